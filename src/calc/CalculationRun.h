@@ -1,0 +1,36 @@
+#pragma once
+
+#include "calc/ChokeDesign.h"
+
+#include <QString>
+
+// How one calculation run ended.
+enum class RunOutcome {
+    Completed,                // every result text set, no warning
+    CompletedWithFillWarning, // every result text set, window fill above 0.4 reported
+    StoppedByInput,           // an input that the formulas cannot take was refused
+    StoppedByMaterial,        // the material text names no material of the library
+    StoppedByField,           // the field strength runs beyond the material's curve
+    StoppedByWindow,          // the winding does not fit into the window
+    StoppedByNonFinite,       // a result came out too large to be a number
+};
+
+inline bool IsCompleted(RunOutcome outcome)
+{
+    return outcome == RunOutcome::Completed || outcome == RunOutcome::CompletedWithFillWarning;
+}
+
+// What a run needs of its front end: a modal message (caption "Внимание!", OK button) and the
+// moment at which the window shows the record. The window, the command line and the tests
+// implement it.
+class CalculationListener {
+public:
+    virtual ~CalculationListener() = default;
+    virtual void ShowMessage(const QString& text) = 0;
+    virtual void Refresh() = 0;
+};
+
+// The whole calculation of a design, after its controls have been read into it: reads the inputs
+// (with their write-backs), derives the core geometry, the turns, the winding, the losses, writes
+// every result text, and tells the listener when to show a message and when to refresh.
+RunOutcome RunCalculation(ChokeDesign& design, CalculationListener& listener);

@@ -1,0 +1,102 @@
+#include "calc/ChokeDesign.h"
+
+#include <charconv>
+#include <clocale>
+#include <cstdlib>
+#include <locale.h>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace {
+
+bool IsBlank(QChar c)
+{
+    // The white space that atof and atoi skip: blank, tab, LF, VT, FF, CR.
+    const char16_t u = c.unicode();
+    return u == u' ' || (u >= u'\t' && u <= u'\r');
+}
+
+bool IsDigit(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; }
+
+}  // namespace
+
+bool ResultTexts::empty() const
+{
+    for (const QString* t : {&Lnom, &LnomUnit, &L0, &L0Unit, &N, &dw, &strands, &Kfill, &Jmax, &lw, &Rw, &RwUnit,
+                             &AL, &mue, &Bmax, &Pcore, &Pwind, &Ptot, &dT, &Ipk, &dI})
+        if (!t->isEmpty()) return false;
+    return true;
+}
+
+double ParseLeadingDecimal(const QString& text)
+{
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n && IsBlank(text[i])) ++i;
+
+    std::string number;
+    if (i < n && (text[i] == u'+' || text[i] == u'-')) {
+        if (text[i] == u'-') number += '-';
+        ++i;
+    }
+    qsizetype digits = 0;
+    while (i < n && IsDigit(text[i])) { number += char(text[i].unicode()); ++i; ++digits; }
+    if (i < n && text[i] == u'.') {
+        number += '.';
+        ++i;
+        while (i < n && IsDigit(text[i])) { number += char(text[i].unicode()); ++i; ++digits; }
+    }
+    if (digits == 0) return 0.0;
+
+    // An exponent counts only when at least one digit follows the letter and its sign.
+    if (i < n && (text[i] == u'e' || text[i] == u'E')) {
+        qsizetype k = i + 1;
+        std::string exponent = "e";
+        if (k < n && (text[k] == u'+' || text[k] == u'-')) { exponent += char(text[k].unicode()); ++k; }
+        if (k < n && IsDigit(text[k])) {
+            while (k < n && IsDigit(text[k])) { exponent += char(text[k].unicode()); ++k; }
+            number += exponent;
+        }
+    }
+
+    double value = 0.0;
+    const char* first = number.data();
+    const char* last = first + number.size();
+    const auto [end, error] = std::from_chars(first, last, value, std::chars_format::general);
+    if (error == std::errc::result_out_of_range) {
+        // Beyond the range of a double: atof gives an infinity of the sign, or zero for a tiny value.
+        static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
+        return strtod_l(number.c_str(), nullptr, cLocale);
+    }
+    (void)end;
+    return value;
+}
+
+double ReadDecimalText(QString& text)
+{
+    text.replace(u',', u'.');
+    return ParseLeadingDecimal(text);
+}
+
+int ParseLeadingInteger(const QString& text)
+{
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n && IsBlank(text[i])) ++i;
+    bool negative = false;
+    if (i < n && (text[i] == u'+' || text[i] == u'-')) {
+        negative = text[i] == u'-';
+        ++i;
+    }
+    long long value = 0;
+    while (i < n && IsDigit(text[i])) {
+        value = value * 10 + (text[i].unicode() - u'0');
+        if (value > std::numeric_limits<int>::max()) value = std::numeric_limits<int>::max() + 1LL;
+        ++i;
+    }
+    if (negative) value = -value;
+    if (value > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    if (value < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    return int(value);
+}
