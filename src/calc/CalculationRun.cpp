@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <tuple>
 
 namespace {
 
@@ -29,36 +30,10 @@ bool AllFinite(const ShownValues& v)
     return true;
 }
 
-// Inductance in µH below 1000 µH, otherwise in mH.
-void WriteInductance(double L_uH, QString& text, QString& unit)
-{
-    if (L_uH >= 1000.0) {
-        text = FormatFixed(L_uH / 1000.0, 3);
-        unit = QStringLiteral("мГн");
-    } else {
-        text = FormatFixed(L_uH, 3);
-        unit = QStringLiteral("мкГн");
-    }
-}
-
-void WriteResistance(double Rw_Ohm, QString& text, QString& unit)
-{
-    if (Rw_Ohm > 1.0) {
-        text = FormatFixed(Rw_Ohm, 3);
-        unit = QStringLiteral("Ом");
-    } else if (Rw_Ohm > 0.001) {
-        text = FormatFixed(Rw_Ohm * 1000.0, 3);
-        unit = QStringLiteral("мОм");
-    } else {
-        text = FormatFixed(Rw_Ohm * 1000000.0, 3);
-        unit = QStringLiteral("мкОм");
-    }
-}
-
 void WriteResults(ResultTexts& r, const ShownValues& v)
 {
-    WriteInductance(v.Lnom, r.Lnom, r.LnomUnit);
-    WriteInductance(v.L0, r.L0, r.L0Unit);
+    std::tie(r.Lnom, r.LnomUnit) = InductanceText(v.Lnom);
+    std::tie(r.L0, r.L0Unit) = InductanceText(v.L0);
     r.N = QString::number(v.N);
     r.dw = FormatFixed(v.dw, 2);
     r.strands = QString::number(v.strands);
@@ -74,7 +49,7 @@ void WriteResults(ResultTexts& r, const ShownValues& v)
     r.Ptot = FormatFixed(v.Ptot, 3);
     r.lw = FormatFixed(v.lw, 3);
     r.dT = FormatFixed(v.dT, 0);
-    WriteResistance(v.Rw, r.Rw, r.RwUnit);
+    std::tie(r.Rw, r.RwUnit) = ResistanceText(v.Rw);
 }
 
 // The wire for the design: the wanted diameter (with its write-backs and notice) or the automatic choice.
@@ -131,8 +106,8 @@ RunOutcome RunCalculation(ChokeDesign& d, CalculationListener& listener)
     const CopperFigures copper = ComputeCopperFigures(*wire, currents, turns.N, core.An);
 
     const long long passes = (long long)wire->strands * turns.N;
-    const double insulated = WireTable()[std::size_t(wire->wireRow)].insulated;
-    const LayerModel layers = FillLayers(insulated, core.OD, core.ID, core.H, passes);
+    const double dpitch = WirePitch(WireTable()[std::size_t(wire->wireRow)].insulated);
+    const LayerModel layers = FillLayers(dpitch, core.OD, core.ID, core.H, passes);
     if (layers.tooManyLayers) return stop(RunOutcome::StoppedByNonFinite, OutOfRangeMessage());
     if (passes > layers.capacity) {
         listener.Refresh();

@@ -12,3 +12,16 @@ QString FormatFixed(double value, int decimals)
     if (error != std::errc{}) return QString();
     return QString::fromLatin1(buffer.data(), end - buffer.data());
 }
+
+std::pair<QString, QString> InductanceText(double L_uH)
+{
+    if (L_uH >= 1000.0) return {FormatFixed(L_uH / 1000.0, 3), QStringLiteral("мГн")};
+    return {FormatFixed(L_uH, 3), QStringLiteral("мкГн")};
+}
+
+std::pair<QString, QString> ResistanceText(double R_Ohm)
+{
+    if (R_Ohm > 1.0) return {FormatFixed(R_Ohm, 3), QStringLiteral("Ом")};
+    if (R_Ohm > 0.001) return {FormatFixed(R_Ohm * 1000.0, 3), QStringLiteral("мОм")};
+    return {FormatFixed(R_Ohm * 1000000.0, 3), QStringLiteral("мкОм")};
+}

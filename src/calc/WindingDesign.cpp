@@ -102,10 +102,12 @@ CopperFigures ComputeCopperFigures(const WireChoice& wire, const WindingCurrents
     return f;
 }
 
-LayerModel FillLayers(double insulated, double OD, double ID, double H, std::optional<long long> passesNeeded)
+double WirePitch(double insulated_mm) { return kPitchFactor * insulated_mm; }
+
+LayerModel FillLayers(double dpitch, double OD, double ID, double H, std::optional<long long> passesNeeded)
 {
     LayerModel model;
-    model.dpitch = kPitchFactor * insulated;
+    model.dpitch = dpitch;
     const double p = model.dpitch;
     model.rows.push_back({0, 2.0 * H + OD - ID});  // the perimeter of one ring's cross-section
 

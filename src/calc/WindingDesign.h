@@ -66,7 +66,10 @@ struct LayerModel {
 // More layers than this is no choke; the model stops there rather than run without end.
 inline constexpr int kMaxLayers = 1000000;
 
-// Lays layers until the window is full, or until `passesNeeded` passes have room when it is given
-// (the layers beyond are never used).
-LayerModel FillLayers(double insulated_mm, double OD_mm, double ID_mm, double H_mm,
+// Centre distance of neighbouring wires: the enamelled diameter with room for imperfect laying, mm.
+double WirePitch(double insulated_mm);
+
+// Lays layers of wires at the pitch `dpitch` until the window is full, or until `passesNeeded`
+// passes have room when it is given (the layers beyond are never used).
+LayerModel FillLayers(double dpitch_mm, double OD_mm, double ID_mm, double H_mm,
                       std::optional<long long> passesNeeded = std::nullopt);
