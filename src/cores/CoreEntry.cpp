@@ -1,6 +1,7 @@
 #include "cores/CoreEntry.h"
 
 #include "calc/Constants.h"
+#include "calc/NumberFormat.h"
 
 double ReadCoreValue(QString& text) { return ReadDecimalText(text); }
 
@@ -33,6 +34,6 @@ void ComputeCoreGeometry(ChokeDesign& design)
     // Only the cross-section grows with the stack; the window is that of one ring.
     v.An = v.ID * v.ID * kPi * 0.25;
     v.Ve = v.AeStack * v.le / 1000.0;  // mm³ to cm³
-    design.coreText.An = QString::asprintf("%.1f", v.An);
-    design.coreText.Ve = QString::asprintf("%.2f", v.Ve);
+    design.coreText.An = FormatFixed(v.An, 1);
+    design.coreText.Ve = FormatFixed(v.Ve, 2);
 }

@@ -1,0 +1,47 @@
+#include "calc/Losses.h"
+
+#include "calc/Constants.h"
+
+#include <cmath>
+
+LossResult ComputeLosses(const LossInputs& in, const LayerModel& layers)
+{
+    LossResult r{};
+    const double p = layers.dpitch;
+
+    // Walk the layers from the window's edge until the remaining passes fit in one.
+    long long R = in.passes;
+    std::size_t layer = 1;
+    double sum = 0.0;
+    double Df = in.ID_mm;
+    while (R > layers.rows[layer].turns) {
+        sum += double(layers.rows[layer].turns) * layers.rows[layer].turnLength;
+        R -= layers.rows[layer].turns;
+        ++layer;
+        Df -= 2.0 * p;
+    }
+    const Layer& last = layers.rows[layer];
+    r.lw = (sum + double(R) * last.turnLength) / in.strands / 1000.0;  // one strand, m
+
+    // Full layers plus the filled share of the last one.
+    const double inner = Df - 2.0 * p;
+    const double W = R > 1 ? in.ID_mm * in.ID_mm - Df * Df + double(R) * (Df * Df - inner * inner) / double(last.turns)
+                           : in.ID_mm * in.ID_mm - Df * Df + p * p;
+    r.Awind = 0.7853981633974483 * W;
+    // The same area laid around the outside and over the faces of the ring.
+    r.Dout = std::sqrt(in.OD_mm * in.OD_mm + 4.0 * r.Awind / kPi);
+    r.Hout = in.H_mm + 2.0 * r.Awind / (kPi * in.OD_mm);
+    r.Ssurf = kPi * (r.Dout * r.Hout + r.Dout * r.Dout / 2.0) / 100.0;  // mantle and both faces, cm²
+
+    r.Pcore = in.Pv_mWpcm3 * in.Ve_cm3 / 1000.0;
+    r.dT = 0.0;
+    for (int pass = 0; pass < 5; ++pass) {
+        const double copperTemp_C = r.dT + kAmbient_C;
+        r.Rw = kCopperResistivity20 * r.lw * (1.0 + kCopperTempCoefficient * (copperTemp_C - 20.0)) / in.Sstrand_mm2 /
+               in.strands;
+        r.Pwind = r.Rw * in.Irms_A * in.Irms_A;
+        r.Ptot = r.Pcore + r.Pwind;
+        r.dT = std::pow(1000.0 * r.Ptot / r.Ssurf, kRiseExponent);  // mW per cm² of surface
+    }
+    return r;
+}

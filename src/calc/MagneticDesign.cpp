@@ -1,0 +1,92 @@
+#include "calc/MagneticDesign.h"
+
+#include "calc/Constants.h"
+#include "calc/Permeability.h"
+
+#include <cmath>
+
+namespace {
+
+// Inductance factor of the core at a permeability, µH per turn².
+double InductanceFactor(double mu, const MagneticCore& core)
+{
+    return kMu0_uHpm * mu * core.AeStack_mm2 / core.le_mm / 1000.0;
+}
+
+// Field strength of N turns carrying I on the mean path, A/m.
+double FieldStrength(int N, double I_A, const MagneticCore& core) { return N * I_A / core.le_mm * 1000.0; }
+
+// Turns counts beyond this are no design; they also keep N·I and N² far from any overflow.
+constexpr double kMaxTurns = 1e9;
+
+}  // namespace
+
+OperatingPoint ComputeOperatingPoint(const OperatingInputs& in)
+{
+    OperatingPoint op{};
+    if (!in.otherApplication) {
+        op.duty = in.Udc_V / in.Uimp_V;
+        op.ton = op.duty / in.F_kHz * 1000.0;
+        op.Vus = (in.Uimp_V - in.Udc_V) * op.ton;
+    } else {
+        op.duty = in.Udc_V / (in.Uimp_V + in.Udc_V);
+        op.ton = op.duty / in.F_kHz * 1000.0;
+        op.Vus = in.Uimp_V * op.ton;
+    }
+    if (in.useMinCurrent) {
+        // The ripple at this inductance is twice the minimum current: the choke stays in continuous mode.
+        op.L = op.Vus / in.Imin_A * 0.5;
+        op.Ibias = in.Imin_A;
+    } else {
+        op.L = in.L_uH;
+        op.Ibias = in.Inom_A;
+    }
+    return op;
+}
+
+TurnsOutcome FindTurns(const Material& material, const MagneticCore& core, const OperatingPoint& op, double Inom_A)
+{
+    TurnsResult t{};
+    t.AL0 = InductanceFactor(material.mui, core);
+    t.AL = t.AL0;
+    t.mue = material.mui;
+    for (int pass = 0; pass < 10; ++pass) {
+        const double root = std::ceil(std::sqrt(op.L / t.AL));
+        // Zero turns (an inductance factor beyond any number) or more than can be wound: no design.
+        if (!(root >= 1.0 && root <= kMaxTurns)) return {std::nullopt, true};
+        t.N = int(root);
+        t.Hm = FieldStrength(t.N, op.Ibias, core);
+        const auto fraction = PermeabilityFraction(material.muFrac, t.Hm);
+        if (!fraction) return {};
+        t.mue = material.mui * *fraction;
+        t.AL = InductanceFactor(t.mue, core);
+    }
+    t.Hm = FieldStrength(t.N, Inom_A, core);
+    const auto fraction = PermeabilityFraction(material.muFrac, t.Hm);
+    if (!fraction) return {};
+    t.mue = material.mui * *fraction;
+    t.AL = InductanceFactor(t.mue, core);
+    return {t, false};
+}
+
+std::optional<RatedValues> ComputeRatedValues(const Material& material, const MagneticCore& core,
+                                              const OperatingPoint& op, const TurnsResult& t, double Inom_A,
+                                              double F_kHz)
+{
+    RatedValues r{};
+    const double N2 = double(t.N) * t.N;
+    r.Lnom = t.AL * N2;
+    r.L0 = t.AL0 * N2;
+    r.dI = op.Vus / r.Lnom;
+    r.Ipk = Inom_A + r.dI / 2.0;
+    r.Hpk = r.Ipk * t.N / core.le_mm * 1000.0;
+
+    // The entry at the largest multiple of 100 A/m not above the peak field, no interpolation.
+    const BHTable& bh = MaterialBHTable(material);
+    if (!(r.Hpk / 100.0 < bh.kmax + 1.0)) return std::nullopt;
+    r.Bmax = bh.B_T[std::size_t(r.Hpk / 100.0)];
+
+    r.Bac = op.Vus / core.AeStack_mm2 / t.N * 0.5;  // half the swing; V·µs per mm² is T
+    r.Pv = CoreLossDensity(material, r.Bac, F_kHz);
+    return r;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <span>
+
+enum class LossKind {
+    FourTerm,  // MicroMetals: Pv = f / (a/B³ + b/B^2.3 + c/B^1.65) + d·F²·B²
+    PowerLaw,  // Magnetics and Russian grades: Pv = a·B^b·F^c
+};
+
+// Field strengths of the bias curve points: 0, then 100·2^(i-1) A/m for i = 1..9.
+inline constexpr int kCurvePoints = 10;
+
+// Flux density B(H) of a material, entry k at H = 100·k A/m, filled up to kmax.
+struct BHTable {
+    static constexpr int kSize = 257;
+    std::array<double, kSize> B_T{};
+    int kmax = 0;
+};
+
+// One powder material: its fall of permeability under DC bias and its core-loss model.
+struct Material {
+    QString name;      // display name, as listed and stored in the design
+    QString fragment;  // the text that identifies the material inside a name
+    std::array<double, kCurvePoints> muFrac;  // fraction of mui; 0 marks the end of the curve
+    double mui;                               // initial permeability
+    LossKind lossKind;
+    std::array<double, 4> lossCoef;  // a, b, c, d (FourTerm) or a, b, c (PowerLaw)
+};
+
+// The fourteen built-in materials in list order.
+std::span<const Material> MaterialLibrary();
+
+// The first material whose fragment occurs in the text (case matters), or nullptr.
+const Material* FindMaterial(const QString& mater);
+
+// Core loss per volume, mW/cm³, at an AC flux amplitude B (T) and a frequency F (kHz).
+double CoreLossDensity(const Material& material, double B_T, double F_kHz);
+
+// The B(H) curve of a material: the trapezoid integral of mu0·mui·fraction(H) in 100 A/m steps.
+// Built once per material; the table depends on nothing else.
+const BHTable& MaterialBHTable(const Material& material);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+#include <utility>
+
+// A number with a fixed count of decimals and a point, whatever the locale: printf's "%.Nf".
+QString FormatFixed(double value, int decimals);
+
+// An inductance in µH as text and unit: µH below 1000 µH, mH from there on.
+std::pair<QString, QString> InductanceText(double L_uH);
+
+// A resistance in Ω as text and unit: Ω above 1 Ω, mΩ above 1 mΩ, µΩ below.
+std::pair<QString, QString> ResistanceText(double R_Ohm);

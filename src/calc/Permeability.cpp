@@ -1,0 +1,48 @@
+#include "calc/Permeability.h"
+
+#include "calc/Constants.h"
+
+#include <cmath>
+
+namespace {
+
+// Just below 100 so that H = 100·2^k falls on its own curve point: 200 A/m gives k = 1, not 0.
+constexpr double kOctaveBase_Apm = 99.999999999999;
+
+// Index of the curve segment of H >= 100 A/m: H lies between points i and i+1 (i = k+1).
+// Only called with H below 2^9 octaves, so the integer conversion is safe.
+int OctaveOf(double H_Apm) { return int(std::log2(H_Apm / kOctaveBase_Apm)); }
+
+}  // namespace
+
+std::optional<double> PermeabilityFraction(const std::array<double, kCurvePoints>& f, double H_Apm)
+{
+    if (H_Apm < 100.0) return f[0] - (f[0] - f[1]) * H_Apm / 100.0;
+    // Beyond 25600 A/m (or a non-number) every curve has ended.
+    if (!(H_Apm < kOctaveBase_Apm * 512.0)) return std::nullopt;
+    const int k = OctaveOf(H_Apm);
+    const int i = k + 1;
+    if (i > 8 || f[i + 1] == 0.0) return std::nullopt;
+    return f[i] - (f[i] - f[i + 1]) * std::log2(H_Apm / (100.0 * std::exp2(k)));
+}
+
+BHTable BuildBHTable(const std::array<double, kCurvePoints>& f, double mui)
+{
+    BHTable table;
+    table.B_T[0] = 0.0;
+    double yPrev = kMu0_uHpm * mui;  // at H = 0 the fraction is f0 = 1
+    for (int k = 1; k < BHTable::kSize; ++k) {
+        const double H_Apm = 100.0 * k;
+        const int i = OctaveOf(H_Apm) + 1;
+        // At the last point, 25600 A/m, the weight of the next point is 0: f9 alone.
+        const double next = i + 1 < kCurvePoints ? f[i + 1] : f[i];
+        const double fraction = f[i] - (f[i] - next) * std::log2(H_Apm / (100.0 * std::exp2(i - 1)));
+        const double y = kMu0_uHpm * mui * fraction;
+        // µH/m · A/m = µT; the 100 A/m step makes 1e-4 T per unit of the mean.
+        table.B_T[k] = table.B_T[k - 1] + (y + yPrev) / 2.0 * 0.0001;
+        yPrev = y;
+        table.kmax = k;
+        if (next == 0.0 || i + 1 >= kCurvePoints) break;
+    }
+    return table;
+}

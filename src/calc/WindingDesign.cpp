@@ -1,0 +1,138 @@
+#include "calc/WindingDesign.h"
+
+#include "calc/Constants.h"
+#include "calc/WireTable.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Strand counts beyond this are no winding; they also keep strands·N well inside 64 bits.
+constexpr double kMaxStrands = 1e9;
+
+// A layer never holds more passes than this; it keeps the capacity far from overflow.
+constexpr double kMaxLayerTurns = 1e15;
+
+// Cross-section of a round wire that lies within the skin depth of its surface, mm².
+double SkinArea(double d_mm, double delta_mm) { return kPi * (d_mm * delta_mm - delta_mm * delta_mm); }
+
+WireChoice WireOfRow(int row, int strands, double Seff)
+{
+    const WireGauge& w = WireTable()[std::size_t(row)];
+    return {row, strands, w.bare, w.area, Seff};
+}
+
+}  // namespace
+
+double SkinDepth(double F_kHz) { return kSkinDepthFactor / std::sqrt(F_kHz); }
+
+WindingCurrents ComputeWindingCurrents(double Inom_A, double dI_A, double j_Apmm2)
+{
+    const double valley = Inom_A - dI_A / 2.0;
+    WindingCurrents c{};
+    c.Irms = std::sqrt(valley * valley + valley * dI_A + dI_A * dI_A / 3.0);
+    c.Iac = std::sqrt(1.0 / 3.0) * dI_A / 2.0;
+    c.Sreq = (c.Irms + c.Iac) / j_Apmm2;
+    return c;
+}
+
+std::optional<WireChoice> ChooseWireAutomatic(const WindingCurrents& c, double j, double delta)
+{
+    const auto table = WireTable();
+    const double acCopper = c.Iac / j;
+    double m = c.Sreq > kLargestStrandArea_mm2 ? c.Sreq / kLargestStrandArea_mm2 : 1.0;
+    // Every repeat thins the wire; the table has 57 rows, so a few dozen repeats settle it.
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        const double strandsNeeded = std::ceil(m);
+        if (!(strandsNeeded <= kMaxStrands)) return std::nullopt;
+        const int strands = int(strandsNeeded);
+        const double a = c.Sreq / strands;
+        const auto it = std::find_if(table.begin(), table.end(), [a](const WireGauge& w) { return w.area > a; });
+        const int row = it == table.end() ? int(table.size()) - 1 : int(it - table.begin());
+        double Seff = SkinArea(table[std::size_t(row)].bare, delta);
+        // A wire no thicker than the skin depth carries the AC current in all of its copper.
+        if (Seff <= 0.0) Seff = table[std::size_t(row)].area;
+        if (strands * Seff < acCopper) {
+            m = acCopper / Seff;
+            continue;
+        }
+        return WireOfRow(row, strands, Seff);
+    }
+    return std::nullopt;
+}
+
+std::optional<WantedWireChoice> ChooseWireWanted(double dprov, const WindingCurrents& c, double j, double delta)
+{
+    const auto table = WireTable();
+    WantedWireChoice choice{};
+    if (dprov > 1.5) {
+        dprov = 1.5;
+        choice.cappedTo1_5 = true;
+    }
+    // Up to the next standard size, with a tolerance of 0.001 mm.
+    const auto it = std::find_if(table.begin(), table.end(), [dprov](const WireGauge& w) { return w.bare > dprov - 0.001; });
+    const int row = it == table.end() ? int(table.size()) - 1 : int(it - table.begin());
+    const double bare = table[std::size_t(row)].bare;
+    choice.wantedBeforeNotice = dprov;
+    if (bare != dprov) {
+        choice.replaced = true;
+        dprov = bare;
+    }
+    choice.dprov = dprov;
+
+    const double As = kPi * dprov * dprov / 4.0;
+    const double Seff = dprov > 2.0 * delta ? SkinArea(dprov, delta) : As;
+    double m = std::max(c.Sreq / As, (c.Iac / j) / Seff);
+    if (m < 1.0) m = 1.0;
+    if (!(m <= kMaxStrands)) return std::nullopt;
+    // Up to 1.1 times the copper of the whole number of strands is accepted.
+    const int whole = int(m);
+    const int strands = m / whole > 1.1 ? whole + 1 : whole;
+    choice.wire = WireOfRow(row, strands, Seff);
+    return choice;
+}
+
+CopperFigures ComputeCopperFigures(const WireChoice& wire, const WindingCurrents& c, int N, double An_mm2)
+{
+    CopperFigures f{};
+    f.Scu = wire.strands * wire.Sstrand;
+    f.Jmax = (c.Irms + c.Iac) / f.Scu;
+    f.Kfill = N * f.Scu / An_mm2;
+    return f;
+}
+
+double WirePitch(double insulated_mm) { return kPitchFactor * insulated_mm; }
+
+LayerModel FillLayers(double dpitch, double OD, double ID, double H, std::optional<long long> passesNeeded)
+{
+    LayerModel model;
+    model.dpitch = dpitch;
+    const double p = model.dpitch;
+    model.rows.push_back({0, 2.0 * H + OD - ID});  // the perimeter of one ring's cross-section
+
+    double Df = ID;  // free diameter left in the window
+    for (int layer = 1; p <= Df; ++layer) {
+        const double previous = model.rows.back().turnLength;
+        Layer row{};
+        if (Df >= 2.0 * p) {
+            // Wire centres on a circle of diameter Df - p, each wire taking 2·asin(p / (Df - p)).
+            const double fit = kPi / std::asin(p / (Df - p));
+            row.turns = fit < kMaxLayerTurns ? (long long)fit : (long long)kMaxLayerTurns;
+            row.turnLength = previous + (layer % 2 == 1 ? 4.0 : 2.0) * p;
+        } else if (p < Df) {
+            row.turns = 1;
+            row.turnLength = previous + 2.0 * p;
+        }
+        model.rows.push_back(row);
+        model.capacity += row.turns;
+        Df -= 2.0 * p;
+        if (passesNeeded && model.capacity >= *passesNeeded) break;
+        if (layer >= kMaxLayers) {
+            model.tooManyLayers = true;
+            break;
+        }
+    }
+    model.rows.push_back({0, 0.0});
+    return model;
+}

@@ -1,0 +1,117 @@
+// 42 designs on catalogue cores, calculated by an independent implementation of the same rules:
+// every input write-back, core text, result text, unit label and message must agree.
+#include "calc/CalculationRun.h"
+#include "calc/Messages.h"
+#include "cores/CoreEntry.h"
+
+#include "RunRecorder.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QJsonArray ReferenceDesigns()
+{
+    static const QJsonArray designs = [] {
+        QFile file(QStringLiteral(KALVEX_TEST_DATA_DIR "/reference-designs.json"));
+        if (!file.open(QIODevice::ReadOnly)) return QJsonArray{};
+        return QJsonDocument::fromJson(file.readAll()).object().value(u"designs").toArray();
+    }();
+    return designs;
+}
+
+ChokeDesign DesignFromJson(const QJsonObject& inputs, const QJsonObject& core)
+{
+    ChokeDesign d;
+    d.core = inputs[u"core"].toString();
+    d.mater = inputs[u"mater"].toString();
+    d.L = inputs[u"L"].toString();
+    d.Uimp = inputs[u"Uimp"].toString();
+    d.Udc = inputs[u"Udc"].toString();
+    d.Inom = inputs[u"Inom"].toString();
+    d.Imin = inputs[u"Imin"].toString();
+    d.F = inputs[u"F"].toString();
+    d.j = inputs[u"j"].toString();
+    d.dprov = inputs[u"dprov"].toString();
+    d.stek = inputs[u"stek"].toString();
+    d.use_D = inputs[u"use_D"].toInt();
+    d.us_Imin = inputs[u"us_Imin"].toInt();
+    d.another = inputs[u"another"].toInt();
+    TakeCoreValues(d, {d.core, core[u"OD"].toString(), core[u"ID"].toString(), core[u"H"].toString(),
+                       core[u"Ae"].toString(), core[u"le"].toString()});
+    return d;
+}
+
+QString ShownText(const ChokeDesign& d, const QString& key)
+{
+    const ResultTexts& r = d.result;
+    const std::pair<const char16_t*, const QString*> fields[] = {
+        {u"An", &d.coreText.An}, {u"Ve", &d.coreText.Ve}, {u"Lnom", &r.Lnom},   {u"LnomUnit", &r.LnomUnit},
+        {u"L0", &r.L0},          {u"L0Unit", &r.L0Unit},  {u"N", &r.N},         {u"dw", &r.dw},
+        {u"strands", &r.strands}, {u"mue", &r.mue},       {u"AL", &r.AL},       {u"Bmax", &r.Bmax},
+        {u"Ipk", &r.Ipk},        {u"dI", &r.dI},          {u"Jmax", &r.Jmax},   {u"Kfill", &r.Kfill},
+        {u"Pcore", &r.Pcore},    {u"Pwind", &r.Pwind},    {u"Ptot", &r.Ptot},   {u"lw", &r.lw},
+        {u"dT", &r.dT},          {u"Rw", &r.Rw},          {u"RwUnit", &r.RwUnit}};
+    for (const auto& [name, text] : fields)
+        if (key == QStringView(name)) return *text;
+    ADD_FAILURE() << "unknown text " << key.toStdString();
+    return {};
+}
+
+// Where our rule differs on purpose: in design 21 the peak field (about 29,800 A/m) lies beyond the
+// end of the material's B(H) curve, which holds no flux density there. We stop with the field
+// message; the other implementation read on and stopped later at the window test.
+QStringList ExpectedMessages(int index, const QJsonObject& ref)
+{
+    if (index == 21) return {kFieldTooHighMessage};
+    QStringList messages;
+    for (const auto& m : ref[u"messages"].toArray()) messages << m.toString();
+    return messages;
+}
+
+class ReferenceDesign : public ::testing::TestWithParam<int> {};
+
+TEST_P(ReferenceDesign, MatchesEveryTextAndMessage)
+{
+    const QJsonObject ref = ReferenceDesigns()[GetParam()].toObject();
+    ChokeDesign d = DesignFromJson(ref[u"inputs"].toObject(), ref[u"core"].toObject());
+    RunRecorder recorder;
+    const RunOutcome outcome = RunCalculation(d, recorder);
+
+    const bool completed = ref[u"outcome"].toString() == u"completed";
+    EXPECT_EQ(IsCompleted(outcome), completed);
+
+    const QJsonObject after = ref[u"inputs_after"].toObject();
+    EXPECT_EQ(d.L, after[u"L"].toString());
+    EXPECT_EQ(d.Imin, after[u"Imin"].toString());
+    EXPECT_EQ(d.dprov, after[u"dprov"].toString());
+    EXPECT_EQ(d.stek, after[u"stek"].toString());
+
+    const QJsonObject texts = ref[u"texts"].toObject();
+    for (auto it = texts.begin(); it != texts.end(); ++it)
+        EXPECT_EQ(ShownText(d, it.key()), it.value().toString()) << it.key().toStdString();
+    if (!completed) {
+        EXPECT_TRUE(d.result.empty());
+    }
+    EXPECT_EQ(recorder.messages, ExpectedMessages(GetParam(), ref));
+}
+
+std::string DesignName(const ::testing::TestParamInfo<int>& info)
+{
+    const QJsonObject inputs = ReferenceDesigns()[info.param].toObject()[u"inputs"].toObject();
+    std::string name = "design" + std::to_string(info.param) + "_";
+    for (QChar c : inputs[u"core"].toString())
+        if (c.isLetterOrNumber() && c.unicode() < 128) name += char(c.unicode());
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(AllDesigns, ReferenceDesign, ::testing::Range(0, 42), DesignName);
+
+TEST(ReferenceDesigns, FileHoldsAllDesigns) { EXPECT_EQ(ReferenceDesigns().size(), 42); }
+
+}  // namespace
