@@ -1,0 +1,195 @@
+#include "files/FileAccess.h"
+
+#include "files/Cp1251Codec.h"
+
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// A short Russian reason for an error number of the file system.
+QString ReasonOf(int error)
+{
+    switch (error) {
+    case EACCES:
+    case EPERM: return QStringLiteral("нет прав доступа");
+    case EROFS: return QStringLiteral("диск или папка доступны только для чтения");
+    case ENOSPC: return QStringLiteral("на диске нет места");
+    case EDQUOT: return QStringLiteral("исчерпана дисковая квота");
+    case EFBIG: return QStringLiteral("превышен допустимый размер файла");
+    case ENOENT: return QStringLiteral("папка не найдена");
+    case ENOTDIR: return QStringLiteral("в пути к файлу вместо папки стоит файл");
+    case EISDIR: return QStringLiteral("под этим именем находится папка");
+    case ENAMETOOLONG: return QStringLiteral("слишком длинное имя файла");
+    case EIO: return QStringLiteral("ошибка ввода-вывода");
+    case EBUSY:
+    case ETXTBSY: return QStringLiteral("файл занят другой программой");
+    default: return QString::fromLocal8Bit(std::strerror(error));
+    }
+}
+
+QByteArray NativePath(const QString& fileName) { return QFile::encodeName(fileName); }
+
+QString FolderOf(const QString& fileName)
+{
+    const QString folder = QFileInfo(fileName).path();
+    return folder.isEmpty() ? QStringLiteral(".") : folder;
+}
+
+// The file a write must replace: the target of a symbolic link, so that the link stays a link.
+QString ReplacementTarget(const QString& fileName)
+{
+    const QFileInfo info(fileName);
+    if (info.isSymLink()) {
+        const QString target = info.symLinkTarget();
+        if (!target.isEmpty()) return target;
+    }
+    return fileName;
+}
+
+bool WriteAll(int fd, QByteArrayView bytes, int& error)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, size_t(bytes.size() - done));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            error = errno;
+            return false;
+        }
+        done += n;
+    }
+    return true;
+}
+
+}  // namespace
+
+FileReadResult ReadWholeFile(const QString& fileName)
+{
+    FileReadResult result;
+    const QByteArray path = NativePath(fileName);
+    struct stat st {};
+    if (::stat(path.constData(), &st) != 0) {
+        const int error = errno;
+        result.status = error == ENOENT ? FileReadStatus::Missing : FileReadStatus::Unreadable;
+        if (result.status == FileReadStatus::Unreadable) result.error = ReasonOf(error);
+        return result;
+    }
+    // A folder, a pipe or a device is never taken for a text file: opening a pipe would wait forever.
+    if (!S_ISREG(st.st_mode)) {
+        result.status = FileReadStatus::Unreadable;
+        result.error = S_ISDIR(st.st_mode) ? ReasonOf(EISDIR) : QStringLiteral("это не обычный файл");
+        return result;
+    }
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        result.status = FileReadStatus::Unreadable;
+        result.error = ReasonOf(errno);
+        return result;
+    }
+    QByteArray bytes;
+    bytes.reserve(qsizetype(st.st_size));
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            result.status = FileReadStatus::Unreadable;
+            result.error = ReasonOf(errno);
+            ::close(fd);
+            return result;
+        }
+        if (n == 0) break;
+        bytes.append(buffer, n);
+    }
+    ::close(fd);
+    result.status = FileReadStatus::Read;
+    result.bytes = std::move(bytes);
+    return result;
+}
+
+QString ReplaceRefusal(const QString& fileName)
+{
+    const QString target = ReplacementTarget(fileName);
+    struct stat st {};
+    if (::stat(NativePath(target).constData(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) return ReasonOf(EISDIR);
+        if (!S_ISREG(st.st_mode)) return QStringLiteral("это не обычный файл");
+        if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(NativePath(target).constData(), W_OK) != 0)
+            return QStringLiteral("файл защищён от записи");
+    } else if (errno != ENOENT) {
+        return ReasonOf(errno);
+    }
+    const QByteArray folder = NativePath(FolderOf(target));
+    if (::stat(folder.constData(), &st) != 0) return ReasonOf(errno);
+    if (!S_ISDIR(st.st_mode)) return ReasonOf(ENOTDIR);
+    if (::access(folder.constData(), W_OK | X_OK) != 0) return QStringLiteral("папка защищена от записи");
+    return {};
+}
+
+FileWriteResult ReplaceFileContents(const QString& fileName, QByteArrayView bytes)
+{
+    FileWriteResult result;
+    const QString target = ReplacementTarget(fileName);
+    if (const QString refusal = ReplaceRefusal(target); !refusal.isEmpty()) {
+        result.error = refusal;
+        return result;
+    }
+
+    // The new contents go to a file of their own beside the old one; only a complete file replaces it.
+    struct stat old {};
+    const bool hadOld = ::stat(NativePath(target).constData(), &old) == 0;
+    const QString base = QFileInfo(target).fileName();
+    QByteArray tempPath;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        const QString suffix = QString::number(QRandomGenerator::global()->generate(), 36);
+        tempPath = NativePath(FolderOf(target) + u'/' + u'.' + base + u'.' + suffix + QStringLiteral(".tmp"));
+        fd = ::open(tempPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) {
+        result.error = ReasonOf(errno);
+        return result;
+    }
+
+    int error = 0;
+    bool ok = WriteAll(fd, bytes, error);
+    // The new file keeps the old one's permissions; a file system without modes is no fault.
+    if (ok && hadOld) (void)::fchmod(fd, old.st_mode & 07777);
+    if (ok && ::fsync(fd) != 0) {
+        error = errno;
+        ok = false;
+    }
+    if (::close(fd) != 0 && ok) {
+        error = errno;
+        ok = false;
+    }
+    if (ok && ::rename(tempPath.constData(), NativePath(target).constData()) != 0) {
+        error = errno;
+        ok = false;
+    }
+    if (!ok) {
+        ::unlink(tempPath.constData());
+        result.error = ReasonOf(error);
+        return result;
+    }
+    // The rename itself reaches the disk with the folder.
+    if (const int dirFd = ::open(NativePath(FolderOf(target)).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
+    result.written = true;
+    return result;
+}
+
+FileWriteResult ReplaceTextFile(const QString& fileName, const QString& text)
+{
+    return ReplaceFileContents(fileName, EncodeCp1251(text));
+}

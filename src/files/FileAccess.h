@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+// Whole-file reading and safe whole-file replacement. Every file of the program is read whole and
+// written whole within one command; nothing here shows a message, the front ends do.
+
+enum class FileReadStatus {
+    Read,        // the bytes are those of the whole file
+    Missing,     // there is no file of that name
+    Unreadable,  // something of that name exists but cannot be read (permissions, a folder, a device)
+};
+
+struct FileReadResult {
+    FileReadStatus status = FileReadStatus::Missing;
+    QByteArray bytes;
+    QString error;  // why the file could not be read, in Russian; empty when it was read
+};
+
+FileReadResult ReadWholeFile(const QString& fileName);
+
+struct FileWriteResult {
+    bool written = false;
+    QString error;  // why nothing was written, in Russian; empty when written
+};
+
+// Whether an existing file and its folder let the file be replaced. A file marked read-only
+// (no write permission bit at all) counts as protected for every user, the superuser included,
+// as the read-only attribute does on Windows. Empty when the file may be replaced.
+QString ReplaceRefusal(const QString& fileName);
+
+// Replaces the file's contents by the bytes, or creates the file: the bytes go to a new file in the
+// same folder, are flushed to the disk, and that file is renamed over the old one. On any failure
+// the new file is removed and the old one stays exactly as it was.
+FileWriteResult ReplaceFileContents(const QString& fileName, QByteArrayView bytes);
+
+// The same for a text: encoded in Windows-1251 (a character it cannot hold becomes "?").
+FileWriteResult ReplaceTextFile(const QString& fileName, const QString& text);

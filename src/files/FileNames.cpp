@@ -1,0 +1,47 @@
+#include "files/FileNames.h"
+
+#include "files/DesignFile.h"
+
+namespace {
+
+struct MaterialTag {
+    const char16_t* searchText;
+    const char16_t* tag;
+};
+
+// Every row whose search text occurs in the material name adds its tag.
+constexpr MaterialTag kMaterialTags[] = {
+    {u"-8", u" -8 "},
+    {u"-18", u" -18 "},
+    {u"-26", u" -26 "},
+    {u"-45", u" -45 "},
+    {u"-52", u" -52 "},
+    {u"26u", u" 26u Kool Mu "},
+    {u"40u", u" 40u Kool Mu "},
+    {u"60u", u" 60u Kool Mu "},
+    {u"75u", u" 75u Kool Mu "},
+    {u"90u", u" 90u Kool Mu "},
+    {u"125u", u" 125u Kool Mu "},
+    {u"МП60", u" МП60 "},
+    {u"МП100", u" МП100 "},
+    {u"МП140", u" МП140 "},
+};
+
+}  // namespace
+
+QString ProposeFileName(const ChokeDesign& design)
+{
+    QString name = design.core;
+    name.replace(u'/', u'x');
+    for (const MaterialTag& row : kMaterialTags)
+        if (design.mater.contains(QStringView(row.searchText))) name += QStringView(row.tag);
+    name += design.L + QStringLiteral("мкГн ") + design.Uimp + QStringLiteral("В ") + design.Udc +
+            QStringLiteral("В ") + design.Inom + QStringLiteral("А");
+    name.replace(u'.', u',');
+    return name + kDesignFileExtension;
+}
+
+QString WithDesignExtension(const QString& typedName)
+{
+    return typedName.contains(kDesignFileExtension) ? typedName : typedName + kDesignFileExtension;
+}
