@@ -1,0 +1,14 @@
+#include "ui/AboutDlg.h"
+
+#include "ui/ControlBuilder.h"
+#include "ui/ControlTable.h"
+
+#include <QPushButton>
+
+CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
+{
+    m_controls = BuildTemplate(this, AboutTemplate());
+    auto* ok = m_controls.Get<QPushButton>(1);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    ok->setFocus();
+}

@@ -1,0 +1,30 @@
+#include "ui/KalvexDlg.h"
+
+#include "calc/Messages.h"
+
+namespace {
+
+// The window's side of a calculation run: messages as modal boxes, the refresh as the exchange
+// from the design into the controls.
+class WindowListener : public CalculationListener {
+public:
+    explicit WindowListener(CKalvexDlg& dialog) : m_dialog(dialog) {}
+
+    void ShowMessage(const QString& text) override
+    {
+        m_dialog.Modal().ShowMessage(text, kWarningCaption, ModalWindows::Icon::Warning);
+    }
+    void Refresh() override { m_dialog.ShowFields(); }
+
+private:
+    CKalvexDlg& m_dialog;
+};
+
+} // namespace
+
+void CKalvexDlg::OnCalculate()
+{
+    TakeFields();
+    WindowListener listener(*this);
+    m_lastOutcome = RunCalculation(m_design, listener);
+}

@@ -1,0 +1,141 @@
+#include "ui/KalvexDlg.h"
+
+#include "calc/Messages.h"
+
+#include "cores/CoreSelection.h"
+#include "ui/UiTexts.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+#include <array>
+
+namespace {
+
+// The five data-sheet boxes a user fills in add mode; window area and volume are always derived.
+constexpr std::array kEditableCoreBoxes{1120, 1021, 1022, 1028, 1030};
+constexpr std::array kDerivedCoreBoxes{1029, 1031};
+
+// Selecting from code: the entry's text goes into the text field (none empties it) and no
+// handler hears of it.
+void SelectListEntry(QComboBox* list, int index)
+{
+    const QSignalBlocker blocker(list);
+    list->setCurrentIndex(index);
+    list->setEditText(index >= 0 && index < list->count() ? list->itemText(index) : QString());
+}
+
+} // namespace
+
+void CKalvexDlg::EnableCoreFields()
+{
+    for (int id : kEditableCoreBoxes)
+        m_controls.Get(id)->setEnabled(true);
+    for (int id : kDerivedCoreBoxes)
+        m_controls.Get(id)->setEnabled(false);
+}
+
+void CKalvexDlg::DisableCoreFields()
+{
+    for (int id : kEditableCoreBoxes)
+        m_controls.Get(id)->setEnabled(false);
+    for (int id : kDerivedCoreBoxes)
+        m_controls.Get(id)->setEnabled(false);
+}
+
+void CKalvexDlg::ShowSelectedCore()
+{
+    if (m_catalogue.addMode)
+        return;
+    TakeFields();
+    m_catalogue.currentIndex = m_coreList->currentIndex();
+    if (m_catalogue.currentIndex < 0)
+        return;
+    TakeSelectedCore(m_catalogue, m_design);
+    ShowFields();
+    OnCalculate();
+}
+
+void CKalvexDlg::SelectCoreByName(const QString& name)
+{
+    m_catalogue.currentIndex = ChooseCoreIndex(m_catalogue.coreList, name).value_or(-1);
+    SelectListEntry(m_coreList, m_catalogue.currentIndex);
+    ShowSelectedCore();
+    ShowFields();
+}
+
+void CKalvexDlg::OnCoreSelChange() { ShowSelectedCore(); }
+
+// Outside add mode the text field only ever shows the selected core: typing is undone at once.
+void CKalvexDlg::OnCoreEditChange()
+{
+    if (m_catalogue.addMode)
+        return;
+    SelectListEntry(m_coreList, m_catalogue.currentIndex);
+    ShowFields();
+}
+
+void CKalvexDlg::OnAddModeClicked()
+{
+    TakeFields();
+    if (m_catalogue.addMode) {
+        EnableCoreFields();
+        m_design.coreText = CoreTexts{};
+        SelectListEntry(m_coreList, -1);
+    } else {
+        DisableCoreFields();
+        SelectListEntry(m_coreList, m_catalogue.currentIndex);
+        ShowSelectedCore();
+    }
+    ShowFields();
+    update();
+}
+
+void CKalvexDlg::OnAddCore()
+{
+    if (!m_catalogue.addMode)
+        return;
+    TakeFields();
+    const QString name = m_coreList->currentText();
+    if (name.isEmpty()) {
+        ShowMessage(QString::fromUtf16(kMissingCoreName));
+        return;
+    }
+    const CoreTexts& typed = m_design.coreText;
+    if (typed.OD.isEmpty() || typed.ID.isEmpty() || typed.H.isEmpty() || typed.Ae.isEmpty() || typed.le.isEmpty()) {
+        ShowMessage(QString::fromUtf16(kMissingCoreValues));
+        return;
+    }
+    // A catalogue that cannot be written keeps add mode and everything typed, so nothing is lost.
+    const FileWriteResult written = AppendCoreRecord(m_catalogue, CoreEntry{name, typed.OD, typed.ID, typed.H, typed.Ae, typed.le});
+    if (!written.written) {
+        ShowMessage(written.error);
+        return;
+    }
+    m_design.core = name;
+    DisableCoreFields();
+    RebuildCoreList();
+    m_catalogue.currentIndex = FindCoreStartingWith(m_catalogue.coreList, name).value_or(-1);
+    SelectListEntry(m_coreList, m_catalogue.currentIndex);
+    m_catalogue.addMode = 0;
+    ShowFields();
+    ShowSelectedCore();
+}
+
+// The question comes first, whatever is selected; the removed core's values stay on screen until
+// another core is picked.
+void CKalvexDlg::OnDeleteCore()
+{
+    if (!m_modal->AskOkCancel(QString::fromUtf16(kDeleteCoreQuestion), kWarningCaption))
+        return;
+    m_catalogue.currentIndex = m_coreList->currentIndex();
+    if (m_catalogue.currentIndex < 0)
+        return;
+    const FileWriteResult written = RemoveCoreRecord(m_catalogue, m_coreList->itemText(m_catalogue.currentIndex));
+    if (!written.written) {
+        ShowMessage(written.error);
+        return;
+    }
+    RebuildCoreList();
+}

@@ -1,0 +1,101 @@
+#include "ui/KalvexDlg.h"
+
+#include "calc/MaterialLibrary.h"
+#include "cores/CoreSelection.h"
+#include "files/DesignFile.h"
+#include "ui/ProgramIcon.h"
+#include "ui/ToolTipRelay.h"
+
+#include <QComboBox>
+#include <QSignalBlocker>
+
+namespace {
+
+// Tip settings: up for 30 s, after a rest of 100 ms, wrapped at 250 px, on pale yellow.
+constexpr int kTipPopDownMs = 30000;
+constexpr int kTipInitialMs = 100;
+constexpr int kTipReshowMs = 100;
+constexpr int kTipMaxWidthPx = 250;
+const QColor kTipBackground(255, 240, 160);
+
+struct ToolText {
+    int id;
+    const char16_t* text;
+};
+
+constexpr ToolText kTools[] = {
+    {1009, u"Плотность тока зависит от условий охлаждения и от размеров сердечника.\n"
+           u"При естественном охлаждении следует выбирать 4 - 6 А/мм2.\n"
+           u"При вентиляции плотность тока можно выбрать больше, до 8 - 10 А/мм2.\n"
+           u"Большие значения плотности тока соответствуют маленьким сердечникам."},
+    {1034, u"При добавлении сердечника в базу в поле редактирования вводится назавание нового сердечника."},
+    {1014, u"При необходимости можно здесь указать количество колец в пакете.\n"
+           u"Из разумных соображени это количество ограничено числом 3."},
+    {1032, u"Ввод размеров и данных производится из документации производителя."},
+    {1012, u"Для использования желаемого диаметра провода поставьте здесь галочку. Предлагаю сначала дать "
+           u"программе рассчитать диаметры проводов и число жил в обмотках, чтобы оптимально задать диаметры."},
+};
+
+} // namespace
+
+bool CKalvexDlg::OnInitDialog()
+{
+    ShowFields();
+    setWindowIcon(ProgramIcon());
+    FillMaterialList();
+    SetUpToolTips();
+    ReadDesignFile(kSettingsFileName, m_design); // no settings yet: the defaults stay, quietly
+    SelectMaterialByPrefix();
+    ShowFields();
+    const CatalogueLoadResult loaded = LoadCatalogue(m_catalogue);
+    if (!loaded.message.isEmpty())
+        ShowMessage(loaded.message);
+    RebuildCoreList();
+    SelectCoreByName(m_design.core);
+    DisableCoreFields();
+    SetVoltageCaptions(m_design.another == 0);
+    // Both boxes start enabled; only the one not in use is closed.
+    if (m_design.us_Imin)
+        m_controls.Get(1007)->setEnabled(false);
+    else
+        m_controls.Get(1016)->setEnabled(false);
+    m_controls.Get(1)->setFocus();
+    return true;
+}
+
+void CKalvexDlg::FillMaterialList()
+{
+    const QSignalBlocker blocker(m_materialList);
+    for (const Material& material : MaterialLibrary())
+        m_materialList->addItem(material.name);
+    m_materialList->setCurrentIndex(-1);
+}
+
+// The first entry that begins with the design's material, case ignored; none leaves the list
+// without a selection while the design keeps its material text.
+void CKalvexDlg::SelectMaterialByPrefix()
+{
+    const QSignalBlocker blocker(m_materialList);
+    m_materialList->setCurrentIndex(m_materialList->findText(m_design.mater, Qt::MatchStartsWith));
+}
+
+void CKalvexDlg::RebuildCoreList()
+{
+    FillCoreList(m_catalogue);
+    const QSignalBlocker blocker(m_coreList);
+    m_coreList->clear();
+    m_coreList->addItems(m_catalogue.coreList);
+    m_coreList->setCurrentIndex(-1);
+}
+
+void CKalvexDlg::SetUpToolTips()
+{
+    m_toolTips = new ToolTipRelay(this);
+    m_toolTips->SetPopDownDelay(kTipPopDownMs);
+    m_toolTips->SetInitialDelay(kTipInitialMs);
+    m_toolTips->SetReshowDelay(kTipReshowMs);
+    m_toolTips->SetMaxTipWidth(kTipMaxWidthPx);
+    m_toolTips->SetTipBackground(kTipBackground);
+    for (const ToolText& tool : kTools)
+        m_toolTips->AddTool(m_controls.Get(tool.id), QString::fromUtf16(tool.text));
+}

@@ -1,0 +1,40 @@
+#include "ui/KalvexDlg.h"
+
+#include "calc/Messages.h"
+#include "files/DesignFile.h"
+#include "files/FileNames.h"
+
+// The design is calculated before it is saved, so that the file holds the inputs as the
+// calculation left them (decimal points, the filled-in minimum current).
+void CKalvexDlg::OnSaveDesign()
+{
+    OnCalculate();
+    TakeFields();
+    const std::optional<QString> typed = m_modal->AskSaveFileName(ProposeFileName(m_design));
+    if (typed) {
+        const FileWriteResult written = WriteDesignFile(WithDesignExtension(*typed), m_design);
+        if (!written.written)
+            ShowMessage(written.error);
+    }
+    m_controls.Get(1)->setFocus();
+}
+
+void CKalvexDlg::OnLoadDesign()
+{
+    const std::optional<QString> chosen = m_modal->AskOpenFileName();
+    if (!chosen) {
+        m_controls.Get(1)->setFocus();
+        return;
+    }
+    // A file gone since the list was filled loads nothing and says nothing.
+    if (!ReadDesignFile(*chosen, m_design).read)
+        return;
+    SelectMaterialByPrefix();
+    ShowFields();
+    SelectCoreByName(m_design.core);
+    OnCalculate();
+    SetVoltageCaptions(m_design.another == 0);
+    OnCalculate();
+    EnableInductanceOrMinCurrent(m_design.us_Imin != 0);
+    m_controls.Get(1)->setFocus();
+}

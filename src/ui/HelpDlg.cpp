@@ -1,0 +1,28 @@
+#include "ui/HelpDlg.h"
+
+#include "files/Cp1251Codec.h"
+#include "files/FileAccess.h"
+#include "ui/ControlBuilder.h"
+#include "ui/ControlTable.h"
+#include "ui/UiTexts.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+CHelpDlg::CHelpDlg(const QString& text, QWidget* parent) : QDialog(parent)
+{
+    m_controls = BuildTemplate(this, HelpTemplate());
+    m_controls.Get<QPlainTextEdit>(1012)->setPlainText(text);
+    auto* ok = m_controls.Get<QPushButton>(1);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    ok->setFocus();
+}
+
+std::optional<QString> ReadHelpText()
+{
+    const FileReadResult file = ReadWholeFile(QString::fromUtf16(kHelpFileName));
+    if (file.status != FileReadStatus::Read)
+        return std::nullopt;
+    const qsizetype end = file.bytes.indexOf('\0');
+    return DecodeCp1251(end < 0 ? QByteArrayView(file.bytes) : QByteArrayView(file.bytes).first(end));
+}

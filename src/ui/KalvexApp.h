@@ -1,0 +1,11 @@
+#pragma once
+
+class QApplication;
+
+// The program: shows the main window and ends when it closes.
+class CKalvexApp {
+public:
+    // Loads the toolkit's Russian texts, then runs the main dialog modally to its end.
+    // Returns false, as nothing runs after the dialog.
+    bool InitInstance(QApplication& application);
+};

@@ -1,0 +1,109 @@
+#include "ui/KalvexDlg.h"
+
+#include "calc/Messages.h"
+#include "ui/ControlBuilder.h"
+#include "ui/ControlTable.h"
+#include "ui/DataExchange.h"
+#include "ui/QtModalWindows.h"
+#include "ui/UiTexts.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+CKalvexDlg::CKalvexDlg(std::unique_ptr<ModalWindows> modal, QWidget* parent)
+    : QDialog(parent), m_units(DialogFont()), m_modal(std::move(modal))
+{
+    if (!m_modal)
+        m_modal = std::make_unique<QtModalWindows>(this);
+    BuildWindow();
+    ConnectEventTable();
+}
+
+CKalvexDlg::~CKalvexDlg() = default;
+
+void CKalvexDlg::BuildWindow()
+{
+    setFont(DialogFont());
+    setWindowTitle(QString::fromUtf16(kMainCaption));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+
+    m_menuBar = new QMenuBar(this);
+    m_helpAction = m_menuBar->addAction(QString::fromUtf16(kHelpMenuText));
+    m_menuBar->addSeparator();
+    m_aboutAction = m_menuBar->addAction(QString::fromUtf16(kAboutMenuText));
+
+    auto* client = new QWidget(this);
+    client->setFixedSize(m_units.X(kMainWidthDlu), m_units.Y(kMainHeightDlu));
+    m_controls = BuildControls(client, MainControls(), m_units);
+    ApplyTabOrder(m_controls, MainTabOrder());
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(m_menuBar);
+    layout->addWidget(client);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    m_coreList = m_controls.Get<QComboBox>(1034);
+    m_materialList = m_controls.Get<QComboBox>(1153);
+    // Enter in a list's text field is the dialog's Enter, as in any other box.
+    m_coreList->lineEdit()->installEventFilter(this);
+    m_materialList->lineEdit()->installEventFilter(this);
+}
+
+int CKalvexDlg::DoModal()
+{
+    OnInitDialog();
+    return exec();
+}
+
+void CKalvexDlg::TakeFields() { ::TakeFields(m_controls, m_design, m_catalogue.addMode); }
+
+void CKalvexDlg::ShowFields() { ::ShowFields(m_controls, m_design, m_catalogue.addMode); }
+
+void CKalvexDlg::ShowMessage(const QString& text) { m_modal->ShowMessage(text, kWarningCaption, ModalWindows::Icon::Warning); }
+
+void CKalvexDlg::SetVoltageCaptions(bool outputChoke)
+{
+    auto* pulse = m_controls.Get<QLabel>(1010);
+    auto* dc = m_controls.Get<QLabel>(1011);
+    pulse->setText(QString::fromUtf16(outputChoke ? kOutputChokePulseCaption : kOtherSwitchOnCaption));
+    dc->setText(QString::fromUtf16(outputChoke ? kOutputChokeDcCaption : kOtherSwitchOffCaption));
+    FitLabelToText(pulse);
+    FitLabelToText(dc);
+}
+
+void CKalvexDlg::EnableInductanceOrMinCurrent(bool useMinCurrent)
+{
+    m_controls.Get(1007)->setEnabled(!useMinCurrent);
+    m_controls.Get(1016)->setEnabled(useMinCurrent);
+}
+
+void CKalvexDlg::reject() { OnExit(); }
+
+void CKalvexDlg::keyPressEvent(QKeyEvent* event)
+{
+    // F1 alone asks for help; with Shift, Ctrl or Alt it is not the help key.
+    if (event->key() == Qt::Key_F1 && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        OnHelpCommand();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool CKalvexDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            keyPressEvent(static_cast<QKeyEvent*>(event));
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "calc/CalculationRun.h"
+#include "calc/ChokeDesign.h"
+#include "cores/CoreCatalogue.h"
+#include "ui/ControlMap.h"
+#include "ui/DialogUnits.h"
+#include "ui/ModalWindows.h"
+
+#include <QDialog>
+
+#include <memory>
+
+class QComboBox;
+class QLineEdit;
+class QMenuBar;
+class QAction;
+class ToolTipRelay;
+
+// The main window: the design, the core catalogue and every handler of the program.
+// Handlers read the controls into the design, act, and write the design back; they call one
+// another directly, and no handler is ever entered through a control changed by the program.
+class CKalvexDlg : public QDialog {
+    Q_OBJECT
+public:
+    // Without a modal-window interface the dialog shows real Qt windows.
+    explicit CKalvexDlg(std::unique_ptr<ModalWindows> modal = nullptr, QWidget* parent = nullptr);
+    ~CKalvexDlg() override;
+
+    // Prepares the dialog, then runs it until the exit command ends it.
+    int DoModal();
+    // Everything the user sees first: last design, materials, catalogue, selected core, results.
+    bool OnInitDialog();
+
+    const ChokeDesign& Design() const { return m_design; }
+    const CoreCatalogue& Catalogue() const { return m_catalogue; }
+    const ControlMap& Controls() const { return m_controls; }
+    ToolTipRelay* ToolTips() const { return m_toolTips; }
+    QMenuBar* MenuBar() const { return m_menuBar; }
+    const DialogUnits& Units() const { return m_units; }
+    RunOutcome LastOutcome() const { return m_lastOutcome; }
+
+    // The two directions of the data exchange.
+    void TakeFields();
+    void ShowFields();
+
+    // Commands and notifications of the event table.
+    void OnCalculate();
+    void OnExit();
+    void OnAbout();
+    void OnHelpCommand();
+    void OnAddCore();
+    void OnDeleteCore();
+    void OnAddModeClicked();
+    void OnCoreSelChange();
+    void OnCoreEditChange();
+    void OnLoadDesign();
+    void OnSaveDesign();
+    void OnStackCountChange();
+    void OnMaterialSelChange();
+    void OnUseWireDiameterClicked();
+    void OnUseMinCurrentClicked();
+    void OnOutputChokeClicked();
+    void OnOtherApplicationClicked();
+
+    // Core group operations.
+    void ShowSelectedCore();
+    void SelectCoreByName(const QString& name);
+    void EnableCoreFields();
+    void DisableCoreFields();
+
+    // Screen state that follows the design: the voltage captions by application kind, and which of
+    // the inductance and minimum-current boxes takes input.
+    void SetVoltageCaptions(bool outputChoke);
+    void EnableInductanceOrMinCurrent(bool useMinCurrent);
+
+    ModalWindows& Modal() { return *m_modal; }
+
+protected:
+    // Esc, the close box and Alt+F4 all arrive here: the exit command.
+    void reject() override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildWindow();
+    void ConnectEventTable();
+    void SetUpToolTips();
+    void FillMaterialList();
+    void SelectMaterialByPrefix();
+    void RebuildCoreList();
+    void ShowMessage(const QString& text);
+
+    DialogUnits m_units;
+    ControlMap m_controls;
+    QMenuBar* m_menuBar = nullptr;
+    QAction* m_helpAction = nullptr;
+    QAction* m_aboutAction = nullptr;
+    QComboBox* m_coreList = nullptr;
+    QComboBox* m_materialList = nullptr;
+    ToolTipRelay* m_toolTips = nullptr;
+    std::unique_ptr<ModalWindows> m_modal;
+
+    ChokeDesign m_design;
+    CoreCatalogue m_catalogue;
+    RunOutcome m_lastOutcome = RunOutcome::Completed;
+};

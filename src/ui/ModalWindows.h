@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// Every modal window of the main dialog goes through this one interface, so that nothing deep in
+// a handler opens a window by itself and tests can answer in place of a user.
+class ModalWindows {
+public:
+    enum class Icon { None, Warning, Question };
+
+    virtual ~ModalWindows() = default;
+
+    // A message box with an OK button.
+    virtual void ShowMessage(const QString& text, const QString& caption, Icon icon) = 0;
+    // A message box with OK and Cancel; true for OK.
+    virtual bool AskOkCancel(const QString& text, const QString& caption) = 0;
+    // The Help window showing the text given.
+    virtual void ShowHelp(const QString& text) = 0;
+    virtual void ShowAbout() = 0;
+    // The save dialog with the proposed name; the name as the user left it, or nothing when cancelled.
+    virtual std::optional<QString> AskSaveFileName(const QString& proposed) = 0;
+    // The open dialog over the design files of the current folder; the chosen name, or nothing.
+    virtual std::optional<QString> AskOpenFileName() = 0;
+};

@@ -1,0 +1,68 @@
+#include "ui/QtModalWindows.h"
+
+#include "ui/AboutDlg.h"
+#include "ui/HelpDlg.h"
+#include "ui/OpenFileDlg.h"
+#include "ui/SaveFileDlg.h"
+
+#include <QMessageBox>
+
+namespace {
+
+QMessageBox::Icon ToQt(ModalWindows::Icon icon)
+{
+    switch (icon) {
+    case ModalWindows::Icon::Warning:
+        return QMessageBox::Warning;
+    case ModalWindows::Icon::Question:
+        return QMessageBox::Question;
+    case ModalWindows::Icon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+void QtModalWindows::ShowMessage(const QString& text, const QString& caption, Icon icon)
+{
+    QMessageBox box(ToQt(icon), caption, text, QMessageBox::Ok, m_owner);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+bool QtModalWindows::AskOkCancel(const QString& text, const QString& caption)
+{
+    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Ok | QMessageBox::Cancel, m_owner);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Ok);
+    return box.exec() == QMessageBox::Ok;
+}
+
+void QtModalWindows::ShowHelp(const QString& text)
+{
+    CHelpDlg help(text, m_owner);
+    help.exec();
+}
+
+void QtModalWindows::ShowAbout()
+{
+    CAboutDlg about(m_owner);
+    about.exec();
+}
+
+std::optional<QString> QtModalWindows::AskSaveFileName(const QString& proposed)
+{
+    CSaveFileDlg dialog(proposed, m_owner);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.FileName();
+}
+
+std::optional<QString> QtModalWindows::AskOpenFileName()
+{
+    COpenFileDlg dialog(m_owner);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.FileName();
+}

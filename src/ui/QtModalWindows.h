@@ -1,0 +1,21 @@
+#pragma once
+
+#include "ui/ModalWindows.h"
+
+class QWidget;
+
+// The real modal windows, each owned by the main dialog while it runs.
+class QtModalWindows : public ModalWindows {
+public:
+    explicit QtModalWindows(QWidget* owner) : m_owner(owner) {}
+
+    void ShowMessage(const QString& text, const QString& caption, Icon icon) override;
+    bool AskOkCancel(const QString& text, const QString& caption) override;
+    void ShowHelp(const QString& text) override;
+    void ShowAbout() override;
+    std::optional<QString> AskSaveFileName(const QString& proposed) override;
+    std::optional<QString> AskOpenFileName() override;
+
+private:
+    QWidget* m_owner;
+};

@@ -1,0 +1,24 @@
+#include "ui/SaveFileDlg.h"
+
+#include "ui/ControlBuilder.h"
+#include "ui/ControlTable.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+CSaveFileDlg::CSaveFileDlg(const QString& proposedName, QWidget* parent) : QDialog(parent), m_fileName(proposedName)
+{
+    m_controls = BuildTemplate(this, SaveFileTemplate());
+    auto* name = m_controls.Get<QLineEdit>(1012);
+    name->setText(m_fileName);
+    name->setCursorPosition(0);
+    connect(m_controls.Get<QPushButton>(1), &QPushButton::clicked, this, &CSaveFileDlg::OnSave);
+    connect(m_controls.Get<QPushButton>(2), &QPushButton::clicked, this, &QDialog::reject);
+    m_controls.Get(1)->setFocus();
+}
+
+void CSaveFileDlg::OnSave()
+{
+    m_fileName = m_controls.Get<QLineEdit>(1012)->text();
+    accept();
+}

@@ -1,0 +1,44 @@
+#include "ui/ControlTable.h"
+
+#include <array>
+
+namespace {
+
+using K = ControlKind;
+using G = ControlGroup;
+
+constexpr std::array kHelp = std::to_array<ControlSpec>({
+    {1, K::PushButton, u"ОК", 175, 254, 50, 14, G::Dialog, kDefault},
+    {1012, K::TextBox, u"", 7, 7, 386, 240},
+});
+
+constexpr std::array kAbout = std::to_array<ControlSpec>({
+    {kNoId, K::Icon, u"", 11, 17, 20, 20},
+    {kNoId, K::Label, u"Kalvex - Расчет дросселя на кольцах с распределенным немагнитным зазором", 53, 10, 142, 16,
+     G::Dialog, kCentred | kWrap},
+    {kNoId, K::Label, u"Версия 2.1.0.0", 90, 35, 70, 8, G::Dialog, kCentred},
+    {kNoId, K::Label, u"07.02.2012", 105, 50, 40, 8, G::Dialog, kCentred},
+    {1, K::PushButton, u"OK", 100, 87, 50, 16, G::Dialog, kDefault},
+});
+
+constexpr std::array kOpenFile = std::to_array<ControlSpec>({
+    {1, K::PushButton, u"Открыть", 100, 187, 50, 16, G::Dialog, kDefault},
+    {2, K::PushButton, u"Отмена", 250, 187, 50, 16},
+    {1009, K::ListBox, u"", 7, 7, 385, 145, G::Dialog, kSorted},
+    {kNoId, K::Label, u"Открыть файл:", 20, 160, 54, 8},
+    {1011, K::Label, u"Статический", 7, 170, 385, 10, G::Dialog, kSunken},
+});
+
+constexpr std::array kSaveFile = std::to_array<ControlSpec>({
+    {1, K::PushButton, u"Сохранить", 100, 42, 50, 16, G::Dialog, kDefault},
+    {2, K::PushButton, u"Отмена", 250, 42, 50, 16},
+    {kNoId, K::Label, u"Имя файла для сохранения:", 15, 10, 100, 8},
+    {1012, K::EditBox, u"", 7, 20, 386, 12},
+});
+
+} // namespace
+
+DialogTemplate HelpTemplate() { return {u"Помощь", 400, 275, kHelp}; }
+DialogTemplate AboutTemplate() { return {u"О програме", 250, 110, kAbout}; }
+DialogTemplate OpenFileTemplate() { return {u"Открыть файл...", 400, 210, kOpenFile}; }
+DialogTemplate SaveFileTemplate() { return {u"Сохранить как...", 400, 65, kSaveFile}; }
