@@ -1,0 +1,150 @@
+#include "UiFixture.h"
+
+#include "ui/ControlTable.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+QString ShownText(QWidget* control)
+{
+    if (auto* label = qobject_cast<QLabel*>(control))
+        return label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(control))
+        return button->text().replace(u'\n', u' ');
+    if (auto* box = qobject_cast<QGroupBox*>(control))
+        return box->title();
+    return {};
+}
+
+class MainWindowLayout : public UiTest {
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        WriteCatalogue({D2769()});
+        Start();
+    }
+};
+
+TEST_F(MainWindowLayout, EveryControlOfTheTemplateExistsWithItsIdAndText)
+{
+    int made = 0;
+    for (const ControlSpec& spec : MainControls()) {
+        ++made;
+        if (spec.id == kNoId)
+            continue;
+        auto* control = dialog->findChild<QWidget*>(QString::number(spec.id));
+        ASSERT_NE(control, nullptr) << spec.id;
+        // Captions 1010 and 1011 follow the application kind; the rest show their template text.
+        if (spec.id != 1010 && spec.id != 1011 && spec.kind != ControlKind::Value && spec.kind != ControlKind::InputBox &&
+            spec.kind != ControlKind::ListWithText && spec.id != 1104 && spec.id != 1106 && spec.id != 1017) {
+            EXPECT_EQ(ShownText(control), QString::fromUtf16(spec.text)) << spec.id;
+        }
+    }
+    EXPECT_EQ(made, 110);
+    EXPECT_EQ(dialog->findChildren<QGroupBox*>().size(), 3);
+}
+
+TEST_F(MainWindowLayout, WindowHasItsCaptionMenuAndFixedFrame)
+{
+    EXPECT_EQ(dialog->windowTitle(),
+              QStringLiteral("Kalvex - Расчет дросселя на кольцах с распределенным немагнитным зазором (Версия 2100)"));
+    QStringList menu;
+    for (QAction* action : dialog->MenuBar()->actions())
+        menu << (action->isSeparator() ? QStringLiteral("|") : action->text());
+    EXPECT_EQ(menu, Strings({"Помощь", "|", "О программе..."}));
+    for (QAction* action : dialog->MenuBar()->actions())
+        EXPECT_EQ(action->menu(), nullptr);
+    EXPECT_TRUE(dialog->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(dialog->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
+    EXPECT_FALSE(dialog->windowIcon().isNull());
+    for (int size : {16, 32, 48})
+        EXPECT_EQ(dialog->windowIcon().pixmap(size, size).width(), size);
+}
+
+// Dialog units come from the font used: the window keeps the template's proportions.
+TEST_F(MainWindowLayout, PlacesFollowTheTemplateInDialogUnits)
+{
+    const DialogUnits& units = dialog->Units();
+    for (int id : {1007, 1034, 1, 7, 1032, 1031}) {
+        const auto spec = std::find_if(MainControls().begin(), MainControls().end(),
+                                       [id](const ControlSpec& s) { return s.id == id; });
+        EXPECT_EQ(Control(id)->geometry(), units.Rect(spec->x, spec->y, spec->w, spec->h)) << id;
+    }
+    EXPECT_EQ(Control(1)->parentWidget()->size(), QSize(units.X(610), units.Y(260)));
+}
+
+// Every caption is readable: no text is wider than its control (a two-line label may use both of
+// its lines), and no control that grew to fit its text covers another.
+TEST_F(MainWindowLayout, NoCaptionIsClippedOrCovered)
+{
+    const QList<QWidget*> all = Control(1)->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* control : all) {
+        const QString text = ShownText(control);
+        if (text.isEmpty())
+            continue;
+        const QFontMetrics metrics = control->fontMetrics();
+        if (auto* label = qobject_cast<QLabel*>(control); label && label->wordWrap()) {
+            const QRect needed = metrics.boundingRect(QRect(0, 0, label->width(), 1000), Qt::TextWordWrap, text);
+            EXPECT_LE(needed.width(), label->width()) << text.toStdString();
+            EXPECT_LE(needed.height(), label->height()) << text.toStdString();
+        } else if (qobject_cast<QLabel*>(control)) {
+            EXPECT_LE(metrics.horizontalAdvance(text), control->width()) << text.toStdString();
+        } else if (qobject_cast<QCheckBox*>(control) || qobject_cast<QRadioButton*>(control)) {
+            EXPECT_LE(control->sizeHint().width(), control->width()) << text.toStdString();
+        } else if (auto* button = qobject_cast<QPushButton*>(control)) {
+            for (const QString& line : button->text().split(u'\n'))
+                EXPECT_LT(metrics.horizontalAdvance(line) + 6, button->width()) << text.toStdString();
+            EXPECT_LE(metrics.height() * button->text().count(u'\n') + metrics.height(), button->height());
+        }
+    }
+    for (QWidget* a : all) {
+        for (QWidget* b : all) {
+            if (a < b && !qobject_cast<QGroupBox*>(a) && !qobject_cast<QGroupBox*>(b)) {
+                EXPECT_FALSE(a->geometry().intersects(b->geometry()))
+                    << ShownText(a).toStdString() << " / " << ShownText(b).toStdString() << " " << a->objectName().toStdString()
+                    << " " << b->objectName().toStdString();
+            }
+        }
+    }
+}
+
+TEST_F(MainWindowLayout, StylesThatMatter)
+{
+    EXPECT_EQ(Box(1007)->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+    EXPECT_EQ(dialog->Controls().Get<QLabel>(1048)->alignment() & Qt::AlignRight, Qt::AlignRight);
+    EXPECT_TRUE(List(1034)->isEditable());
+    EXPECT_TRUE(List(1153)->isEditable());
+    EXPECT_TRUE(dialog->Controls().Get<QPushButton>(1)->isDefault());
+    for (int id : {2, 3, 4, 6, 7})
+        EXPECT_FALSE(dialog->Controls().Get<QPushButton>(id)->isDefault()) << id;
+    EXPECT_EQ(QApplication::focusWidget(), Control(1));
+}
+
+// Tab goes round the enabled controls in the template's order and never stops on a radio button.
+TEST_F(MainWindowLayout, TabFollowsTheKeyboardOrderAndSkipsRadioButtons)
+{
+    QStringList visited;
+    for (int step = 0; step < 20; ++step) {
+        QWidget* focus = QApplication::focusWidget();
+        if (auto* list = qobject_cast<QComboBox*>(focus ? focus->parentWidget() : nullptr))
+            focus = list;
+        visited << (focus ? focus->objectName() : QStringLiteral("none"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    // The core boxes are closed outside add mode, and 1016 while the inductance is given.
+    const QStringList expected = Strings({"1", "2", "6", "7", "1034", "1032", "3", "4", "1004", "1005", "1009",
+                                             "1006", "1007", "1036", "1015", "1153", "1012", "1013", "1014", "1"});
+    EXPECT_EQ(visited, expected);
+}
+
+} // namespace

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "ui/ModalWindows.h"
+
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <vector>
+
+// Stands in for every modal window: records what would have been shown, with a snapshot of the
+// screen taken at that moment, and answers from a script. Nothing ever blocks.
+class ScriptedModalWindows : public ModalWindows {
+public:
+    struct Shown {
+        QString kind; // "message", "question", "help", "about", "save", "open"
+        QString caption;
+        QString text;
+        QStringList snapshot;
+        Icon icon = Icon::None;
+    };
+
+    void ShowMessage(const QString& text, const QString& caption, Icon icon) override
+    {
+        Record(QStringLiteral("message"), caption, text, icon);
+    }
+    bool AskOkCancel(const QString& text, const QString& caption) override
+    {
+        Record(QStringLiteral("question"), caption, text, Icon::Question);
+        if (okCancelAnswers.empty())
+            return false;
+        const bool answer = okCancelAnswers.front();
+        okCancelAnswers.pop_front();
+        return answer;
+    }
+    void ShowHelp(const QString& text) override { Record(QStringLiteral("help"), {}, text); }
+    void ShowAbout() override { Record(QStringLiteral("about"), {}, {}); }
+    std::optional<QString> AskSaveFileName(const QString& proposed) override
+    {
+        Record(QStringLiteral("save"), {}, proposed);
+        return NextName(saveAnswers);
+    }
+    std::optional<QString> AskOpenFileName() override
+    {
+        Record(QStringLiteral("open"), {}, {});
+        return NextName(openAnswers);
+    }
+
+    // Texts of the message boxes, in order.
+    QStringList Messages() const
+    {
+        QStringList texts;
+        for (const Shown& s : shown)
+            if (s.kind == QStringLiteral("message"))
+                texts << s.text;
+        return texts;
+    }
+
+    std::vector<Shown> shown;
+    std::function<QStringList()> snapshot;
+    std::deque<bool> okCancelAnswers;
+    std::deque<std::optional<QString>> saveAnswers;
+    std::deque<std::optional<QString>> openAnswers;
+
+private:
+    void Record(const QString& kind, const QString& caption, const QString& text, Icon icon = Icon::None)
+    {
+        shown.push_back({kind, caption, text, snapshot ? snapshot() : QStringList{}, icon});
+    }
+
+    // Cancelled once the script has run out.
+    static std::optional<QString> NextName(std::deque<std::optional<QString>>& answers)
+    {
+        std::optional<QString> answer;
+        if (!answers.empty()) {
+            answer.swap(answers.front());
+            answers.pop_front();
+        }
+        return answer;
+    }
+};
