@@ -67,6 +67,9 @@ QWidget* CreateListWithText(const ControlSpec&, QWidget* parent)
     list->setCompleter(nullptr);
     list->setDuplicatesEnabled(true);
     list->setMaxVisibleItems(30);
+    // Leaving or confirming the text field would otherwise select an entry whose text was typed.
+    QObject::disconnect(list->lineEdit(), &QLineEdit::editingFinished, list, nullptr);
+    QObject::disconnect(list->lineEdit(), &QLineEdit::returnPressed, list, nullptr);
     return list;
 }
 

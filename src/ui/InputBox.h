@@ -8,4 +8,13 @@ class InputBox : public QLineEdit {
     Q_OBJECT
 public:
     explicit InputBox(bool digitsOnly, QWidget* parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool Accepts(const QString& typed) const;
+    bool FitsTheBox(const QString& text) const;
+
+    bool m_digitsOnly;
 };

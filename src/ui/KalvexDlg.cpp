@@ -23,7 +23,15 @@ CKalvexDlg::CKalvexDlg(std::unique_ptr<ModalWindows> modal, QWidget* parent)
     ConnectEventTable();
 }
 
-CKalvexDlg::~CKalvexDlg() = default;
+// Closing a window moves the focus, and a control losing it must not reach a handler of a
+// dialog that is half gone.
+CKalvexDlg::~CKalvexDlg()
+{
+    for (QWidget* control : m_controls.All())
+        control->blockSignals(true);
+    m_coreList->lineEdit()->blockSignals(true);
+    m_materialList->lineEdit()->blockSignals(true);
+}
 
 void CKalvexDlg::BuildWindow()
 {

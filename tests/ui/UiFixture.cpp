@@ -150,7 +150,18 @@ void UiTest::TypeInto(int id, const QString& text)
     target->setFocus();
     QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(target, Qt::Key_Delete);
-    QTest::keyClicks(target, text);
+    TypeChars(target, text);
+}
+
+void TypeChars(QWidget* target, const QString& text)
+{
+    // Letters beyond ASCII have no key code of their own: they arrive as text, as from a Russian layout.
+    for (QChar c : text) {
+        if (c.unicode() < 128)
+            QTest::keyClick(target, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
 }
 
 void UiTest::PressKey(int id, Qt::Key key, Qt::KeyboardModifiers modifiers)

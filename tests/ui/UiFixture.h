@@ -17,6 +17,9 @@
 // Texts written in UTF-8, as a list.
 QStringList Strings(std::initializer_list<const char*> texts);
 
+// Types the text key by key into the widget.
+void TypeChars(QWidget* target, const QString& text);
+
 // One ring of a test catalogue, values as typed in the file.
 struct TestCore {
     QString name, OD, ID, H, Ae, le;
