@@ -2,6 +2,9 @@
 
 class QApplication;
 
+// Loads the toolkit's own Russian texts, so that its standard buttons read "ОК" and "Отмена".
+bool InstallRussianTexts(QApplication& application);
+
 // The program: shows the main window and ends when it closes.
 class CKalvexApp {
 public:

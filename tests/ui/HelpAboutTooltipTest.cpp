@@ -1,0 +1,206 @@
+#include "UiFixture.h"
+
+#include "ui/AboutDlg.h"
+#include "ui/HelpDlg.h"
+#include "ui/KalvexApp.h"
+#include "ui/ToolTipRelay.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTranslator>
+
+namespace {
+
+class HelpAndAbout : public UiTest {
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        WriteCatalogue({D2769()});
+        Start();
+    }
+    void ChooseMenu(const QString& text)
+    {
+        for (QAction* action : dialog->MenuBar()->actions())
+            if (action->text() == text)
+                QTest::mouseClick(dialog->MenuBar(), Qt::LeftButton, {}, dialog->MenuBar()->actionGeometry(action).center());
+    }
+};
+
+TEST_F(HelpAndAbout, MissingReadMeGivesTheErrorMessage)
+{
+    ChooseMenu(QStringLiteral("Помощь"));
+    ASSERT_EQ(modal->shown.size(), 1u);
+    EXPECT_EQ(modal->shown[0].kind, QStringLiteral("message"));
+    EXPECT_EQ(modal->shown[0].caption, QStringLiteral("Ошибка!"));
+    EXPECT_EQ(modal->shown[0].icon, ModalWindows::Icon::None);
+    EXPECT_EQ(modal->shown[0].text, QStringLiteral("В папке с программой отсутствует файл \"ReadMe.txt\".\nПомощь не загружена"));
+}
+
+// Read afresh at every command, decoded from Windows-1251, line ends as they are, cut at a zero byte.
+TEST_F(HelpAndAbout, ReadMeIsReadAfreshDecodedAndCutAtAZeroByte)
+{
+    WriteFile(QStringLiteral("ReadMe.txt"), QByteArray("\xCF\xF0\xEE\xE3\xF0\xE0\xEC\xEC\xE0\r\nKalvex\0hidden", 22));
+    ChooseMenu(QStringLiteral("Помощь"));
+    WriteFile(QStringLiteral("ReadMe.txt"), QByteArray());
+    ChooseMenu(QStringLiteral("Помощь"));
+    ASSERT_EQ(modal->shown.size(), 2u);
+    EXPECT_EQ(modal->shown[0].kind, QStringLiteral("help"));
+    EXPECT_EQ(modal->shown[0].text, QStringLiteral("Программа\r\nKalvex"));
+    EXPECT_EQ(modal->shown[1].kind, QStringLiteral("help"));
+    EXPECT_EQ(modal->shown[1].text, QString());
+}
+
+struct F1Case {
+    const char* name;
+    Qt::KeyboardModifiers modifiers;
+    bool opensHelp;
+};
+
+class F1Key : public HelpAndAbout, public ::testing::WithParamInterface<F1Case> {};
+
+TEST_P(F1Key, OpensHelpOnlyWithoutModifiers)
+{
+    WriteFile(QStringLiteral("ReadMe.txt"), "help");
+    for (int id : {1007, 1, 1153})
+        PressKey(id, Qt::Key_F1, GetParam().modifiers);
+    EXPECT_EQ(modal->shown.size(), GetParam().opensHelp ? 3u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(, F1Key,
+                         ::testing::Values(F1Case{"Alone", Qt::NoModifier, true}, F1Case{"Shift", Qt::ShiftModifier, false},
+                                           F1Case{"Ctrl", Qt::ControlModifier, false}, F1Case{"Alt", Qt::AltModifier, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HelpAndAbout, AboutCommandOpensTheAboutBox)
+{
+    ChooseMenu(QStringLiteral("О программе..."));
+    ASSERT_EQ(modal->shown.size(), 1u);
+    EXPECT_EQ(modal->shown[0].kind, QStringLiteral("about"));
+}
+
+TEST(HelpWindow, ShowsTheTextReadOnlyWithTheFocusOnOk)
+{
+    CHelpDlg help(QStringLiteral("строка 1\r\nстрока 2"));
+    help.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
+    EXPECT_EQ(help.windowTitle(), QStringLiteral("Помощь"));
+    auto* text = help.Controls().Get<QPlainTextEdit>(1012);
+    EXPECT_TRUE(text->isReadOnly());
+    EXPECT_EQ(text->toPlainText(), QStringLiteral("строка 1\nстрока 2"));
+    EXPECT_EQ(help.Controls().Get<QPushButton>(1)->text(), QStringLiteral("ОК"));
+    EXPECT_EQ(help.focusWidget(), help.Controls().Get(1));
+    QTest::keyClick(help.focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(help.result(), QDialog::Accepted);
+}
+
+TEST(AboutBox, ShowsNameVersionAndDate)
+{
+    CAboutDlg about;
+    EXPECT_EQ(about.windowTitle(), QStringLiteral("О програме"));
+    QStringList texts;
+    for (auto* label : about.findChildren<QLabel*>())
+        texts << label->text();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Kalvex - Расчет дросселя на кольцах с распределенным немагнитным зазором")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Версия 2.1.0.0")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("07.02.2012")));
+    EXPECT_EQ(about.Controls().Get<QPushButton>(1)->text(), QStringLiteral("OK"));
+}
+
+// Standard buttons read as a Russian user expects, from the toolkit's own translation.
+TEST(RussianTexts, StandardButtonsReadOkAndCancelInRussian)
+{
+    ASSERT_TRUE(InstallRussianTexts(*qApp));
+    QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Ok)->text(), QStringLiteral("ОК"));
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Отмена"));
+}
+
+class ToolTips : public UiTest {
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        WriteCatalogue({D2769()});
+        Start();
+    }
+    // The next window must not open under a mouse resting on one of the tools.
+    void TearDown() override
+    {
+        QTest::mouseMove(Control(1), Control(1)->rect().center());
+        QTRY_VERIFY(!Tip()->isVisible());
+        UiTest::TearDown();
+    }
+    void Hover(int id)
+    {
+        QWidget* control = Control(id);
+        QTest::mouseMove(control, control->rect().center());
+    }
+    QLabel* Tip() const { return dialog->ToolTips()->TipWindow(); }
+};
+
+struct TipCase {
+    const char* name;
+    int id;
+    const char* text;
+};
+
+class ToolTipTexts : public ToolTips, public ::testing::WithParamInterface<TipCase> {};
+
+TEST_P(ToolTipTexts, ComeWhenTheMouseRestsOnTheControl)
+{
+    Hover(GetParam().id);
+    QTRY_VERIFY(Tip()->isVisible());
+    EXPECT_EQ(Tip()->text(), QString::fromUtf8(GetParam().text));
+    EXPECT_LE(Tip()->width(), 250);
+    EXPECT_EQ(Tip()->palette().color(QPalette::Window), QColor(255, 240, 160));
+    QTest::mouseMove(Control(1), Control(1)->rect().center());
+    QTRY_VERIFY(!Tip()->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , ToolTipTexts,
+    ::testing::Values(
+        TipCase{"CurrentDensity", 1009,
+                "Плотность тока зависит от условий охлаждения и от размеров сердечника.\n"
+                "При естественном охлаждении следует выбирать 4 - 6 А/мм2.\n"
+                "При вентиляции плотность тока можно выбрать больше, до 8 - 10 А/мм2.\n"
+                "Большие значения плотности тока соответствуют маленьким сердечникам."},
+        TipCase{"CoreList", 1034, "При добавлении сердечника в базу в поле редактирования вводится назавание нового сердечника."},
+        TipCase{"StackCount", 1014,
+                "При необходимости можно здесь указать количество колец в пакете.\n"
+                "Из разумных соображени это количество ограничено числом 3."},
+        TipCase{"AddMode", 1032, "Ввод размеров и данных производится из документации производителя."},
+        TipCase{"WireDiameter", 1012,
+                "Для использования желаемого диаметра провода поставьте здесь галочку. Предлагаю сначала дать программе "
+                "рассчитать диаметры проводов и число жил в обмотках, чтобы оптимально задать диаметры."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The long text wraps at 250 pixels; the others break at their line feeds.
+TEST_F(ToolTips, LongTextWrapsWithinTheTipWidth)
+{
+    Hover(1012);
+    QTRY_VERIFY(Tip()->isVisible());
+    EXPECT_TRUE(Tip()->wordWrap());
+    EXPECT_GT(Tip()->height(), 3 * Tip()->fontMetrics().height());
+}
+
+TEST_F(ToolTips, NoTipOnOtherControlsOrWhileAnotherWindowIsActive)
+{
+    Hover(1007);
+    QTest::qWait(300);
+    EXPECT_FALSE(Tip()->isVisible()) << Tip()->text().toStdString();
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    Hover(1009);
+    QTest::qWait(300);
+    EXPECT_FALSE(Tip()->isVisible());
+}
+
+} // namespace
