@@ -102,10 +102,10 @@ TEST_P(ReferenceDesign, MatchesEveryTextAndMessage)
     EXPECT_EQ(recorder.messages, expectedMessages);
 
     // The window message and the fill warning come after the refresh, every other message before it.
-    QStringList before, after;
+    QStringList beforeRefresh, afterRefresh;
     for (const QString& m : expectedMessages)
-        (m == kWindowTooSmallMessage || m == kFillWarningMessage ? after : before) << QStringLiteral("message: ") + m;
-    EXPECT_EQ(recorder.events, before + QStringList{QStringLiteral("refresh")} + after);
+        (m == kWindowTooSmallMessage || m == kFillWarningMessage ? afterRefresh : beforeRefresh) << QStringLiteral("message: ") + m;
+    EXPECT_EQ(recorder.events, beforeRefresh + QStringList{QStringLiteral("refresh")} + afterRefresh);
 }
 
 std::string DesignName(const ::testing::TestParamInfo<int>& info)
