@@ -237,6 +237,12 @@ INSTANTIATE_TEST_SUITE_P(
                      STOP u"В поле «Частота» нужно число больше 0."},
         RejectedCase{"zero_current_density", [](ChokeDesign& d) { d.j = QStringLiteral(""); },
                      STOP u"В поле «Плотность тока» нужно число больше 0."},
+        RejectedCase{"wanted_diameter_negative",
+                     [](ChokeDesign& d) {
+                         d.use_D = 1;
+                         d.dprov = QStringLiteral("-1");
+                     },
+                     STOP u"В поле «Диаметр провода» нужно число больше 0."},
         RejectedCase{"first_in_dialog_order_wins",
                      [](ChokeDesign& d) {
                          d.j = QStringLiteral("0");
