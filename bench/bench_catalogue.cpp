@@ -4,7 +4,6 @@
 #include "cores/CoreCatalogue.h"
 #include "files/Cp1251Codec.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -91,13 +90,3 @@ BENCHMARK(AddCore)->Unit(benchmark::kMillisecond);
 BENCHMARK(DeleteCore)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,0 +1,132 @@
+#include "calc/Constants.h"
+#include "calc/MaterialLibrary.h"
+#include "calc/Permeability.h"
+#include "calc/WireTable.h"
+
+#include "QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+const Material& Entry(int number) { return MaterialLibrary()[std::size_t(number - 1)]; }
+
+TEST(MaterialLibrary, HoldsFourteenMaterialsInListOrder)
+{
+    ASSERT_EQ(MaterialLibrary().size(), 14u);
+    EXPECT_EQ(Entry(1).name, u"-8 желтый-красный MicroMetals");
+    EXPECT_EQ(Entry(11).name, u"125u Kool Mu Magnetics");
+    EXPECT_EQ(Entry(14).name, u"МП140 Россия");
+    for (const Material& m : MaterialLibrary()) {
+        EXPECT_TRUE(m.name.startsWith(m.fragment)) << m.name.toStdString();
+        EXPECT_EQ(FindMaterial(m.name), &m) << "each name finds its own entry: " << m.name.toStdString();
+    }
+}
+
+struct LookupCase {
+    const char* name;
+    const char16_t* mater;
+    int entry;  // 0: none
+};
+
+class FindMaterialCase : public ::testing::TestWithParam<LookupCase> {};
+
+TEST_P(FindMaterialCase, FindsFirstFragmentInLibraryOrder)
+{
+    const Material* found = FindMaterial(QString::fromUtf16(GetParam().mater));
+    if (GetParam().entry == 0)
+        EXPECT_EQ(found, nullptr);
+    else
+        EXPECT_EQ(found, &Entry(GetParam().entry));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, FindMaterialCase,
+    ::testing::Values(LookupCase{"minus18_is_not_minus8", u"-18 зеленый-красный MicroMetals", 2},
+                      LookupCase{"two_fragments_give_the_earlier_entry", u"смесь -26 и -8", 1},
+                      LookupCase{"fragment_anywhere", u"кольцо МП100", 13},
+                      LookupCase{"case_matters", u"мп140 россия", 0}, LookupCase{"unknown", u"Феррит N87", 0},
+                      LookupCase{"empty", u"", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CoreLossDensity, MatchesHandCalculatedFigures)
+{
+    // -26: 100000 / (1 + 13.85 + 21.32) + 19·100²·0.1² = 2765 + 1900 mW/cm³.
+    EXPECT_NEAR(CoreLossDensity(Entry(3), 0.1, 100), 4665.1, 0.5);
+    // 60u, 75u, 90u Kool Mu: 193 · 0.1^2.01 · 100^1.29.
+    for (int e : {8, 9, 10}) EXPECT_NEAR(CoreLossDensity(Entry(e), 0.1, 100), 717.1, 0.5) << e;
+    for (const Material& m : MaterialLibrary()) EXPECT_EQ(CoreLossDensity(m, 0.0, 100), 0.0) << m.name.toStdString();
+}
+
+TEST(PermeabilityFraction, InterpolatesLinearlyBelow100AndOnCurvePoints)
+{
+    for (const Material& m : MaterialLibrary()) {
+        const auto& f = m.muFrac;
+        EXPECT_DOUBLE_EQ(*PermeabilityFraction(f, 50), (f[0] + f[1]) / 2) << m.name.toStdString();
+        EXPECT_DOUBLE_EQ(*PermeabilityFraction(f, 100), f[1]) << m.name.toStdString();
+        EXPECT_EQ(*PermeabilityFraction(f, 200), f[2]) << m.name.toStdString();
+        EXPECT_EQ(*PermeabilityFraction(f, 0), 1.0);
+    }
+    // Halfway in log2 between 800 and 1600 A/m for -26: (0.936 + 0.81) / 2.
+    EXPECT_NEAR(*PermeabilityFraction(Entry(3).muFrac, 800 * std::sqrt(2.0)), 0.873, 1e-12);
+}
+
+struct CurveEndCase {
+    const char* name;
+    int entry;
+    double lastField;  // where the curve ends, A/m
+    int kmax;
+};
+
+class CurveEnd : public ::testing::TestWithParam<CurveEndCase> {};
+
+TEST_P(CurveEnd, FieldTooHighFromTheLastUsablePointAndTableFilledToIt)
+{
+    const Material& m = Entry(GetParam().entry);
+    EXPECT_TRUE(PermeabilityFraction(m.muFrac, GetParam().lastField - 1).has_value());
+    EXPECT_FALSE(PermeabilityFraction(m.muFrac, GetParam().lastField).has_value());
+    EXPECT_FALSE(PermeabilityFraction(m.muFrac, 1e300).has_value());
+    EXPECT_EQ(MaterialBHTable(m).kmax, GetParam().kmax);
+}
+
+INSTANTIATE_TEST_SUITE_P(Materials, CurveEnd,
+                         ::testing::Values(CurveEndCase{"minus8", 1, 25600, 256}, CurveEndCase{"minus52", 5, 25600, 256},
+                                           CurveEndCase{"kool_mu_60", 8, 25600, 256},
+                                           CurveEndCase{"kool_mu_75", 9, 12800, 128},
+                                           CurveEndCase{"kool_mu_125", 11, 12800, 128},
+                                           CurveEndCase{"mp60", 12, 6400, 64}, CurveEndCase{"mp100", 13, 6400, 64},
+                                           CurveEndCase{"mp140", 14, 6400, 64}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BHTable, IntegratesPermeabilityByTrapezoids)
+{
+    const Material& m = Entry(1);  // -8: fraction 1 up to 400 A/m
+    const BHTable& t = MaterialBHTable(m);
+    const double B100 = kMu0_uHpm * 35 * 100 * 1e-6;  // µH/m · A/m = µT
+    EXPECT_EQ(t.B_T[0], 0.0);
+    EXPECT_NEAR(t.B_T[1], B100, 1e-15);
+    EXPECT_NEAR(t.B_T[4], 4 * B100, 1e-14);
+    // The last entry uses f9 alone: step 255 → 256 averages the fractions at 25500 and 25600 A/m.
+    const double f255 = *PermeabilityFraction(m.muFrac, 25500);
+    EXPECT_NEAR(t.B_T[256] - t.B_T[255], kMu0_uHpm * 35 * (f255 + 0.428) / 2 * 1e-4, 1e-15);
+}
+
+TEST(WireTable, HoldsFiftySevenAscendingSizesWithTheirAreas)
+{
+    const auto table = WireTable();
+    ASSERT_EQ(table.size(), 57u);
+    EXPECT_EQ(table.front().bare, 0.063);
+    EXPECT_EQ(table.back().area, kLargestStrandArea_mm2);
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        // The listed areas are the circle areas, some cut short in the last digits; a typo would stand out.
+        EXPECT_NEAR(table[i].area, kPi * table[i].bare * table[i].bare / 4, 1e-5) << i;
+        if (i > 0) {
+            EXPECT_GT(table[i].bare, table[i - 1].bare);
+            EXPECT_GT(table[i].insulated, table[i - 1].insulated);
+        }
+    }
+}
+
+}  // namespace
