@@ -115,6 +115,8 @@ std::optional<QString> FindRejectedInput(const ChokeDesign& d, const InputNumber
     if (auto m = CheckVoltages(d, in)) return m;
     if (auto m = CheckPositive(in.F, QStringLiteral("Частота"))) return m;
     if (auto m = CheckPositive(in.j, QStringLiteral("Плотность тока"))) return m;
+    if (d.use_D)
+        if (auto m = CheckPositive(in.dprov, QStringLiteral("Диаметр провода"))) return m;
     return CheckCore(d);
 }
 

@@ -6,6 +6,8 @@
 QString FormatFixed(double value, int decimals)
 {
     // Exactly printf's rounding in the C locale, and no locale can turn the point into a comma.
+    // A zero typed as -0 is still a zero: no minus sign in front of it.
+    if (value == 0.0) value = 0.0;
     std::array<char, 400> buffer{};
     const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                             std::chars_format::fixed, decimals);

@@ -3,6 +3,8 @@
 #include "calc/Constants.h"
 #include "calc/NumberFormat.h"
 
+#include <cmath>
+
 double ReadCoreValue(QString& text) { return ReadDecimalText(text); }
 
 void TakeCoreValues(ChokeDesign& design, const CoreEntry& entry)
@@ -34,6 +36,7 @@ void ComputeCoreGeometry(ChokeDesign& design)
     // Only the cross-section grows with the stack; the window is that of one ring.
     v.An = v.ID * v.ID * kPi * 0.25;
     v.Ve = v.AeStack * v.le / 1000.0;  // mm³ to cm³
-    design.coreText.An = FormatFixed(v.An, 1);
-    design.coreText.Ve = FormatFixed(v.Ve, 2);
+    // A ring too large to be a number shows no area or volume; the calculation then refuses it.
+    design.coreText.An = std::isfinite(v.An) ? FormatFixed(v.An, 1) : QString();
+    design.coreText.Ve = std::isfinite(v.Ve) ? FormatFixed(v.Ve, 2) : QString();
 }

@@ -6,7 +6,7 @@
 
 namespace {
 
-const QString kKeys[kDesignKeyCount] = {
+const QStringList kKeys = {
     QStringLiteral("core"), QStringLiteral("mater"), QStringLiteral("L"),     QStringLiteral("Uimp"),
     QStringLiteral("Udc"),  QStringLiteral("Inom"),  QStringLiteral("Imin"),  QStringLiteral("F"),
     QStringLiteral("j"),    QStringLiteral("dprov"), QStringLiteral("stek"),  QStringLiteral("use_D"),
@@ -15,6 +15,7 @@ const QString kKeys[kDesignKeyCount] = {
 
 // Keys 1 to 11 are texts, 12 to 14 flags.
 constexpr int kFirstFlagKey = 11;
+constexpr int kDesignKeyCount = 14;
 
 // The field of a key, for a const or a changeable design.
 template <typename Design>
@@ -33,12 +34,7 @@ auto* FlagField(Design& design, int keyIndex)
     return keyIndex >= kFirstFlagKey ? flags[size_t(keyIndex - kFirstFlagKey)] : nullptr;
 }
 
-int KeyIndex(const QString& key)
-{
-    for (int i = 0; i < kDesignKeyCount; ++i)
-        if (kKeys[i] == key) return i;
-    return -1;
-}
+int KeyIndex(const QString& key) { return int(kKeys.indexOf(key)); }
 
 bool IsBlankOrTab(QChar c) { return c == u' ' || c == u'\t'; }
 bool IsLineBreak(QChar c) { return c == u'\r' || c == u'\n'; }
@@ -53,7 +49,7 @@ bool BeginsLine(const QString& text, qsizetype pos)
 
 }  // namespace
 
-const QString (&DesignFileKeys())[kDesignKeyCount] { return kKeys; }
+const QStringList& DesignFileKeys() { return kKeys; }
 
 QString FindDesignKeyValue(const QString& text, const QString& section, const QString& key)
 {

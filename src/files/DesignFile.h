@@ -4,6 +4,7 @@
 #include "files/FileAccess.h"
 
 #include <QString>
+#include <QStringList>
 
 // The design file: the fourteen inputs of a design under the section [INI_DATA], one "key<TAB>= value"
 // line each, Windows-1251, CR LF. The same format serves the ".sav" files and the settings file.
@@ -13,8 +14,7 @@ inline const QString kSettingsFileName = QStringLiteral("Kalvex.ini");
 inline const QString kDesignFileExtension = QStringLiteral(".sav");
 
 // The fourteen keys in file order.
-inline constexpr int kDesignKeyCount = 14;
-const QString (&DesignFileKeys())[kDesignKeyCount];
+const QStringList& DesignFileKeys();
 
 // The value of a design key: the key counts only where it begins a line (after optional blanks or
 // tabs) and is followed by optional blanks or tabs and "="; the first such line after the section

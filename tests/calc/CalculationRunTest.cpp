@@ -45,3 +45,238 @@ TEST(CalculationRun, WorkedExampleGivesEveryTextAndNoMessage)
 }
 
 }  // namespace
+
+namespace {
+
+const QString kRefresh = QStringLiteral("refresh");
+QString Message(const QString& text) { return QStringLiteral("message: ") + text; }
+
+TEST(CalculationRun, WritesBackCommasMinimumCurrentAndStackCount)
+{
+    ChokeDesign d = WorkedExampleDesign();
+    d.L = QStringLiteral("20,0");
+    d.Imin = QStringLiteral("");
+    d.stek = QStringLiteral("");
+    d.F = QStringLiteral("1,0e2");
+    RunRecorder recorder;
+    EXPECT_EQ(RunCalculation(d, recorder), RunOutcome::Completed);
+    EXPECT_EQ(d.L, u"20.0");
+    EXPECT_EQ(d.F, u"1.0e2");
+    EXPECT_EQ(d.Imin, u"1.000");
+    EXPECT_EQ(d.stek, u"1");
+    EXPECT_EQ(d.result.N, u"19");
+}
+
+TEST(CalculationRun, MinimumCurrentLeavesTheInductanceTextAlone)
+{
+    ChokeDesign d = WorkedExampleDesign();
+    d.us_Imin = 1;
+    d.L = QStringLiteral("0");  // not used, not refused
+    RunRecorder recorder;
+    EXPECT_TRUE(IsCompleted(RunCalculation(d, recorder)));
+    EXPECT_EQ(d.L, u"0");
+}
+
+TEST(CalculationRun, StackOfTwoDoublesCrossSectionAndVolumeOnly)
+{
+    ChokeDesign d = WorkedExampleDesign();
+    d.stek = QStringLiteral("2");
+    RunRecorder recorder;
+    RunCalculation(d, recorder);
+    EXPECT_EQ(d.coreText.An, u"156.1");
+    EXPECT_EQ(d.coreText.Ve, u"8.31");
+    EXPECT_DOUBLE_EQ(d.coreValue.AeStack, 130.8);
+}
+
+TEST(CalculationRun, FieldMessageComesBeforeTheRefreshAndEmptiesResults)
+{
+    ChokeDesign d = WorkedExampleDesign();
+    RunRecorder first;
+    RunCalculation(d, first);
+    ASSERT_FALSE(d.result.empty());
+
+    d.mater = QStringLiteral("75u Kool Mu Magnetics");
+    d.Inom = QStringLiteral("100");
+    RunRecorder recorder;
+    EXPECT_EQ(RunCalculation(d, recorder), RunOutcome::StoppedByField);
+    EXPECT_EQ(recorder.events, (QStringList{Message(kFieldTooHighMessage), kRefresh}));
+    EXPECT_TRUE(d.result.empty());
+    EXPECT_EQ(d.coreText.Ve, u"4.15");
+}
+
+TEST(CalculationRun, DiameterNoticeBeforeRefreshWindowMessageAfter)
+{
+    ChokeDesign d = WorkedExampleDesign();
+    d.use_D = 1;
+    d.dprov = QStringLiteral("0,06");
+    d.j = QStringLiteral("1");  // thousands of the thinnest strands
+    RunRecorder recorder;
+    EXPECT_EQ(RunCalculation(d, recorder), RunOutcome::StoppedByWindow);
+    const QString notice = QStringLiteral(
+        "Указанный желаемый диаметр первичной обмотки 0.06 заменен на ближайший стандартный диаметр 0.06");
+    EXPECT_EQ(recorder.events, (QStringList{Message(notice), kRefresh, Message(kWindowTooSmallMessage)}));
+    EXPECT_EQ(d.dprov, u"0.06");
+    EXPECT_TRUE(d.result.empty());
+
+    // The shown 0.06 is no standard size either: the next run gives the notice again.
+    RunRecorder again;
+    RunCalculation(d, again);
+    EXPECT_EQ(again.messages.first(), notice);
+}
+
+struct WantedTextCase {
+    const char* name;
+    const char16_t* typed;
+    const char16_t* shown;
+    bool notice;
+};
+
+class WantedDiameterText : public ::testing::TestWithParam<WantedTextCase> {};
+
+TEST_P(WantedDiameterText, BoxShowsTheStandardSize)
+{
+    ChokeDesign d = WorkedExampleDesign();
+    d.use_D = 1;
+    d.dprov = QString::fromUtf16(GetParam().typed);
+    RunRecorder recorder;
+    RunCalculation(d, recorder);
+    EXPECT_EQ(d.dprov, QString::fromUtf16(GetParam().shown));
+    EXPECT_EQ(!recorder.messages.isEmpty() && recorder.messages.first().startsWith(u"Указанный"), GetParam().notice);
+}
+
+INSTANTIATE_TEST_SUITE_P(Diameters, WantedDiameterText,
+                         ::testing::Values(WantedTextCase{"d0_65", u"0.65", u"0.67", true},
+                                           WantedTextCase{"d0_5", u"0.5", u"0.5", false},
+                                           WantedTextCase{"d2", u"2", u"1.500", false},
+                                           WantedTextCase{"comma", u"1,45", u"1.45", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CalculationRun, SameInputsGiveSameTexts)
+{
+    ChokeDesign d = WorkedExampleDesign();
+    RunRecorder first, second;
+    RunCalculation(d, first);
+    const ResultTexts before = d.result;
+    RunCalculation(d, second);
+    EXPECT_EQ(d.result.Lnom, before.Lnom);
+    EXPECT_EQ(d.result.Rw, before.Rw);
+    EXPECT_EQ(d.result.dT, before.dT);
+    EXPECT_EQ(second.events, first.events);
+}
+
+struct RejectedCase {
+    const char* name;
+    void (*change)(ChokeDesign&);
+    const char16_t* message;
+};
+
+class RejectedInput : public ::testing::TestWithParam<RejectedCase> {};
+
+TEST_P(RejectedInput, StopsWithOneMessageAndEmptyResults)
+{
+    ChokeDesign d = WorkedExampleDesign();
+    RunRecorder first;
+    RunCalculation(d, first);  // results of an earlier run must not stay
+    GetParam().change(d);
+    RunRecorder recorder;
+    const RunOutcome outcome = RunCalculation(d, recorder);
+    EXPECT_FALSE(IsCompleted(outcome));
+    EXPECT_EQ(recorder.events, (QStringList{Message(QString::fromUtf16(GetParam().message)), kRefresh}));
+    EXPECT_TRUE(d.result.empty());
+}
+
+#define STOP u"Расчеты прерваны.\n"
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, RejectedInput,
+    ::testing::Values(
+        RejectedCase{"zero_inductance", [](ChokeDesign& d) { d.L = QStringLiteral("0"); },
+                     STOP u"В поле «Индуктивность  дросселя» нужно число больше 0."},
+        RejectedCase{"negative_inductance", [](ChokeDesign& d) { d.L = QStringLiteral("-5"); },
+                     STOP u"В поле «Индуктивность  дросселя» нужно число больше 0."},
+        RejectedCase{"huge_inductance_text", [](ChokeDesign& d) { d.L = QStringLiteral("1e999"); },
+                     STOP u"В поле «Индуктивность  дросселя» нужно число поменьше: это слишком велико."},
+        RejectedCase{"negative_rated_current", [](ChokeDesign& d) { d.Inom = QStringLiteral("-1"); },
+                     STOP u"В поле «Номинальный выходной ток» нужно число не меньше 0."},
+        RejectedCase{"minimum_current_from_zero_rated_current",
+                     [](ChokeDesign& d) {
+                         d.us_Imin = 1;
+                         d.Imin = QStringLiteral("0");
+                         d.Inom = QStringLiteral("0");
+                     },
+                     STOP u"В поле «Номинальный выходной ток» нужно число больше 0: минимальный ток 0 заменяется "
+                          u"десятой частью номинального."},
+        RejectedCase{"negative_minimum_current",
+                     [](ChokeDesign& d) {
+                         d.us_Imin = 1;
+                         d.Imin = QStringLiteral("-1");
+                     },
+                     STOP u"В поле «Минимальный выходной ток» нужно число больше 0."},
+        RejectedCase{"zero_pulse", [](ChokeDesign& d) { d.Uimp = QStringLiteral("0"); },
+                     STOP u"В поле «Амплитуда импульса перед дросселем» нужно число больше 0."},
+        RejectedCase{"output_above_pulse", [](ChokeDesign& d) { d.Udc = QStringLiteral("30"); },
+                     STOP u"В поле «Постоянное напряжение после дросселя» нужно число не больше амплитуды импульса."},
+        RejectedCase{"negative_output", [](ChokeDesign& d) { d.Udc = QStringLiteral("-1"); },
+                     STOP u"В поле «Постоянное напряжение после дросселя» нужно число не меньше 0."},
+        RejectedCase{"other_application_without_voltage",
+                     [](ChokeDesign& d) {
+                         d.another = 1;
+                         d.Uimp = QStringLiteral("0");
+                         d.Udc = QStringLiteral("0");
+                     },
+                     STOP u"В поле «Напряжение на дросселе, ключ включен» нужно число больше 0."},
+        RejectedCase{"other_application_negative_off_voltage",
+                     [](ChokeDesign& d) {
+                         d.another = 1;
+                         d.Udc = QStringLiteral("-3");
+                     },
+                     STOP u"В поле «Напряжение на дросселе, ключ выключен» нужно число не меньше 0."},
+        RejectedCase{"zero_frequency", [](ChokeDesign& d) { d.F = QStringLiteral("0"); },
+                     STOP u"В поле «Частота» нужно число больше 0."},
+        RejectedCase{"negative_frequency", [](ChokeDesign& d) { d.F = QStringLiteral("-100"); },
+                     STOP u"В поле «Частота» нужно число больше 0."},
+        RejectedCase{"zero_current_density", [](ChokeDesign& d) { d.j = QStringLiteral(""); },
+                     STOP u"В поле «Плотность тока» нужно число больше 0."},
+        RejectedCase{"wanted_diameter_negative",
+                     [](ChokeDesign& d) {
+                         d.use_D = 1;
+                         d.dprov = QStringLiteral("-1");
+                     },
+                     STOP u"В поле «Диаметр провода» нужно число больше 0."},
+        RejectedCase{"first_in_dialog_order_wins",
+                     [](ChokeDesign& d) {
+                         d.j = QStringLiteral("0");
+                         d.L = QStringLiteral("0");
+                     },
+                     STOP u"В поле «Индуктивность  дросселя» нужно число больше 0."},
+        RejectedCase{"negative_stack", [](ChokeDesign& d) { d.stek = QStringLiteral("-1"); },
+                     STOP u"В поле «Число колец в пакете» нужно целое число от 1 до 3."},
+        RejectedCase{"no_core_selected", [](ChokeDesign& d) { d.coreValue = CoreNumbers{}; },
+                     STOP u"Сердечник не выбран.\nВыберите сердечник из списка или добавьте его в базу."},
+        RejectedCase{"zero_inner_diameter", [](ChokeDesign& d) { d.coreValue.ID = 0; },
+                     STOP u"В поле «Внутрнний диамтр, мм» нужно число больше 0."},
+        RejectedCase{"outer_not_above_inner", [](ChokeDesign& d) { d.coreValue.OD = 14.1; },
+                     STOP u"В поле «Наружный диаметр, мм» нужно число больше внутреннего диаметра."},
+        RejectedCase{"zero_height", [](ChokeDesign& d) { d.coreValue.H = 0; },
+                     STOP u"В поле «Высота кольца, мм» нужно число больше 0."},
+        RejectedCase{"zero_path_length", [](ChokeDesign& d) { d.coreValue.le = 0; },
+                     STOP u"В поле «le, мм» нужно число больше 0."},
+        RejectedCase{"negative_cross_section", [](ChokeDesign& d) { d.coreValue.Ae = -65.4; },
+                     STOP u"В поле «Ae, мм2» нужно число больше 0."},
+        RejectedCase{"no_ripple_for_minimum_current",
+                     [](ChokeDesign& d) {
+                         d.us_Imin = 1;
+                         d.Udc = QStringLiteral("24");
+                     },
+                     STOP u"При этих напряжениях ток дросселя не пульсирует, и индуктивность по минимальному току "
+                          u"не определить.\nИзмените напряжения или снимите флажок «Использовать минимальный "
+                          u"выходной ток»."},
+        RejectedCase{"unknown_material", [](ChokeDesign& d) { d.mater = QStringLiteral("Феррит N87"); },
+                     STOP u"Материал «Феррит N87» не найден в библиотеке материалов.\nВыберите материал кольца из "
+                          u"списка."},
+        RejectedCase{"absurd_inductance", [](ChokeDesign& d) { d.L = QStringLiteral("1e300"); },
+                     STOP u"Результаты расчета выходят за пределы разумных значений.\nПроверьте исходные данные и "
+                          u"размеры сердечника."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

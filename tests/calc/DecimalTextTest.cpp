@@ -96,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(Values, FixedFormat,
                                            FixedCase{"half_rounds_to_even", 40.5, 0, "40"},
                                            FixedCase{"three_decimals", 21.29549, 3, "21.295"},
                                            FixedCase{"keeps_trailing_zeros", 1.5, 3, "1.500"},
-                                           FixedCase{"one_decimal", 156.14512, 1, "156.1"}),
+                                           FixedCase{"one_decimal", 156.14512, 1, "156.1"},
+                                           FixedCase{"negative_zero_has_no_sign", -0.0, 3, "0.000"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct UnitCase {

@@ -98,7 +98,14 @@ TEST_P(ReferenceDesign, MatchesEveryTextAndMessage)
     if (!completed) {
         EXPECT_TRUE(d.result.empty());
     }
-    EXPECT_EQ(recorder.messages, ExpectedMessages(GetParam(), ref));
+    const QStringList expectedMessages = ExpectedMessages(GetParam(), ref);
+    EXPECT_EQ(recorder.messages, expectedMessages);
+
+    // The window message and the fill warning come after the refresh, every other message before it.
+    QStringList beforeRefresh, afterRefresh;
+    for (const QString& m : expectedMessages)
+        (m == kWindowTooSmallMessage || m == kFillWarningMessage ? afterRefresh : beforeRefresh) << QStringLiteral("message: ") + m;
+    EXPECT_EQ(recorder.events, beforeRefresh + QStringList{QStringLiteral("refresh")} + afterRefresh);
 }
 
 std::string DesignName(const ::testing::TestParamInfo<int>& info)

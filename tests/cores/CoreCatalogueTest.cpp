@@ -1,6 +1,6 @@
 #include "cores/CoreCatalogue.h"
 
-#include "TestSupport.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 

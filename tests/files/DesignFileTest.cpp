@@ -1,6 +1,6 @@
 #include "files/DesignFile.h"
 
-#include "TestSupport.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 

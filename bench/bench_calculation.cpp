@@ -1,0 +1,37 @@
+// One whole calculation run of the worked example: inputs read from their texts, core geometry,
+// turns under bias, winding, losses and every result text.
+#include "calc/CalculationRun.h"
+#include "cores/CoreEntry.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+class SilentListener : public CalculationListener {
+public:
+    void ShowMessage(const QString&) override {}
+    void Refresh() override {}
+};
+
+ChokeDesign WorkedExample()
+{
+    ChokeDesign d;
+    d.mater = QStringLiteral("-26 желтый-белый MicroMetals");
+    TakeCoreValues(d, {QStringLiteral("27.7x14.1"), QStringLiteral("27.7"), QStringLiteral("14.1"),
+                       QStringLiteral("11.1"), QStringLiteral("65.4"), QStringLiteral("63.5")});
+    return d;
+}
+
+void BM_CalculationRun(benchmark::State& state)
+{
+    const ChokeDesign example = WorkedExample();
+    SilentListener listener;
+    for (auto _ : state) {
+        ChokeDesign d = example;
+        benchmark::DoNotOptimize(RunCalculation(d, listener));
+        benchmark::DoNotOptimize(d.result.Rw);
+    }
+}
+BENCHMARK(BM_CalculationRun);
+
+}  // namespace

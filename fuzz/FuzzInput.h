@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+
+// Splits the fuzzer's bytes into texts at byte 0x1F; each text is read as Windows-1251-like Latin-1
+// plus UTF-8, so both ASCII and Cyrillic characters reach the readers.
+class FuzzInput {
+public:
+    FuzzInput(const std::uint8_t* data, std::size_t size) : bytes_(reinterpret_cast<const char*>(data), qsizetype(size)) {}
+
+    QString NextText()
+    {
+        const qsizetype end = bytes_.indexOf('\x1f', position_);
+        const qsizetype stop = end < 0 ? bytes_.size() : end;
+        const QString text = QString::fromUtf8(bytes_.mid(position_, stop - position_));
+        position_ = end < 0 ? bytes_.size() : end + 1;
+        return text;
+    }
+
+    int NextSmall(int modulo)
+    {
+        if (position_ >= bytes_.size()) return 0;
+        return static_cast<unsigned char>(bytes_[position_++]) % modulo;
+    }
+
+private:
+    QByteArray bytes_;
+    qsizetype position_ = 0;
+};

@@ -1,0 +1,125 @@
+#include "cli/CliOptions.h"
+
+#include "cores/CoreCatalogue.h"
+#include "files/DesignFile.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+bool IsWholeNumber(const QString& text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^[+-]?[0-9]+$"));
+    return pattern.match(text).hasMatch();
+}
+
+// Checks one --set argument and adds it to the options; an error text when it is not valid.
+QString AddSet(CliOptions& options, const QString& argument)
+{
+    const qsizetype equals = argument.indexOf(u'=');
+    if (equals <= 0) return QStringLiteral("--set ожидает KEY=VALUE, получено «%1»").arg(argument);
+    const QString key = argument.left(equals);
+    const QString value = argument.mid(equals + 1);
+    if (!DesignFileKeys().contains(key)) {
+        return QStringLiteral("неизвестный ключ «%1»; допустимы: %2").arg(key, DesignFileKeys().join(QStringLiteral(", ")));
+    }
+    if (IsDesignFlagKey(key) && !IsWholeNumber(value))
+        return QStringLiteral("значение ключа %1 должно быть целым числом, получено «%2»").arg(key, value);
+    options.sets.emplace_back(key, value);
+    return {};
+}
+
+}  // namespace
+
+CliParseResult ParseCliArguments(const QStringList& arguments)
+{
+    CliParseResult result;
+    CliOptions& options = result.options;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& arg = arguments[i];
+        // The value of an option given as "--name VALUE" or "--name=VALUE".
+        const auto valueOf = [&](const QString& name, QString& value) {
+            if (arg == name) {
+                if (i + 1 >= arguments.size()) return false;
+                value = arguments[++i];
+                return true;
+            }
+            value = arg.mid(name.size() + 1);
+            return true;
+        };
+        const auto is = [&arg](const QString& name) { return arg == name || arg.startsWith(name + u'='); };
+
+        if (arg == QStringLiteral("--help") || arg == QStringLiteral("-h")) {
+            options.help = true;
+        } else if (arg == QStringLiteral("--json")) {
+            options.json = true;
+        } else if (is(QStringLiteral("--catalogue"))) {
+            if (!valueOf(QStringLiteral("--catalogue"), options.catalogue) || options.catalogue.isEmpty()) {
+                result.error = QStringLiteral("после --catalogue нужно имя файла");
+                return result;
+            }
+        } else if (is(QStringLiteral("--set"))) {
+            QString value;
+            if (!valueOf(QStringLiteral("--set"), value)) {
+                result.error = QStringLiteral("после --set нужно KEY=VALUE");
+                return result;
+            }
+            if (QString error = AddSet(options, value); !error.isEmpty()) {
+                result.error = error;
+                return result;
+            }
+        } else if (arg.startsWith(u'-') && arg != QStringLiteral("-")) {
+            result.error = QStringLiteral("неизвестный параметр «%1»").arg(arg);
+            return result;
+        } else if (options.designFile.isEmpty()) {
+            options.designFile = arg;
+        } else {
+            result.error = QStringLiteral("можно указать только один файл проекта, лишний: «%1»").arg(arg);
+            return result;
+        }
+    }
+    return result;
+}
+
+QString CliHelpText()
+{
+    return QStringLiteral(
+        "Использование: kalvex-cli [--catalogue FILE] [--set KEY=VALUE]... [--json] [DESIGN_FILE]\n"
+        "\n"
+        "Расчет дросселя на кольце из распыленного материала без окна программы, так же, как\n"
+        "кнопка «Рассчитать!»: для сценариев и машин без дисплея.\n"
+        "\n"
+        "Порядок работы:\n"
+        "  1. Исходные данные по умолчанию (кольцо «D 27,69», материал «125u Kool Mu Magnetics»,\n"
+        "     L 20 мкГн, 24 В и 12 В, токи 10 А и 1 А, 100 кГц, 7 А/мм2, провод 1 мм, 1 кольцо).\n"
+        "  2. DESIGN_FILE, если указан: файл проекта (*.sav или Kalvex.ini) в кодировке Windows-1251.\n"
+        "  3. Каждый --set KEY=VALUE по порядку, после файла проекта.\n"
+        "  4. База сердечников (по умолчанию BaseRingCores.txt в текущей папке); выбирается первый\n"
+        "     сердечник списка, название которого начинается с core (регистр букв не важен), иначе\n"
+        "     седьмой сердечник списка; если в списке шесть сердечников или меньше, сердечник не выбран.\n"
+        "  5. Размеры сердечника берутся из базы (запятые заменяются точками), выполняется один расчет.\n"
+        "\n"
+        "Параметры:\n"
+        "  --catalogue FILE   файл базы сердечников вместо ./BaseRingCores.txt\n"
+        "  --set KEY=VALUE    задать исходное данное; ключи как в файле проекта:\n"
+        "                     core (название сердечника), mater (материал), L (мкГн), Uimp (В),\n"
+        "                     Udc (В), Inom (А), Imin (А), F (кГц), j (А/мм2), dprov (мм),\n"
+        "                     stek (число колец 1..3), флаги целыми числами: use_D (1 - желаемый\n"
+        "                     диаметр провода), us_Imin (1 - индуктивность по минимальному току),\n"
+        "                     another (0 - выходной дроссель, 1 - дроссель другого применения)\n"
+        "  --json             вывести один объект JSON вместо строк текста\n"
+        "  -h, --help         эта справка\n"
+        "\n"
+        "Вывод (UTF-8):\n"
+        "  текст: строки «KEY = TEXT» для 14 исходных данных после расчета (с его исправлениями,\n"
+        "         например запятые заменены точками), для 7 данных сердечника OD, ID, H, Ae, An, le, Ve,\n"
+        "         для всех результатов и единиц LnomUnit, L0Unit, RwUnit; затем каждое сообщение\n"
+        "         строкой «message: TEXT», переводы строк в нем записаны как \\n.\n"
+        "  --json: {\"outcome\": \"completed\" | \"stopped\" | \"no-core\", \"design\": {...},\n"
+        "         \"core\": {...}, \"results\": {...}, \"messages\": [...]}; флаги в design - числа.\n"
+        "\n"
+        "Код завершения:\n"
+        "  0  расчет выполнен (в том числе с предупреждениями)\n"
+        "  1  расчет прерван или сердечник не выбран\n"
+        "  2  ошибка в командной строке или файл не удалось прочитать\n");
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <utility>
+#include <vector>
+
+// What the command line asks for.
+struct CliOptions {
+    bool help = false;
+    bool json = false;
+    QString catalogue;   // empty: BaseRingCores.txt in the current folder
+    QString designFile;  // empty: start from the construction defaults
+    std::vector<std::pair<QString, QString>> sets;  // --set KEY=VALUE, in the order given
+};
+
+struct CliParseResult {
+    CliOptions options;
+    QString error;  // a usage error, in Russian; empty when the command line is valid
+};
+
+CliParseResult ParseCliArguments(const QStringList& arguments);
+
+// The text of --help.
+QString CliHelpText();
