@@ -1,0 +1,223 @@
+#include "UiFixture.h"
+
+#include "files/Cp1251Codec.h"
+#include "ui/OpenFileDlg.h"
+#include "ui/SaveFileDlg.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+const char* const kDefaultProposal = "D 27,69 125u Kool Mu 20мкГн 24В 12В 10А.sav";
+
+class SaveLoad : public UiTest {
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        WriteCatalogue(EightRings());
+        Start();
+    }
+};
+
+// The file of the default design, exactly as the format writes it.
+TEST_F(SaveLoad, EnterAtOnceSavesTheDefaultDesignUnderTheProposedName)
+{
+    modal->saveAnswers = {QString::fromUtf8(kDefaultProposal)};
+    Click(3);
+    ASSERT_EQ(modal->shown.size(), 1u);
+    EXPECT_EQ(modal->shown[0].kind, QStringLiteral("save"));
+    EXPECT_EQ(modal->shown[0].text, QString::fromUtf8(kDefaultProposal));
+    EXPECT_EQ(ReadFile(QString::fromUtf8(kDefaultProposal)),
+              QByteArray("[INI_DATA]\r\ncore\t= D 27,69\r\nmater\t= 125u Kool Mu Magnetics\r\nL\t= 20\r\nUimp\t= 24\r\n"
+                         "Udc\t= 12\r\nInom\t= 10\r\nImin\t= 1\r\nF\t= 100\r\nj\t= 7\r\ndprov\t= 1\r\nstek\t= 1\r\n"
+                         "use_D\t= 0\r\nus_Imin\t= 0\r\nanother\t= 0\r\n"));
+    EXPECT_EQ(QApplication::focusWidget(), Control(1));
+}
+
+TEST_F(SaveLoad, ProposalTurnsSlashesAndPointsAndTagsTheMaterial)
+{
+    WriteCatalogue({{QStringLiteral("R 20/10/7"), QStringLiteral("20"), QStringLiteral("10"), QStringLiteral("7"),
+                     QStringLiteral("19"), QStringLiteral("44")}});
+    WriteSettings({{"core", "R 20/10/7"}, {"mater", "-26 желтый-белый MicroMetals"}, {"L", "4.7"}, {"Uimp", "12"},
+                   {"Udc", "5"}, {"Inom", "3"}});
+    Start();
+    Click(3);
+    ASSERT_FALSE(modal->shown.empty());
+    EXPECT_EQ(modal->shown.back().text, QStringLiteral("R 20x10x7 -26 4,7мкГн 12В 5В 3А.sav"));
+}
+
+struct NameCase {
+    const char* name;
+    const char* typed;
+    const char* written;
+};
+
+class SaveNames : public SaveLoad, public ::testing::WithParamInterface<NameCase> {};
+
+TEST_P(SaveNames, GetTheExtensionUnlessTheyHoldIt)
+{
+    modal->saveAnswers = {QString::fromUtf8(GetParam().typed)};
+    Click(3);
+    EXPECT_TRUE(QFile::exists(QString::fromUtf8(GetParam().written)));
+    EXPECT_EQ(QDir::current().entryList(QDir::Files | QDir::Hidden).size(), 2); // the catalogue and the design
+}
+
+INSTANTIATE_TEST_SUITE_P(, SaveNames,
+                         ::testing::Values(NameCase{"Plain", "design", "design.sav"},
+                                           NameCase{"CapitalExtension", "DATA.SAV", "DATA.SAV.sav"},
+                                           NameCase{"ExtensionInside", "a.sav.bak", "a.sav.bak"},
+                                           NameCase{"Emptied", "", ".sav"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SaveLoad, DecimalCommasAreSavedAsPoints)
+{
+    TypeInto(1007, QStringLiteral("4,7"));
+    modal->saveAnswers = {QStringLiteral("comma")};
+    Click(3);
+    EXPECT_TRUE(ReadFile(QStringLiteral("comma.sav")).contains("L\t= 4.7\r\n"));
+}
+
+TEST_F(SaveLoad, CancellingEitherDialogChangesNothing)
+{
+    const QStringList screen = Texts({1007, 1049, 1034});
+    Click(3);
+    Click(4);
+    EXPECT_EQ(QDir::current().entryList(QDir::Files).size(), 1);
+    EXPECT_EQ(Texts({1007, 1049, 1034}), screen);
+    EXPECT_EQ(QApplication::focusWidget(), Control(1));
+}
+
+// Save, change everything, load it back: the same inputs, flags, material, core and results.
+TEST_F(SaveLoad, SavedDesignComesBackWhole)
+{
+    PickEntry(1153, 2);
+    PickEntry(1034, 4);
+    TypeInto(1015, QStringLiteral("8"));
+    Click(1003);
+    const QStringList screen = Texts({1007, 1015, 1016, 1004, 1005, 1006, 1009, 1036, 1014, 1034, 1153, 1010, 1049, 1048,
+                                      1109, 1111, 1017});
+    modal->saveAnswers = {QStringLiteral("kept")};
+    Click(3);
+
+    PickEntry(1153, 12);
+    PickEntry(1034, 0);
+    TypeInto(1015, QStringLiteral("3"));
+    Click(1000);
+    Click(1013);
+    ASSERT_NE(Texts({1015, 1034, 1153}), Strings({"8", "E 40", "-26 желтый-белый MicroMetals"}));
+
+    modal->openAnswers = {QStringLiteral("kept.sav")};
+    Click(4);
+    EXPECT_EQ(Texts({1007, 1015, 1016, 1004, 1005, 1006, 1009, 1036, 1014, 1034, 1153, 1010, 1049, 1048, 1109, 1111, 1017}),
+              screen);
+    EXPECT_TRUE(qobject_cast<QAbstractButton*>(Control(1003))->isChecked());
+    EXPECT_FALSE(qobject_cast<QAbstractButton*>(Control(1013))->isChecked());
+    EXPECT_TRUE(Control(1007)->isEnabled());
+    EXPECT_FALSE(Control(1016)->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), Control(1));
+}
+
+TEST_F(SaveLoad, LoadedKindAndMinimumCurrentSetCaptionsAndBoxes)
+{
+    WriteFile(QStringLiteral("other.sav"), "[INI_DATA]\r\ncore\t= D 27,69\r\nmater\t= 125u Kool Mu Magnetics\r\nL\t= 20\r\n"
+                                           "Uimp\t= 24\r\nUdc\t= 12\r\nInom\t= 10\r\nImin\t= 1\r\nF\t= 100\r\nj\t= 7\r\n"
+                                           "dprov\t= 1\r\nstek\t= 1\r\nuse_D\t= 0\r\nus_Imin\t= 1\r\nanother\t= 1\r\n");
+    modal->openAnswers = {QStringLiteral("other.sav")};
+    Click(4);
+    EXPECT_EQ(Texts({1010, 1011}), Strings({"Напряжение на дросселе, ключ включен", "Напряжение на дросселе, ключ выключен"}));
+    EXPECT_FALSE(Control(1007)->isEnabled());
+    EXPECT_TRUE(Control(1016)->isEnabled());
+}
+
+TEST_F(SaveLoad, LoadedUnknownCoreAndMaterialFollowTheSelectionRules)
+{
+    WriteFile(QStringLiteral("odd.sav"), "[INI_DATA]\r\ncore\t= Z 1\r\nmater\t= Ferrite\r\n");
+    modal->openAnswers = {QStringLiteral("odd.sav")};
+    Click(4);
+    EXPECT_EQ(List(1034)->currentText(), QStringLiteral("g 60"));
+    EXPECT_EQ(List(1153)->currentIndex(), -1);
+    EXPECT_EQ(dialog->Design().mater, QStringLiteral("Ferrite"));
+}
+
+// A file that vanished after the list was filled loads nothing and says nothing.
+TEST_F(SaveLoad, VanishedFileLoadsNothing)
+{
+    const QStringList screen = Texts({1007, 1049, 1034, 1153});
+    modal->openAnswers = {QStringLiteral("gone.sav")};
+    Click(4);
+    EXPECT_EQ(modal->shown.size(), 1u);
+    EXPECT_EQ(Texts({1007, 1049, 1034, 1153}), screen);
+}
+
+TEST_F(SaveLoad, UnwritableNameIsReported)
+{
+    ASSERT_TRUE(QDir().mkdir(QStringLiteral("taken.sav")));
+    modal->saveAnswers = {QStringLiteral("taken.sav")};
+    Click(3);
+    ASSERT_EQ(modal->Messages().size(), 1);
+    EXPECT_EQ(modal->shown.back().caption, QStringLiteral("Внимание!"));
+}
+
+class OpenDialog : public UiTest {};
+
+TEST_F(OpenDialog, ListsTheDesignFilesSortedAndOpensOnlyASelection)
+{
+    for (const char* name : {"b.sav", "A.sav", "c.SAV", "notes.txt", "a.sav.bak"})
+        WriteFile(QString::fromUtf8(name), "x");
+    ASSERT_TRUE(QDir().mkdir(QStringLiteral("folder.sav")));
+    COpenFileDlg open;
+    open.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&open));
+    auto* files = open.Controls().Get<QListWidget>(1009);
+    QStringList listed;
+    for (int i = 0; i < files->count(); ++i)
+        listed << files->item(i)->text();
+    EXPECT_EQ(listed, Strings({"A.sav", "b.sav", "c.SAV"}));
+    EXPECT_EQ(open.Controls().Get<QLabel>(1011)->text(), QString());
+    EXPECT_EQ(open.windowTitle(), QStringLiteral("Открыть файл..."));
+
+    QTest::mouseClick(open.Controls().Get(1), Qt::LeftButton);
+    QTest::keyClick(open.Controls().Get(1), Qt::Key_Return);
+    EXPECT_TRUE(open.isVisible());
+
+    QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(files->item(1)).center());
+    EXPECT_EQ(open.Controls().Get<QLabel>(1011)->text(), QStringLiteral("b.sav"));
+    // A double-click begins with a click.
+    const QPoint third = files->visualItemRect(files->item(2)).center();
+    QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, third);
+    QTest::mouseDClick(files->viewport(), Qt::LeftButton, {}, third);
+    EXPECT_FALSE(open.isVisible());
+    EXPECT_EQ(open.result(), QDialog::Accepted);
+    EXPECT_EQ(open.FileName(), QStringLiteral("c.SAV"));
+}
+
+TEST_F(OpenDialog, CancelClosesWithoutAName)
+{
+    COpenFileDlg open;
+    open.show();
+    QTest::mouseClick(open.Controls().Get(2), Qt::LeftButton);
+    EXPECT_EQ(open.result(), QDialog::Rejected);
+}
+
+TEST_F(OpenDialog, SaveDialogOffersTheProposedNameWithTheFocusOnSave)
+{
+    CSaveFileDlg save(QStringLiteral("D 27,69 x.sav"));
+    save.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&save));
+    EXPECT_EQ(save.windowTitle(), QStringLiteral("Сохранить как..."));
+    EXPECT_EQ(save.Controls().Get<QLineEdit>(1012)->text(), QStringLiteral("D 27,69 x.sav"));
+    EXPECT_EQ(QApplication::focusWidget(), save.Controls().Get(1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(save.result(), QDialog::Accepted);
+    EXPECT_EQ(save.FileName(), QStringLiteral("D 27,69 x.sav"));
+}
+
+} // namespace
