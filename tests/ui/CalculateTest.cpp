@@ -112,4 +112,18 @@ TEST_F(Calculate, SecondRunWithTheSameInputsShowsTheSameTexts)
     EXPECT_TRUE(modal->shown.empty());
 }
 
+// The refresh writes only texts that changed, so a box the run left alone keeps its selection,
+// while a box whose comma became a point shows the new text.
+TEST_F(Calculate, RefreshLeavesUnchangedBoxesAsTheyAre)
+{
+    WriteCatalogue({D2769()});
+    Start();
+    TypeInto(1006, QStringLiteral("100,0"));
+    Box(1009)->setFocus();
+    Box(1009)->selectAll();
+    dialog->OnCalculate();
+    EXPECT_TRUE(Box(1009)->hasSelectedText());
+    EXPECT_EQ(Text(1006), QStringLiteral("100.0"));
+}
+
 } // namespace
