@@ -23,38 +23,38 @@ namespace {
 // Where the template put a label, kept so that fitting never shrinks it below that.
 constexpr const char* kTemplateRect = "kalvexTemplateRect";
 
-QString TextOf(const ControlSpec& spec) { return QString::fromUtf16(spec.text); }
+QString TextOf(const ControlSpec& row) { return QString::fromUtf16(row.text); }
 
-QWidget* CreateGroupBox(const ControlSpec& spec, QWidget* parent)
+QWidget* CreateGroupBox(const ControlSpec& row, QWidget* parent)
 {
-    return new GroupFrame(TextOf(spec), parent);
+    return new GroupFrame(TextOf(row), parent);
 }
 
-QWidget* CreateLabel(const ControlSpec& spec, QWidget* parent)
+QWidget* CreateLabel(const ControlSpec& row, QWidget* parent)
 {
-    auto* label = new QLabel(TextOf(spec), parent);
+    auto* label = new QLabel(TextOf(row), parent);
     label->setTextFormat(Qt::PlainText);
-    const Qt::Alignment horizontal = (spec.style & kCentred) ? Qt::AlignHCenter : Qt::AlignLeft;
+    const Qt::Alignment horizontal = (row.style & kCentred) ? Qt::AlignHCenter : Qt::AlignLeft;
     label->setAlignment(horizontal | Qt::AlignTop);
-    label->setWordWrap(spec.style & kWrap);
-    if (spec.style & kSunken) {
+    label->setWordWrap(row.style & kWrap);
+    if (row.style & kSunken) {
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setAlignment(horizontal | Qt::AlignVCenter);
     }
     return label;
 }
 
-QWidget* CreateValue(const ControlSpec& spec, QWidget* parent)
+QWidget* CreateValue(const ControlSpec& row, QWidget* parent)
 {
-    auto* value = new QLabel(TextOf(spec), parent);
+    auto* value = new QLabel(TextOf(row), parent);
     value->setTextFormat(Qt::PlainText);
     value->setAlignment(Qt::AlignRight | Qt::AlignTop);
     return value;
 }
 
-QWidget* CreateInputBox(const ControlSpec& spec, QWidget* parent)
+QWidget* CreateInputBox(const ControlSpec& row, QWidget* parent)
 {
-    return new InputBox(spec.style & kDigitsOnly, parent);
+    return new InputBox(row.style & kDigitsOnly, parent);
 }
 
 // A Windows-style drop-down with a text field: typing completes nothing, inserts nothing and
@@ -73,11 +73,11 @@ QWidget* CreateListWithText(const ControlSpec&, QWidget* parent)
     return list;
 }
 
-QWidget* CreateCheckBox(const ControlSpec& spec, QWidget* parent) { return new QCheckBox(TextOf(spec), parent); }
+QWidget* CreateCheckBox(const ControlSpec& row, QWidget* parent) { return new QCheckBox(TextOf(row), parent); }
 
-QWidget* CreateRadioButton(const ControlSpec& spec, QWidget* parent)
+QWidget* CreateRadioButton(const ControlSpec& row, QWidget* parent)
 {
-    auto* button = new QRadioButton(TextOf(spec), parent);
+    auto* button = new QRadioButton(TextOf(row), parent);
     // A click may focus it, Tab never does.
     button->setFocusPolicy(Qt::ClickFocus);
     return button;
@@ -96,10 +96,10 @@ QString WrapToWidth(const QString& text, const QFontMetrics& metrics, int width)
     return text;
 }
 
-QWidget* CreatePushButton(const ControlSpec& spec, QWidget* parent)
+QWidget* CreatePushButton(const ControlSpec& row, QWidget* parent)
 {
-    auto* button = new QPushButton(TextOf(spec), parent);
-    button->setDefault(spec.style & kDefault);
+    auto* button = new QPushButton(TextOf(row), parent);
+    button->setDefault(row.style & kDefault);
     return button;
 }
 
@@ -131,50 +131,50 @@ QWidget* CreateIcon(const ControlSpec&, QWidget* parent)
     return icon;
 }
 
-QWidget* CreateControl(const ControlSpec& spec, QWidget* parent)
+QWidget* CreateControl(const ControlSpec& row, QWidget* parent)
 {
-    switch (spec.kind) {
+    switch (row.kind) {
     case ControlKind::GroupBox:
-        return CreateGroupBox(spec, parent);
+        return CreateGroupBox(row, parent);
     case ControlKind::Label:
-        return CreateLabel(spec, parent);
+        return CreateLabel(row, parent);
     case ControlKind::Value:
-        return CreateValue(spec, parent);
+        return CreateValue(row, parent);
     case ControlKind::InputBox:
-        return CreateInputBox(spec, parent);
+        return CreateInputBox(row, parent);
     case ControlKind::ListWithText:
-        return CreateListWithText(spec, parent);
+        return CreateListWithText(row, parent);
     case ControlKind::CheckBox:
-        return CreateCheckBox(spec, parent);
+        return CreateCheckBox(row, parent);
     case ControlKind::RadioButton:
-        return CreateRadioButton(spec, parent);
+        return CreateRadioButton(row, parent);
     case ControlKind::PushButton:
-        return CreatePushButton(spec, parent);
+        return CreatePushButton(row, parent);
     case ControlKind::EditBox:
-        return CreateEditBox(spec, parent);
+        return CreateEditBox(row, parent);
     case ControlKind::TextBox:
-        return CreateTextBox(spec, parent);
+        return CreateTextBox(row, parent);
     case ControlKind::ListBox:
-        return CreateListBox(spec, parent);
+        return CreateListBox(row, parent);
     case ControlKind::Icon:
-        return CreateIcon(spec, parent);
+        return CreateIcon(row, parent);
     }
     return nullptr;
 }
 
-void Place(QWidget* control, const ControlSpec& spec, const DialogUnits& units)
+void Place(QWidget* control, const ControlSpec& row, const DialogUnits& units)
 {
-    const QRect rect = units.Rect(spec.x, spec.y, spec.w, spec.h);
+    const QRect rect = units.Rect(row.x, row.y, row.w, row.h);
     control->setGeometry(rect);
-    if (auto* label = qobject_cast<QLabel*>(control); label && spec.kind != ControlKind::Icon) {
+    if (auto* label = qobject_cast<QLabel*>(control); label && row.kind != ControlKind::Icon) {
         label->setProperty(kTemplateRect, rect);
         FitLabelToText(label);
     }
-    if (spec.kind == ControlKind::Icon) {
+    if (row.kind == ControlKind::Icon) {
         const int side = std::min(rect.width(), rect.height());
         qobject_cast<QLabel*>(control)->setPixmap(ProgramIcon().pixmap(QSize(side, side)));
     }
-    if (auto* button = qobject_cast<QPushButton*>(control); button && (spec.style & kWrap)) {
+    if (auto* button = qobject_cast<QPushButton*>(control); button && (row.style & kWrap)) {
         const int textRoom = rect.width() - 2 * units.X(2);
         button->setText(WrapToWidth(button->text(), button->fontMetrics(), textRoom));
     }
@@ -185,12 +185,12 @@ void Place(QWidget* control, const ControlSpec& spec, const DialogUnits& units)
 ControlMap BuildControls(QWidget* client, std::span<const ControlSpec> controls, const DialogUnits& units)
 {
     ControlMap map;
-    for (const ControlSpec& spec : controls) {
-        QWidget* control = CreateControl(spec, client);
-        Place(control, spec, units);
-        if (spec.id != kNoId) {
-            control->setObjectName(QString::number(spec.id));
-            map.Add(spec.id, control);
+    for (const ControlSpec& row : controls) {
+        QWidget* control = CreateControl(row, client);
+        Place(control, row, units);
+        if (row.id != kNoId) {
+            control->setObjectName(QString::number(row.id));
+            map.Add(row.id, control);
         }
     }
     return map;

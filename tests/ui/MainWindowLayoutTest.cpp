@@ -37,16 +37,16 @@ protected:
 TEST_F(MainWindowLayout, EveryControlOfTheTemplateExistsWithItsIdAndText)
 {
     int made = 0;
-    for (const ControlSpec& spec : MainControls()) {
+    for (const ControlSpec& row : MainControls()) {
         ++made;
-        if (spec.id == kNoId)
+        if (row.id == kNoId)
             continue;
-        auto* control = dialog->findChild<QWidget*>(QString::number(spec.id));
-        ASSERT_NE(control, nullptr) << spec.id;
+        auto* control = dialog->findChild<QWidget*>(QString::number(row.id));
+        ASSERT_NE(control, nullptr) << row.id;
         // Captions 1010 and 1011 follow the application kind; the rest show their template text.
-        if (spec.id != 1010 && spec.id != 1011 && spec.kind != ControlKind::Value && spec.kind != ControlKind::InputBox &&
-            spec.kind != ControlKind::ListWithText && spec.id != 1104 && spec.id != 1106 && spec.id != 1017) {
-            EXPECT_EQ(ShownText(control), QString::fromUtf16(spec.text)) << spec.id;
+        if (row.id != 1010 && row.id != 1011 && row.kind != ControlKind::Value && row.kind != ControlKind::InputBox &&
+            row.kind != ControlKind::ListWithText && row.id != 1104 && row.id != 1106 && row.id != 1017) {
+            EXPECT_EQ(ShownText(control), QString::fromUtf16(row.text)) << row.id;
         }
     }
     EXPECT_EQ(made, 110);
@@ -76,9 +76,9 @@ TEST_F(MainWindowLayout, PlacesFollowTheTemplateInDialogUnits)
 {
     const DialogUnits& units = dialog->Units();
     for (int id : {1007, 1034, 1, 7, 1032, 1031}) {
-        const auto spec = std::find_if(MainControls().begin(), MainControls().end(),
+        const auto row = std::find_if(MainControls().begin(), MainControls().end(),
                                        [id](const ControlSpec& s) { return s.id == id; });
-        EXPECT_EQ(Control(id)->geometry(), units.Rect(spec->x, spec->y, spec->w, spec->h)) << id;
+        EXPECT_EQ(Control(id)->geometry(), units.Rect(row->x, row->y, row->w, row->h)) << id;
     }
     EXPECT_EQ(Control(1)->parentWidget()->size(), QSize(units.X(610), units.Y(260)));
 }
