@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the program need, where they are missing.
+# Installs the Debian packages the build, the tests and the program need, where they are missing,
+# and those named as arguments (what a packaging script needs besides).
 set -euo pipefail
 
 packages=(
@@ -8,6 +9,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth fonts-dejavu-core
+  desktop-file-utils appstream
+  "$@"
 )
 
 missing=()
