@@ -2,12 +2,48 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// A double times 10^3 needs 53 + 7 significant bits: exact in a 64-bit long double mantissa.
+static_assert(std::numeric_limits<long double>::digits >= 64, "exact scaling needs an extended long double");
+
+constexpr long long kPowersOf10[] = {1, 10, 100, 1000};
+
+// printf's "%.Nf" for N up to 3 and moderate values: the exact value scaled by 10^N, rounded to the
+// nearest integer with ties to even (the current rounding mode, as printf rounds), then written out.
+QString FormatScaled(double value, int decimals)
+{
+    const long long scale = kPowersOf10[decimals];
+    const long long scaled = std::llrint(static_cast<long double>(value) * scale);
+    const unsigned long long magnitude = scaled < 0 ? 0ULL - static_cast<unsigned long long>(scaled) : scaled;
+    std::array<char, 32> buffer{};
+    char* p = buffer.data();
+    if (std::signbit(value)) *p++ = '-';
+    p = std::to_chars(p, buffer.data() + buffer.size(), magnitude / scale).ptr;
+    if (decimals > 0) {
+        *p++ = '.';
+        unsigned long long fraction = magnitude % scale;
+        for (int i = decimals - 1; i >= 0; --i) {
+            p[i] = char('0' + fraction % 10);
+            fraction /= 10;
+        }
+        p += decimals;
+    }
+    return QString::fromLatin1(buffer.data(), p - buffer.data());
+}
+
+}  // namespace
 
 QString FormatFixed(double value, int decimals)
 {
-    // Exactly printf's rounding in the C locale, and no locale can turn the point into a comma.
     // A zero typed as -0 is still a zero: no minus sign in front of it.
     if (value == 0.0) value = 0.0;
+    if (decimals >= 0 && decimals <= 3 && std::fabs(value) < 1e15) return FormatScaled(value, decimals);
+
+    // Exactly printf's rounding in the C locale, and no locale can turn the point into a comma.
     std::array<char, 400> buffer{};
     const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                             std::chars_format::fixed, decimals);

@@ -23,7 +23,7 @@ std::optional<double> PermeabilityFraction(const std::array<double, kCurvePoints
     const int k = OctaveOf(H_Apm);
     const int i = k + 1;
     if (i > 8 || f[i + 1] == 0.0) return std::nullopt;
-    return f[i] - (f[i] - f[i + 1]) * std::log2(H_Apm / (100.0 * std::exp2(k)));
+    return f[i] - (f[i] - f[i + 1]) * std::log2(H_Apm / std::ldexp(100.0, k));
 }
 
 BHTable BuildBHTable(const std::array<double, kCurvePoints>& f, double mui)

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace {
@@ -97,8 +99,39 @@ INSTANTIATE_TEST_SUITE_P(Values, FixedFormat,
                                            FixedCase{"three_decimals", 21.29549, 3, "21.295"},
                                            FixedCase{"keeps_trailing_zeros", 1.5, 3, "1.500"},
                                            FixedCase{"one_decimal", 156.14512, 1, "156.1"},
-                                           FixedCase{"negative_zero_has_no_sign", -0.0, 3, "0.000"}),
+                                           FixedCase{"negative_zero_has_no_sign", -0.0, 3, "0.000"},
+                                           FixedCase{"tiny_negative_keeps_its_sign", -0.0001, 3, "-0.000"},
+                                           FixedCase{"binary_value_just_below_half", 0.0005, 3, "0.001"},
+                                           FixedCase{"exact_half_rounds_to_even", 0.125, 2, "0.12"},
+                                           FixedCase{"exact_half_rounds_up_to_even", 0.375, 2, "0.38"},
+                                           FixedCase{"carry_into_integer_part", 9.9996, 3, "10.000"},
+                                           FixedCase{"large_value", 123456789012.3456, 3, "123456789012.346"},
+                                           FixedCase{"beyond_the_fast_range", 1e20, 1, "100000000000000000000.0"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// printf's "%.Nf" in the C locale, as std::to_chars gives it, over many values of every magnitude.
+TEST(FixedFormat, AgreesWithPrintfRoundingOverManyValues)
+{
+    std::uint64_t state = 88172645463325252ULL;
+    const auto next = [&state] {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        return state;
+    };
+    for (int i = 0; i < 200000; ++i) {
+        const int decimals = int(next() % 4);
+        const double magnitude = std::pow(10.0, double(next() % 30) - 12);
+        double value = double(next() % 1000000) / 1000000.0 * magnitude;
+        if (i % 7 == 0) value = double(next() % 100000) / std::pow(10.0, decimals + 1) + 0.5 / std::pow(10.0, decimals);
+        if (next() % 2) value = -value;
+        char expected[400];
+        const auto end = std::to_chars(expected, expected + sizeof expected, value == 0.0 ? 0.0 : value,
+                                       std::chars_format::fixed, decimals).ptr;
+        ASSERT_EQ(FormatFixed(value, decimals), QString::fromLatin1(expected, end - expected))
+            << value << " with " << decimals << " decimals";
+    }
+}
 
 struct UnitCase {
     const char* name;
