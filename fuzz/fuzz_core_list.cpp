@@ -36,8 +36,10 @@ void CheckScan(const QString& text)
         c.setCaseSensitivity(Qt::CaseInsensitive);
         return c;
     }();
+    // Compared by sort keys: QCollator::compare puts an empty text before any other, even one that
+    // collates as empty (zero characters only), which the keys rightly call equal.
     for (qsizetype i = 1; i < catalogue.coreList.size(); ++i)
-        Require(collator.compare(catalogue.coreList[i - 1], catalogue.coreList[i]) <= 0);
+        Require(collator.sortKey(catalogue.coreList[i - 1]).compare(collator.sortKey(catalogue.coreList[i])) <= 0);
 }
 
 // Filler may hold "]" but no "["; names hold neither.
