@@ -15,6 +15,7 @@
 #include <climits>
 #include <csignal>
 #include <fcntl.h>
+#include <ostream>
 #include <sys/mount.h>
 #include <sys/wait.h>
 #include <thread>
@@ -158,6 +159,8 @@ struct FaultCase {
     Fault fault;
 };
 
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
+
 class WriteFault : public ::testing::TestWithParam<FaultCase> {
 protected:
     void TearDown() override
@@ -257,6 +260,8 @@ struct KillCase {
     const char* name;
     Writer writer;
 };
+
+void PrintTo(const KillCase& c, std::ostream* os) { *os << c.name; }
 
 class KillMidWrite : public ::testing::TestWithParam<KillCase> {
 protected:
