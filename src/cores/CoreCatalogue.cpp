@@ -6,6 +6,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <initializer_list>
 #include <numeric>
 
 namespace {
@@ -148,6 +149,17 @@ QString CoreRecordText(const CoreEntry& entry)
 
 FileWriteResult AppendCoreRecord(CoreCatalogue& catalogue, const CoreEntry& entry)
 {
+    // The text of the file ends at its first zero byte: a record holding one would cut itself and
+    // every later core off the catalogue at the next start, while the list in memory still showed them.
+    for (const QString* field : {&entry.name, &entry.OD, &entry.ID, &entry.H, &entry.Ae, &entry.le}) {
+        if (field->contains(QChar(u'\0'))) {
+            FileWriteResult refused;
+            refused.error = QStringLiteral("Сердечник «%1» не добавлен: в его имени или размерах стоит нулевой символ, "
+                                           "на котором файл базы данных обрывается.\nБаза данных не изменена.")
+                                .arg(QString(entry.name).replace(QChar(u'\0'), u'?'));
+            return refused;
+        }
+    }
     return StoreCatalogueText(catalogue, catalogue.text + CoreRecordText(entry));
 }
 

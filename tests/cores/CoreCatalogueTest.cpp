@@ -257,6 +257,37 @@ TEST_F(Catalogue, EveryByteSurvivesReadAndRewrite)
     EXPECT_EQ(EncodeCp1251(again.coreList.filter(DecodeCp1251(name)).first()), name);
 }
 
+// A zero character in a new record would end the file's text there at the next start: the core and
+// every one added after it would vanish from the list although memory still showed them.
+struct ZeroCase {
+    const char* name;
+    QString CoreEntry::*field;
+    QString value;
+};
+
+class ZeroInNewRecord : public Catalogue, public ::testing::WithParamInterface<ZeroCase> {};
+
+TEST_P(ZeroInNewRecord, IsRefusedAndNothingChanges)
+{
+    Load(kRingExample);
+    CoreEntry entry = Ring(QStringLiteral("New"));
+    entry.*GetParam().field = GetParam().value;
+    const FileWriteResult added = AppendCoreRecord(catalogue, entry);
+    EXPECT_FALSE(added.written);
+    EXPECT_TRUE(added.error.contains(QStringLiteral("нулевой символ"))) << added.error.toStdString();
+    EXPECT_TRUE(added.error.endsWith(QStringLiteral("База данных не изменена.")));
+    EXPECT_EQ(catalogue.text, QString::fromLatin1(kRingExample));
+    EXPECT_EQ(ReadBytes(FilePath()), kRingExample);
+}
+
+const QString kZero(QChar(u'\0'));
+
+INSTANTIATE_TEST_SUITE_P(Table, ZeroInNewRecord,
+                         ::testing::Values(ZeroCase{"InTheName", &CoreEntry::name, QStringLiteral("Ring") + kZero + QStringLiteral("2")},
+                                           ZeroCase{"InTheFirstValue", &CoreEntry::OD, QStringLiteral("36") + kZero},
+                                           ZeroCase{"AloneAsTheLastValue", &CoreEntry::le, kZero}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Catalogue, LargeCatalogueIsReadWhole)
 {
     QByteArray bytes;
