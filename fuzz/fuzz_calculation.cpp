@@ -54,9 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const RunOutcome outcome = RunCalculation(d, listener);
     if (listener.refreshes != 1) std::abort();
     const ResultTexts& r = d.result;
-    for (const QString* t : std::initializer_list<const QString*>{&r.Lnom, &r.L0, &r.N, &r.dw, &r.strands, &r.Kfill, &r.Jmax, &r.lw, &r.Rw, &r.AL, &r.mue,
-                             &r.Bmax, &r.Pcore, &r.Pwind, &r.Ptot, &r.dT, &r.Ipk, &r.dI})
-        CheckText(*t);
+    for (const auto& [name, text] : r.Named()) CheckText(*text);
     CheckCoreText(d.coreText.An);
     CheckCoreText(d.coreText.Ve);
     if (IsCompleted(outcome) ? r.N.isEmpty() || r.N == u"0" || r.strands == u"0" : !r.empty()) std::abort();

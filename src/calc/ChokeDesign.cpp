@@ -21,11 +21,20 @@ bool IsDigit(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; }
 
 }  // namespace
 
+std::array<std::pair<QStringView, const QString*>, 21> ResultTexts::Named() const
+{
+    return {{{u"Lnom", &Lnom},   {u"LnomUnit", &LnomUnit}, {u"L0", &L0},       {u"L0Unit", &L0Unit},
+             {u"N", &N},         {u"dw", &dw},             {u"strands", &strands}, {u"Kfill", &Kfill},
+             {u"Jmax", &Jmax},   {u"lw", &lw},             {u"Rw", &Rw},       {u"RwUnit", &RwUnit},
+             {u"AL", &AL},       {u"mue", &mue},           {u"Bmax", &Bmax},   {u"Pcore", &Pcore},
+             {u"Pwind", &Pwind}, {u"Ptot", &Ptot},         {u"dT", &dT},       {u"Ipk", &Ipk},
+             {u"dI", &dI}}};
+}
+
 bool ResultTexts::empty() const
 {
-    for (const QString* t : {&Lnom, &LnomUnit, &L0, &L0Unit, &N, &dw, &strands, &Kfill, &Jmax, &lw, &Rw, &RwUnit,
-                             &AL, &mue, &Bmax, &Pcore, &Pwind, &Ptot, &dT, &Ipk, &dI})
-        if (!t->isEmpty()) return false;
+    for (const auto& [name, text] : Named())
+        if (!text->isEmpty()) return false;
     return true;
 }
 

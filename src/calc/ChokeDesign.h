@@ -1,6 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
+
+#include <array>
+#include <utility>
 
 // The seven texts of the core group: five copied from the catalogue, two derived.
 struct CoreTexts {
@@ -28,6 +32,9 @@ struct ResultTexts {
 
     void clear() { *this = ResultTexts{}; }
     bool empty() const;
+
+    // Every result text and unit label with its field name, in the order they are reported.
+    std::array<std::pair<QStringView, const QString*>, 21> Named() const;
 };
 
 // One choke design: the inputs exactly as typed, the three mode flags, the selected core

@@ -1,5 +1,6 @@
 #include "calc/InputCheck.h"
 
+#include "calc/Messages.h"
 #include "calc/NumberFormat.h"
 
 #include <cmath>
@@ -15,30 +16,26 @@ QString Needs(const QString& caption, const QString& need)
 
 const QString kPositive = QStringLiteral("число больше 0");
 const QString kNotNegative = QStringLiteral("число не меньше 0");
+const QString kSmaller = QStringLiteral("число поменьше: это слишком велико");
 
 // The captions of the two voltage boxes follow the application kind.
-QString PulseCaption(const ChokeDesign& d)
-{
-    return d.another == 0 ? QStringLiteral("Амплитуда импульса перед дросселем")
-                          : QStringLiteral("Напряжение на дросселе, ключ включен");
-}
+QString PulseCaption(const ChokeDesign& d) { return d.another == 0 ? kOutputChokePulseCaption : kOtherSwitchOnCaption; }
 
 QString SecondVoltageCaption(const ChokeDesign& d)
 {
-    return d.another == 0 ? QStringLiteral("Постоянное напряжение после дросселя")
-                          : QStringLiteral("Напряжение на дросселе, ключ выключен");
+    return d.another == 0 ? kOutputChokeDcCaption : kOtherSwitchOffCaption;
 }
 
 std::optional<QString> CheckPositive(double value, const QString& caption)
 {
-    if (!std::isfinite(value)) return Needs(caption, QStringLiteral("число поменьше: это слишком велико"));
+    if (!std::isfinite(value)) return Needs(caption, kSmaller);
     if (!(value > 0)) return Needs(caption, kPositive);
     return std::nullopt;
 }
 
 std::optional<QString> CheckNotNegative(double value, const QString& caption)
 {
-    if (!std::isfinite(value)) return Needs(caption, QStringLiteral("число поменьше: это слишком велико"));
+    if (!std::isfinite(value)) return Needs(caption, kSmaller);
     if (value < 0) return Needs(caption, kNotNegative);
     return std::nullopt;
 }

@@ -7,6 +7,13 @@
 // The caption of every message box of the program but the Help window's.
 inline const QString kWarningCaption = QStringLiteral("Внимание!");
 
+// The captions of the two voltage boxes, by application kind: the pulse before an output choke and
+// the DC after it, or the voltage across any other choke with the switch on and off.
+inline const QString kOutputChokePulseCaption = QStringLiteral("Амплитуда импульса перед дросселем");
+inline const QString kOutputChokeDcCaption = QStringLiteral("Постоянное напряжение после дросселя");
+inline const QString kOtherSwitchOnCaption = QStringLiteral("Напряжение на дросселе, ключ включен");
+inline const QString kOtherSwitchOffCaption = QStringLiteral("Напряжение на дросселе, ключ выключен");
+
 // The field strength runs beyond the material's bias curve.
 inline const QString kFieldTooHighMessage = QStringLiteral(
     "Напряженность магнитного поля получается слишком велика.\nРасчеты прерваны.\n"

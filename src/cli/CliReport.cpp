@@ -23,18 +23,9 @@ std::vector<NamedText> CoreTextsOf(const ChokeDesign& d)
 
 std::vector<NamedText> ResultTextsOf(const ChokeDesign& d)
 {
-    const ResultTexts& r = d.result;
-    return {{QStringLiteral("Lnom"), r.Lnom},   {QStringLiteral("LnomUnit"), r.LnomUnit},
-            {QStringLiteral("L0"), r.L0},       {QStringLiteral("L0Unit"), r.L0Unit},
-            {QStringLiteral("N"), r.N},         {QStringLiteral("dw"), r.dw},
-            {QStringLiteral("strands"), r.strands}, {QStringLiteral("Kfill"), r.Kfill},
-            {QStringLiteral("Jmax"), r.Jmax},   {QStringLiteral("lw"), r.lw},
-            {QStringLiteral("Rw"), r.Rw},       {QStringLiteral("RwUnit"), r.RwUnit},
-            {QStringLiteral("AL"), r.AL},       {QStringLiteral("mue"), r.mue},
-            {QStringLiteral("Bmax"), r.Bmax},   {QStringLiteral("Pcore"), r.Pcore},
-            {QStringLiteral("Pwind"), r.Pwind}, {QStringLiteral("Ptot"), r.Ptot},
-            {QStringLiteral("dT"), r.dT},       {QStringLiteral("Ipk"), r.Ipk},
-            {QStringLiteral("dI"), r.dI}};
+    std::vector<NamedText> texts;
+    for (const auto& [name, text] : d.result.Named()) texts.emplace_back(name.toString(), *text);
+    return texts;
 }
 
 QString OneLine(QString text) { return text.replace(u'\n', QStringLiteral("\\n")); }

@@ -120,7 +120,12 @@ QString FindKeyValue(const QString& text, const QString& name, const QString& ke
     if (keyPos < 0) return {};
     const qsizetype equals = text.indexOf(u'=', keyPos);
     if (equals < 0) return {};
-    qsizetype begin = equals + 1;
+    return ValueAfterEquals(text, equals);
+}
+
+QString ValueAfterEquals(const QString& text, qsizetype equalsPos)
+{
+    qsizetype begin = equalsPos + 1;
     qsizetype end = begin;
     while (end < text.size() && !IsValueEnd(text[end])) ++end;
     while (begin < end && text[begin] == u' ') ++begin;

@@ -1,5 +1,6 @@
 #include "files/DesignFile.h"
 
+#include "cores/CoreCatalogue.h"
 #include "files/Cp1251Codec.h"
 
 #include <array>
@@ -64,12 +65,7 @@ QString FindDesignKeyValue(const QString& text, const QString& section, const QS
         qsizetype p = keyPos + key.size();
         while (p < text.size() && IsBlankOrTab(text[p])) ++p;
         if (p >= text.size() || text[p] != u'=') continue;
-        qsizetype begin = p + 1;
-        qsizetype end = begin;
-        while (end < text.size() && text[end].unicode() > 13) ++end;
-        while (begin < end && text[begin] == u' ') ++begin;
-        while (end > begin && text[end - 1] == u' ') --end;
-        return text.mid(begin, end - begin);
+        return ValueAfterEquals(text, p);
     }
 }
 

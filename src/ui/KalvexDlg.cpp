@@ -80,8 +80,8 @@ void CKalvexDlg::SetVoltageCaptions(bool outputChoke)
 {
     auto* pulse = m_controls.Get<QLabel>(1010);
     auto* dc = m_controls.Get<QLabel>(1011);
-    pulse->setText(QString::fromUtf16(outputChoke ? kOutputChokePulseCaption : kOtherSwitchOnCaption));
-    dc->setText(QString::fromUtf16(outputChoke ? kOutputChokeDcCaption : kOtherSwitchOffCaption));
+    pulse->setText(outputChoke ? kOutputChokePulseCaption : kOtherSwitchOnCaption);
+    dc->setText(outputChoke ? kOutputChokeDcCaption : kOtherSwitchOffCaption);
     FitLabelToText(pulse);
     FitLabelToText(dc);
 }

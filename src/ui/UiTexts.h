@@ -2,11 +2,6 @@
 
 // Texts of the window side that the user reads.
 
-inline constexpr const char16_t* kOutputChokePulseCaption = u"Амплитуда импульса перед дросселем";
-inline constexpr const char16_t* kOutputChokeDcCaption = u"Постоянное напряжение после дросселя";
-inline constexpr const char16_t* kOtherSwitchOnCaption = u"Напряжение на дросселе, ключ включен";
-inline constexpr const char16_t* kOtherSwitchOffCaption = u"Напряжение на дросселе, ключ выключен";
-
 inline constexpr const char16_t* kErrorCaption = u"Ошибка!";
 inline constexpr const char16_t* kHelpFileName = u"ReadMe.txt";
 inline constexpr const char16_t* kHelpMissing = u"В папке с программой отсутствует файл \"ReadMe.txt\".\nПомощь не загружена";

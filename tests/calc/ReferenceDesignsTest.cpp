@@ -49,16 +49,10 @@ ChokeDesign DesignFromJson(const QJsonObject& inputs, const QJsonObject& core)
 
 QString ShownText(const ChokeDesign& d, const QString& key)
 {
-    const ResultTexts& r = d.result;
-    const std::pair<const char16_t*, const QString*> fields[] = {
-        {u"An", &d.coreText.An}, {u"Ve", &d.coreText.Ve}, {u"Lnom", &r.Lnom},   {u"LnomUnit", &r.LnomUnit},
-        {u"L0", &r.L0},          {u"L0Unit", &r.L0Unit},  {u"N", &r.N},         {u"dw", &r.dw},
-        {u"strands", &r.strands}, {u"mue", &r.mue},       {u"AL", &r.AL},       {u"Bmax", &r.Bmax},
-        {u"Ipk", &r.Ipk},        {u"dI", &r.dI},          {u"Jmax", &r.Jmax},   {u"Kfill", &r.Kfill},
-        {u"Pcore", &r.Pcore},    {u"Pwind", &r.Pwind},    {u"Ptot", &r.Ptot},   {u"lw", &r.lw},
-        {u"dT", &r.dT},          {u"Rw", &r.Rw},          {u"RwUnit", &r.RwUnit}};
-    for (const auto& [name, text] : fields)
-        if (key == QStringView(name)) return *text;
+    if (key == u"An") return d.coreText.An;
+    if (key == u"Ve") return d.coreText.Ve;
+    for (const auto& [name, text] : d.result.Named())
+        if (key == name) return *text;
     ADD_FAILURE() << "unknown text " << key.toStdString();
     return {};
 }
