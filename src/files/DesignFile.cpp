@@ -16,7 +16,6 @@ const QStringList kKeys = {
 
 // Keys 1 to 11 are texts, 12 to 14 flags.
 constexpr int kFirstFlagKey = 11;
-constexpr int kDesignKeyCount = 14;
 
 // The field of a key, for a const or a changeable design.
 template <typename Design>
