@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 namespace {
 
@@ -53,6 +54,9 @@ BENCHMARK(BM_OnCalculateWithRefresh)->Unit(benchmark::kMicrosecond);
 
 double StartUpMilliseconds(const QString& folder, const QStringList& arguments)
 {
+    // A display server is still tearing down the previous client for a few milliseconds after it
+    // ends; each start gets a quiet display.
+    QThread::msleep(100);
     QProcess probe;
     probe.setWorkingDirectory(folder);
     QElapsedTimer clock;
@@ -65,30 +69,35 @@ double StartUpMilliseconds(const QString& folder, const QStringList& arguments)
     return elapsed;
 }
 
-// Both start in turn within each iteration, so that the machine's load falls on both alike.
+// All start in turn within each iteration, so that the machine's load falls on each alike. Beside
+// the empty dialog of the target stand a dialog with one line of text (the first text of any window
+// loads the font configuration and database, which an empty dialog never does) and the window's 110
+// controls as stock Qt widgets with nothing behind them: what any Qt rendition of this window costs.
 void BM_StartUpToFirstWindow(benchmark::State& state)
 {
     Workspace workspace;
-    double kalvex = 0, empty = 0, label = 0;
+    const QString modes[] = {QString(), QStringLiteral("empty"), QStringLiteral("label"), QStringLiteral("controls")};
+    double total[std::size(modes)] = {};
     for (auto _ : state) {
-        const double k = StartUpMilliseconds(workspace.Path(), {});
-        const double e = StartUpMilliseconds(workspace.Path(), {QStringLiteral("empty")});
-        const double l = StartUpMilliseconds(workspace.Path(), {QStringLiteral("label")});
-        if (k < 0 || e < 0 || l < 0) {
-            state.SkipWithError("a start-up probe failed");
-            return;
+        for (std::size_t i = 0; i < std::size(modes); ++i) {
+            const double ms = StartUpMilliseconds(workspace.Path(), modes[i].isEmpty() ? QStringList() : QStringList{modes[i]});
+            if (ms < 0) {
+                state.SkipWithError("a start-up probe failed");
+                return;
+            }
+            total[i] += ms;
         }
-        kalvex += k;
-        empty += e;
-        label += l;
     }
     const double n = double(state.iterations());
+    const auto& [kalvex, empty, label, controls] = total;
     state.counters["kalvex_ms"] = kalvex / n;
     state.counters["empty_dialog_ms"] = empty / n;
     state.counters["one_label_dialog_ms"] = label / n;
+    state.counters["stock_controls_ms"] = controls / n;
     state.counters["ratio_to_empty"] = kalvex / empty;
-    // The first text on screen loads the font database, which an empty dialog never does.
-    state.counters["ratio_to_one_label"] = kalvex / label;
+    state.counters["label_to_empty"] = label / empty;
+    state.counters["stock_controls_to_empty"] = controls / empty;
+    state.counters["ratio_to_stock_controls"] = kalvex / controls;
 }
 BENCHMARK(BM_StartUpToFirstWindow)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
 

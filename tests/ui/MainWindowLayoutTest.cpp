@@ -66,9 +66,8 @@ TEST_F(MainWindowLayout, WindowHasItsCaptionMenuAndFixedFrame)
     EXPECT_TRUE(dialog->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(dialog->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
-    EXPECT_FALSE(dialog->windowIcon().isNull());
-    for (int size : {16, 32, 48})
-        EXPECT_EQ(dialog->windowIcon().pixmap(size, size).width(), size);
+    // Each size is drawn for itself, not scaled from another.
+    EXPECT_EQ(dialog->windowIcon().availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}}));
 }
 
 // Dialog units come from the font used: the window keeps the template's proportions.
