@@ -103,8 +103,12 @@ TEST(AboutBox, ShowsNameVersionAndDate)
     CAboutDlg about;
     EXPECT_EQ(about.windowTitle(), QStringLiteral("О програме"));
     QStringList texts;
-    for (auto* label : about.findChildren<QLabel*>())
+    int pictures = 0;
+    for (auto* label : about.findChildren<QLabel*>()) {
         texts << label->text();
+        pictures += !label->pixmap().isNull();
+    }
+    EXPECT_EQ(pictures, 1); // the program icon
     EXPECT_TRUE(texts.contains(QStringLiteral("Kalvex - Расчет дросселя на кольцах с распределенным немагнитным зазором")));
     EXPECT_TRUE(texts.contains(QStringLiteral("Версия 2.1.0.0")));
     EXPECT_TRUE(texts.contains(QStringLiteral("07.02.2012")));
