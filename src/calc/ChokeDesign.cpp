@@ -1,11 +1,9 @@
 #include "calc/ChokeDesign.h"
 
 #include <charconv>
-#include <clocale>
 #include <cstdlib>
-#include <locale.h>
-#include <cmath>
 #include <limits>
+#include <locale.h>
 #include <string>
 
 namespace {
@@ -72,13 +70,12 @@ double ParseLeadingDecimal(const QString& text)
     double value = 0.0;
     const char* first = number.data();
     const char* last = first + number.size();
-    const auto [end, error] = std::from_chars(first, last, value, std::chars_format::general);
+    const auto error = std::from_chars(first, last, value, std::chars_format::general).ec;
     if (error == std::errc::result_out_of_range) {
         // Beyond the range of a double: atof gives an infinity of the sign, or zero for a tiny value.
         static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
         return strtod_l(number.c_str(), nullptr, cLocale);
     }
-    (void)end;
     return value;
 }
 

@@ -27,7 +27,7 @@ LossResult ComputeLosses(const LossInputs& in, const LayerModel& layers)
     const double inner = Df - 2.0 * p;
     const double W = R > 1 ? in.ID_mm * in.ID_mm - Df * Df + double(R) * (Df * Df - inner * inner) / double(last.turns)
                            : in.ID_mm * in.ID_mm - Df * Df + p * p;
-    r.Awind = 0.7853981633974483 * W;
+    r.Awind = kPi / 4.0 * W;
     // The same area laid around the outside and over the faces of the ring.
     r.Dout = std::sqrt(in.OD_mm * in.OD_mm + 4.0 * r.Awind / kPi);
     r.Hout = in.H_mm + 2.0 * r.Awind / (kPi * in.OD_mm);

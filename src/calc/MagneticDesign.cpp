@@ -19,6 +19,18 @@ double FieldStrength(int N, double I_A, const MagneticCore& core) { return N * I
 // Turns counts beyond this are no design; they also keep N·I and N² far from any overflow.
 constexpr double kMaxTurns = 1e9;
 
+// The field of t.N turns carrying I, and the permeability and inductance factor the material keeps
+// there. False when the field runs beyond the material's curve.
+bool BiasAt(double I_A, const Material& material, const MagneticCore& core, TurnsResult& t)
+{
+    t.Hm = FieldStrength(t.N, I_A, core);
+    const auto fraction = PermeabilityFraction(material.muFrac, t.Hm);
+    if (!fraction) return false;
+    t.mue = material.mui * *fraction;
+    t.AL = InductanceFactor(t.mue, core);
+    return true;
+}
+
 }  // namespace
 
 OperatingPoint ComputeOperatingPoint(const OperatingInputs& in)
@@ -55,17 +67,9 @@ TurnsOutcome FindTurns(const Material& material, const MagneticCore& core, const
         // Zero turns (an inductance factor beyond any number) or more than can be wound: no design.
         if (!(root >= 1.0 && root <= kMaxTurns)) return {std::nullopt, true};
         t.N = int(root);
-        t.Hm = FieldStrength(t.N, op.Ibias, core);
-        const auto fraction = PermeabilityFraction(material.muFrac, t.Hm);
-        if (!fraction) return {};
-        t.mue = material.mui * *fraction;
-        t.AL = InductanceFactor(t.mue, core);
+        if (!BiasAt(op.Ibias, material, core, t)) return {};
     }
-    t.Hm = FieldStrength(t.N, Inom_A, core);
-    const auto fraction = PermeabilityFraction(material.muFrac, t.Hm);
-    if (!fraction) return {};
-    t.mue = material.mui * *fraction;
-    t.AL = InductanceFactor(t.mue, core);
+    if (!BiasAt(Inom_A, material, core, t)) return {};
     return {t, false};
 }
 
@@ -79,7 +83,7 @@ std::optional<RatedValues> ComputeRatedValues(const Material& material, const Ma
     r.L0 = t.AL0 * N2;
     r.dI = op.Vus / r.Lnom;
     r.Ipk = Inom_A + r.dI / 2.0;
-    r.Hpk = r.Ipk * t.N / core.le_mm * 1000.0;
+    r.Hpk = FieldStrength(t.N, r.Ipk, core);
 
     // The entry at the largest multiple of 100 A/m not above the peak field, no interpolation.
     const BHTable& bh = MaterialBHTable(material);

@@ -13,6 +13,13 @@ constexpr double kOctaveBase_Apm = 99.999999999999;
 // Only called with H below 2^9 octaves, so the integer conversion is safe.
 int OctaveOf(double H_Apm) { return int(std::log2(H_Apm / kOctaveBase_Apm)); }
 
+// The fraction at H inside segment i (100·2^(i-1) to 100·2^i A/m), from the fraction at its start
+// to `next`, linear in log2 H.
+double SegmentFraction(const std::array<double, kCurvePoints>& f, int i, double next, double H_Apm)
+{
+    return f[i] - (f[i] - next) * std::log2(H_Apm / std::ldexp(100.0, i - 1));
+}
+
 }  // namespace
 
 std::optional<double> PermeabilityFraction(const std::array<double, kCurvePoints>& f, double H_Apm)
@@ -20,10 +27,9 @@ std::optional<double> PermeabilityFraction(const std::array<double, kCurvePoints
     if (H_Apm < 100.0) return f[0] - (f[0] - f[1]) * H_Apm / 100.0;
     // Beyond 25600 A/m (or a non-number) every curve has ended.
     if (!(H_Apm < kOctaveBase_Apm * 512.0)) return std::nullopt;
-    const int k = OctaveOf(H_Apm);
-    const int i = k + 1;
+    const int i = OctaveOf(H_Apm) + 1;
     if (i > 8 || f[i + 1] == 0.0) return std::nullopt;
-    return f[i] - (f[i] - f[i + 1]) * std::log2(H_Apm / std::ldexp(100.0, k));
+    return SegmentFraction(f, i, f[i + 1], H_Apm);
 }
 
 BHTable BuildBHTable(const std::array<double, kCurvePoints>& f, double mui)
@@ -36,8 +42,7 @@ BHTable BuildBHTable(const std::array<double, kCurvePoints>& f, double mui)
         const int i = OctaveOf(H_Apm) + 1;
         // At the last point, 25600 A/m, the weight of the next point is 0: f9 alone.
         const double next = i + 1 < kCurvePoints ? f[i + 1] : f[i];
-        const double fraction = f[i] - (f[i] - next) * std::log2(H_Apm / (100.0 * std::exp2(i - 1)));
-        const double y = kMu0_uHpm * mui * fraction;
+        const double y = kMu0_uHpm * mui * SegmentFraction(f, i, next, H_Apm);
         // µH/m · A/m = µT; the 100 A/m step makes 1e-4 T per unit of the mean.
         table.B_T[k] = table.B_T[k - 1] + (y + yPrev) / 2.0 * 0.0001;
         yPrev = y;

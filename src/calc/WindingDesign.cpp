@@ -17,6 +17,15 @@ constexpr double kMaxLayerTurns = 1e15;
 // Cross-section of a round wire that lies within the skin depth of its surface, mm².
 double SkinArea(double d_mm, double delta_mm) { return kPi * (d_mm * delta_mm - delta_mm * delta_mm); }
 
+// The first row of the wire table that satisfies the test, or the last row when none does.
+template <typename Test>
+int FirstRowOrLast(Test test)
+{
+    const auto table = WireTable();
+    const auto it = std::find_if(table.begin(), table.end(), test);
+    return it == table.end() ? int(table.size()) - 1 : int(it - table.begin());
+}
+
 WireChoice WireOfRow(int row, int strands, double Seff)
 {
     const WireGauge& w = WireTable()[std::size_t(row)];
@@ -48,8 +57,7 @@ std::optional<WireChoice> ChooseWireAutomatic(const WindingCurrents& c, double j
         if (!(strandsNeeded <= kMaxStrands)) return std::nullopt;
         const int strands = int(strandsNeeded);
         const double a = c.Sreq / strands;
-        const auto it = std::find_if(table.begin(), table.end(), [a](const WireGauge& w) { return w.area > a; });
-        const int row = it == table.end() ? int(table.size()) - 1 : int(it - table.begin());
+        const int row = FirstRowOrLast([a](const WireGauge& w) { return w.area > a; });
         double Seff = SkinArea(table[std::size_t(row)].bare, delta);
         // A wire no thicker than the skin depth carries the AC current in all of its copper.
         if (Seff <= 0.0) Seff = table[std::size_t(row)].area;
@@ -64,16 +72,14 @@ std::optional<WireChoice> ChooseWireAutomatic(const WindingCurrents& c, double j
 
 std::optional<WantedWireChoice> ChooseWireWanted(double dprov, const WindingCurrents& c, double j, double delta)
 {
-    const auto table = WireTable();
     WantedWireChoice choice{};
     if (dprov > 1.5) {
         dprov = 1.5;
         choice.cappedTo1_5 = true;
     }
     // Up to the next standard size, with a tolerance of 0.001 mm.
-    const auto it = std::find_if(table.begin(), table.end(), [dprov](const WireGauge& w) { return w.bare > dprov - 0.001; });
-    const int row = it == table.end() ? int(table.size()) - 1 : int(it - table.begin());
-    const double bare = table[std::size_t(row)].bare;
+    const int row = FirstRowOrLast([dprov](const WireGauge& w) { return w.bare > dprov - 0.001; });
+    const double bare = WireTable()[std::size_t(row)].bare;
     choice.wantedBeforeNotice = dprov;
     if (bare != dprov) {
         choice.replaced = true;
@@ -108,7 +114,7 @@ LayerModel FillLayers(double dpitch, double OD, double ID, double H, std::option
 {
     LayerModel model;
     model.dpitch = dpitch;
-    const double p = model.dpitch;
+    const double p = dpitch;
     model.rows.push_back({0, 2.0 * H + OD - ID});  // the perimeter of one ring's cross-section
 
     double Df = ID;  // free diameter left in the window

@@ -31,13 +31,13 @@ FileWriteResult StoreCatalogueText(CoreCatalogue& catalogue, const QString& newT
                            .arg(catalogue.fileName);
         return result;
     }
-    const QByteArray bytes = EncodeCp1251(newText) + EncodeCp1251(catalogue.textAfterZero);
-    result = ReplaceFileContents(catalogue.fileName, bytes);
+    const QByteArray encoded = EncodeCp1251(newText);
+    result = ReplaceFileContents(catalogue.fileName, encoded + EncodeCp1251(catalogue.textAfterZero));
     if (!result.written) {
         result.error = CatalogueWriteError(catalogue, result.error);
         return result;
     }
-    catalogue.text = DecodeCp1251(EncodeCp1251(newText));
+    catalogue.text = DecodeCp1251(encoded);
     if (catalogue.loadStatus == CatalogueLoadStatus::Missing) catalogue.loadStatus = CatalogueLoadStatus::Loaded;
     return result;
 }
@@ -65,11 +65,10 @@ CatalogueLoadResult LoadCatalogue(CoreCatalogue& catalogue, const QString& fileN
                              .arg(fileName, read.error);
         break;
     case FileReadStatus::Read: {
-        // The text ends at the first zero byte; what follows is kept only to be written back.
-        const qsizetype zero = read.bytes.indexOf('\0');
-        const QByteArrayView bytes(read.bytes);
-        catalogue.text = DecodeCp1251(zero < 0 ? bytes : bytes.first(zero));
-        if (zero >= 0) catalogue.textAfterZero = DecodeCp1251(bytes.sliced(zero));
+        // What follows the text's end is kept only to be written back.
+        const QByteArrayView text = TextBeforeZero(read.bytes);
+        catalogue.text = DecodeCp1251(text);
+        catalogue.textAfterZero = DecodeCp1251(QByteArrayView(read.bytes).sliced(text.size()));
         result.status = ReplaceRefusal(fileName).isEmpty() ? CatalogueLoadStatus::Loaded
                                                            : CatalogueLoadStatus::LoadedReadOnly;
         break;

@@ -21,9 +21,8 @@ constexpr int kFirstFlagKey = 11;
 template <typename Design>
 auto* TextField(Design& design, int keyIndex)
 {
-    std::array fields = {&design.core, &design.mater, &design.L,     &design.Uimp,
-                                                  &design.Udc,  &design.Inom,  &design.Imin, &design.F,
-                                                  &design.j,    &design.dprov, &design.stek};
+    std::array fields = {&design.core, &design.mater, &design.L, &design.Uimp, &design.Udc,  &design.Inom,
+                         &design.Imin, &design.F,     &design.j, &design.dprov, &design.stek};
     return keyIndex < kFirstFlagKey ? fields[size_t(keyIndex)] : nullptr;
 }
 
@@ -73,7 +72,7 @@ QString DesignInputText(const ChokeDesign& design, const QString& key)
     const int index = KeyIndex(key);
     if (index < 0) return {};
     if (const QString* field = TextField(design, index)) return *field;
-    return QString::asprintf("%i", *FlagField(design, index));
+    return QString::number(*FlagField(design, index));
 }
 
 bool IsDesignFlagKey(const QString& key) { return KeyIndex(key) >= kFirstFlagKey; }
@@ -119,10 +118,7 @@ DesignReadResult ReadDesignFile(const QString& fileName, ChokeDesign& design)
                                                                                    : file.error);
         return result;
     }
-    // The text ends at the first zero byte.
-    const qsizetype zero = file.bytes.indexOf('\0');
-    const QByteArrayView bytes(file.bytes);
-    ParseDesignText(DecodeCp1251(zero < 0 ? bytes : bytes.first(zero)), design);
+    ParseDesignText(DecodeCp1251(TextBeforeZero(file.bytes)), design);
     result.read = true;
     return result;
 }

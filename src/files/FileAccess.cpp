@@ -36,6 +36,8 @@ QString ReasonOf(int error)
 
 QByteArray NativePath(const QString& fileName) { return QFile::encodeName(fileName); }
 
+const QString kNotRegularFile = QStringLiteral("это не обычный файл");
+
 QString FolderOf(const QString& fileName)
 {
     const QString folder = QFileInfo(fileName).path();
@@ -84,7 +86,7 @@ FileReadResult ReadWholeFile(const QString& fileName)
     // A folder, a pipe or a device is never taken for a text file: opening a pipe would wait forever.
     if (!S_ISREG(st.st_mode)) {
         result.status = FileReadStatus::Unreadable;
-        result.error = S_ISDIR(st.st_mode) ? ReasonOf(EISDIR) : QStringLiteral("это не обычный файл");
+        result.error = S_ISDIR(st.st_mode) ? ReasonOf(EISDIR) : kNotRegularFile;
         return result;
     }
     const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
@@ -114,13 +116,19 @@ FileReadResult ReadWholeFile(const QString& fileName)
     return result;
 }
 
+QByteArrayView TextBeforeZero(QByteArrayView bytes)
+{
+    const qsizetype zero = bytes.indexOf('\0');
+    return zero < 0 ? bytes : bytes.first(zero);
+}
+
 QString ReplaceRefusal(const QString& fileName)
 {
     const QString target = ReplacementTarget(fileName);
     struct stat st {};
     if (::stat(NativePath(target).constData(), &st) == 0) {
         if (S_ISDIR(st.st_mode)) return ReasonOf(EISDIR);
-        if (!S_ISREG(st.st_mode)) return QStringLiteral("это не обычный файл");
+        if (!S_ISREG(st.st_mode)) return kNotRegularFile;
         if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(NativePath(target).constData(), W_OK) != 0)
             return QStringLiteral("файл защищён от записи");
     } else if (errno != ENOENT) {

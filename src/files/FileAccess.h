@@ -21,6 +21,9 @@ struct FileReadResult {
 
 FileReadResult ReadWholeFile(const QString& fileName);
 
+// The text of a file ends at its first zero byte: the bytes before it, all of them when there is none.
+QByteArrayView TextBeforeZero(QByteArrayView bytes);
+
 struct FileWriteResult {
     bool written = false;
     QString error;  // why nothing was written, in Russian; empty when written

@@ -1,7 +1,5 @@
 #include "ui/KalvexDlg.h"
 
-#include "calc/Messages.h"
-
 namespace {
 
 // The window's side of a calculation run: messages as modal boxes, the refresh as the exchange
@@ -10,10 +8,7 @@ class WindowListener : public CalculationListener {
 public:
     explicit WindowListener(CKalvexDlg& dialog) : m_dialog(dialog) {}
 
-    void ShowMessage(const QString& text) override
-    {
-        m_dialog.Modal().ShowMessage(text, kWarningCaption, ModalWindows::Icon::Warning);
-    }
+    void ShowMessage(const QString& text) override { m_dialog.ShowMessage(text); }
     void Refresh() override { m_dialog.ShowFields(); }
 
 private:

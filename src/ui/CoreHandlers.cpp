@@ -26,23 +26,19 @@ void SelectListEntry(QComboBox* list, int index)
     list->setEditText(index >= 0 && index < list->count() ? list->itemText(index) : QString());
 }
 
+void SetCoreBoxesEditable(const ControlMap& controls, bool editable)
+{
+    for (int id : kEditableCoreBoxes)
+        controls.Get(id)->setEnabled(editable);
+    for (int id : kDerivedCoreBoxes)
+        controls.Get(id)->setEnabled(false);
+}
+
 } // namespace
 
-void CKalvexDlg::EnableCoreFields()
-{
-    for (int id : kEditableCoreBoxes)
-        m_controls.Get(id)->setEnabled(true);
-    for (int id : kDerivedCoreBoxes)
-        m_controls.Get(id)->setEnabled(false);
-}
+void CKalvexDlg::EnableCoreFields() { SetCoreBoxesEditable(m_controls, true); }
 
-void CKalvexDlg::DisableCoreFields()
-{
-    for (int id : kEditableCoreBoxes)
-        m_controls.Get(id)->setEnabled(false);
-    for (int id : kDerivedCoreBoxes)
-        m_controls.Get(id)->setEnabled(false);
-}
+void CKalvexDlg::DisableCoreFields() { SetCoreBoxesEditable(m_controls, false); }
 
 void CKalvexDlg::ShowSelectedCore()
 {

@@ -23,6 +23,5 @@ std::optional<QString> ReadHelpText()
     const FileReadResult file = ReadWholeFile(QString::fromUtf16(kHelpFileName));
     if (file.status != FileReadStatus::Read)
         return std::nullopt;
-    const qsizetype end = file.bytes.indexOf('\0');
-    return DecodeCp1251(end < 0 ? QByteArrayView(file.bytes) : QByteArrayView(file.bytes).first(end));
+    return DecodeCp1251(TextBeforeZero(file.bytes));
 }

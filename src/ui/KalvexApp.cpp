@@ -2,7 +2,6 @@
 
 #include "ui/DialogUnits.h"
 #include "ui/KalvexDlg.h"
-#include "ui/ProgramIcon.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -43,7 +42,7 @@ bool CKalvexApp::InitInstance(QApplication& application)
 {
     InstallRussianTexts(application);
     application.setFont(DialogFont());
-    application.setWindowIcon(ProgramIcon());
+    // The dialog sets the icon as it prepares itself; every other window is its child and shows it too.
     CKalvexDlg dialog;
     dialog.DoModal();
     return false;

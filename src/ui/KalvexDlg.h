@@ -75,6 +75,8 @@ public:
     void EnableInductanceOrMinCurrent(bool useMinCurrent);
 
     ModalWindows& Modal() { return *m_modal; }
+    // A warning box: caption "Внимание!", an OK button.
+    void ShowMessage(const QString& text);
 
 protected:
     // Esc, the close box and Alt+F4 all arrive here: the exit command.
@@ -89,7 +91,6 @@ private:
     void FillMaterialList();
     void SelectMaterialByPrefix();
     void RebuildCoreList();
-    void ShowMessage(const QString& text);
 
     DialogUnits m_units;
     ControlMap m_controls;

@@ -108,9 +108,8 @@ void ToolTipRelay::ShowTip()
         return;
     const QString text = m_texts.value(tool);
     m_tip->setText(text);
-    const int textRoom = m_maxWidth - 2 * (kTipMargin + m_tip->frameWidth());
-    const QRect textRect = m_tip->fontMetrics().boundingRect(QRect(0, 0, textRoom, 10000), Qt::TextWordWrap, text);
     const int frame = 2 * (kTipMargin + m_tip->frameWidth());
+    const QRect textRect = m_tip->fontMetrics().boundingRect(QRect(0, 0, m_maxWidth - frame, 10000), Qt::TextWordWrap, text);
     m_tip->resize(textRect.width() + frame, textRect.height() + frame);
     m_tip->move(QCursor::pos() + QPoint(2, 20));
     m_tip->show();
