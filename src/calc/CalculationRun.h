@@ -1,24 +1,9 @@
 #pragma once
 
 #include "calc/ChokeDesign.h"
+#include "calc/DesignNumbers.h"
 
 #include <QString>
-
-// How one calculation run ended.
-enum class RunOutcome {
-    Completed,                // every result text set, no warning
-    CompletedWithFillWarning, // every result text set, window fill above 0.4 reported
-    StoppedByInput,           // an input that the formulas cannot take was refused
-    StoppedByMaterial,        // the material text names no material of the library
-    StoppedByField,           // the field strength runs beyond the material's curve
-    StoppedByWindow,          // the winding does not fit into the window
-    StoppedByNonFinite,       // a result came out too large to be a number
-};
-
-inline bool IsCompleted(RunOutcome outcome)
-{
-    return outcome == RunOutcome::Completed || outcome == RunOutcome::CompletedWithFillWarning;
-}
 
 // What a run needs of its front end: a modal message (caption "Внимание!", OK button) and the
 // moment at which the window shows the record. The window, the command line and the tests

@@ -112,8 +112,8 @@ std::optional<QString> FindRejectedInput(const ChokeDesign& d, const InputNumber
     if (auto m = CheckVoltages(d, in)) return m;
     if (auto m = CheckPositive(in.F, QStringLiteral("Частота"))) return m;
     if (auto m = CheckPositive(in.j, QStringLiteral("Плотность тока"))) return m;
-    if (d.use_D)
-        if (auto m = CheckPositive(in.dprov, QStringLiteral("Диаметр провода"))) return m;
+    // A wanted diameter of 0 or below is no error: the thinnest wire of the table is taken, with its notice.
+    if (d.use_D && !std::isfinite(in.dprov)) return Needs(QStringLiteral("Диаметр провода"), kSmaller);
     return CheckCore(d);
 }
 

@@ -3,6 +3,9 @@
 #include "calc/Permeability.h"
 
 #include <cmath>
+#include <functional>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -85,5 +88,15 @@ const BHTable& MaterialBHTable(const Material& material)
         for (const Material& m : Library()) built.push_back(BuildBHTable(m.muFrac, m.mui));
         return built;
     }();
-    return tables[std::size_t(&material - Library().data())];
+    const auto library = Library();
+    const std::less<const Material*> before;
+    if (!before(&material, library.data()) && before(&material, library.data() + library.size()))
+        return tables[std::size_t(&material - library.data())];
+
+    // A material of its own, such as a library material with its permeability scaled: built on
+    // demand, the last one kept for the next look-up on this thread.
+    thread_local std::optional<std::pair<Material, BHTable>> last;
+    if (!last || last->first.muFrac != material.muFrac || last->first.mui != material.mui)
+        last.emplace(material, BuildBHTable(material.muFrac, material.mui));
+    return last->second;
 }

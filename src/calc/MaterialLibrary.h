@@ -40,5 +40,6 @@ const Material* FindMaterial(const QString& mater);
 double CoreLossDensity(const Material& material, double B_T, double F_kHz);
 
 // The B(H) curve of a material: the trapezoid integral of mu0·mui·fraction(H) in 100 A/m steps.
-// Built once per material; the table depends on nothing else.
+// Built once per library material; the table depends on nothing else. Any other material (a copy
+// with its permeability scaled) gets its table built when asked.
 const BHTable& MaterialBHTable(const Material& material);

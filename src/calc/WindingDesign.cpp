@@ -70,7 +70,7 @@ std::optional<WireChoice> ChooseWireAutomatic(const WindingCurrents& c, double j
     return std::nullopt;
 }
 
-std::optional<WantedWireChoice> ChooseWireWanted(double dprov, const WindingCurrents& c, double j, double delta)
+WantedWireChoice ChooseWireWanted(double dprov, const WindingCurrents& c, double j, double delta)
 {
     WantedWireChoice choice{};
     if (dprov > 1.5) {
@@ -91,7 +91,10 @@ std::optional<WantedWireChoice> ChooseWireWanted(double dprov, const WindingCurr
     const double Seff = dprov > 2.0 * delta ? SkinArea(dprov, delta) : As;
     double m = std::max(c.Sreq / As, (c.Iac / j) / Seff);
     if (m < 1.0) m = 1.0;
-    if (!(m <= kMaxStrands)) return std::nullopt;
+    if (!(m <= kMaxStrands)) {
+        choice.tooManyStrands = true;
+        return choice;
+    }
     // Up to 1.1 times the copper of the whole number of strands is accepted.
     const int whole = int(m);
     const int strands = m / whole > 1.1 ? whole + 1 : whole;

@@ -36,8 +36,9 @@ struct WantedWireChoice {
     bool cappedTo1_5;         // the wanted diameter was above 1.5 mm
     bool replaced;            // the wanted diameter was not a standard size
     double wantedBeforeNotice; // the diameter named in the notice, mm
+    bool tooManyStrands;      // the strands grow beyond anything countable: wire is not set
 };
-std::optional<WantedWireChoice> ChooseWireWanted(double dprov_mm, const WindingCurrents& currents, double j_Apmm2,
+WantedWireChoice ChooseWireWanted(double dprov_mm, const WindingCurrents& currents, double j_Apmm2,
                                                  double delta_mm);
 
 // Copper and fill that follow from a wire choice.

@@ -151,6 +151,50 @@ INSTANTIATE_TEST_SUITE_P(Diameters, WantedDiameterText,
                                            WantedTextCase{"comma", u"1,45", u"1.45", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct WantedNoticeCase {
+    const char* name;
+    const char16_t* typed;
+    const char16_t* j;
+    const char16_t* shown;   // the box after the run
+    const char16_t* notice;  // empty: no notice
+    RunOutcome outcome;
+};
+
+class WantedDiameterStop : public ::testing::TestWithParam<WantedNoticeCase> {};
+
+// The cap and the notice belong to the wire choice: they stand even when a later step stops the run.
+TEST_P(WantedDiameterStop, NoticeAndBoxComeBeforeTheStop)
+{
+    const WantedNoticeCase& c = GetParam();
+    ChokeDesign d = WorkedExampleDesign();
+    d.use_D = 1;
+    d.dprov = QString::fromUtf16(c.typed);
+    d.j = QString::fromUtf16(c.j);
+    RunRecorder recorder;
+    EXPECT_EQ(RunCalculation(d, recorder), c.outcome);
+    EXPECT_EQ(d.dprov, QString::fromUtf16(c.shown));
+    QStringList expected;
+    if (*c.notice) expected << Message(QStringLiteral("Указанный желаемый диаметр первичной обмотки %1 заменен на "
+                                                      "ближайший стандартный диаметр 0.06")
+                                           .arg(QString::fromUtf16(c.notice)));
+    if (c.outcome == RunOutcome::StoppedByWindow) expected << kRefresh << Message(kWindowTooSmallMessage);
+    if (c.outcome == RunOutcome::StoppedByNonFinite) expected << Message(OutOfRangeMessage()) << kRefresh;
+    EXPECT_TRUE(d.result.empty());
+    EXPECT_EQ(recorder.events, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Diameters, WantedDiameterStop,
+    ::testing::Values(
+        // At 1 A/mm² the thinnest wire (0.063 mm) needs thousands of strands: no room.
+        WantedNoticeCase{"zero_takes_the_thinnest", u"0", u"1", u"0.06", u"0.00", RunOutcome::StoppedByWindow},
+        WantedNoticeCase{"negative_takes_the_thinnest", u"-0,5", u"1", u"0.06", u"-0.50", RunOutcome::StoppedByWindow},
+        // A current density of 1e-12 A/mm² asks for more strands than can be counted.
+        WantedNoticeCase{"uncountable_strands_after_notice", u"0.05", u"1e-12", u"0.06", u"0.05",
+                         RunOutcome::StoppedByNonFinite},
+        WantedNoticeCase{"uncountable_strands_after_cap", u"2", u"1e-12", u"1.500", u"", RunOutcome::StoppedByNonFinite}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(CalculationRun, SameInputsGiveSameTexts)
 {
     ChokeDesign d = WorkedExampleDesign();
@@ -237,12 +281,12 @@ INSTANTIATE_TEST_SUITE_P(
                      STOP u"В поле «Частота» нужно число больше 0."},
         RejectedCase{"zero_current_density", [](ChokeDesign& d) { d.j = QStringLiteral(""); },
                      STOP u"В поле «Плотность тока» нужно число больше 0."},
-        RejectedCase{"wanted_diameter_negative",
+        RejectedCase{"wanted_diameter_beyond_any_number",
                      [](ChokeDesign& d) {
                          d.use_D = 1;
-                         d.dprov = QStringLiteral("-1");
+                         d.dprov = QStringLiteral("-1e999");
                      },
-                     STOP u"В поле «Диаметр провода» нужно число больше 0."},
+                     STOP u"В поле «Диаметр провода» нужно число поменьше: это слишком велико."},
         RejectedCase{"first_in_dialog_order_wins",
                      [](ChokeDesign& d) {
                          d.j = QStringLiteral("0");

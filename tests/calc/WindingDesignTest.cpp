@@ -20,11 +20,11 @@ TEST_P(WantedDiameter, GoesUpToTheNextStandardSize)
 {
     const WindingCurrents currents{10, 0, 1};
     const auto choice = ChooseWireWanted(GetParam().wanted, currents, 7, 0.2);
-    ASSERT_TRUE(choice);
-    EXPECT_EQ(choice->wire.wireRow, GetParam().row);
-    EXPECT_EQ(choice->replaced, GetParam().replaced);
-    EXPECT_EQ(choice->cappedTo1_5, GetParam().capped);
-    EXPECT_EQ(choice->dprov, WireTable()[std::size_t(GetParam().row)].bare);
+    ASSERT_FALSE(choice.tooManyStrands);
+    EXPECT_EQ(choice.wire.wireRow, GetParam().row);
+    EXPECT_EQ(choice.replaced, GetParam().replaced);
+    EXPECT_EQ(choice.cappedTo1_5, GetParam().capped);
+    EXPECT_EQ(choice.dprov, WireTable()[std::size_t(GetParam().row)].bare);
 }
 
 INSTANTIATE_TEST_SUITE_P(Diameters, WantedDiameter,
@@ -49,8 +49,8 @@ TEST_P(WantedStrands, AcceptsUpToTenPercentMoreThanTheWholeCount)
     const double As = kPi * 1.0 * 1.0 / 4;  // 1 mm wire
     const WindingCurrents currents{0, 0, GetParam().m * As};
     const auto choice = ChooseWireWanted(1.0, currents, 7, 0.2);
-    ASSERT_TRUE(choice);
-    EXPECT_EQ(choice->wire.strands, GetParam().strands);
+    ASSERT_FALSE(choice.tooManyStrands);
+    EXPECT_EQ(choice.wire.strands, GetParam().strands);
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, WantedStrands,

@@ -1,0 +1,123 @@
+#include "calc/DesignNumbers.h"
+
+#include "calc/Constants.h"
+#include "calc/NumberFormat.h"
+#include "calc/WireTable.h"
+
+#include <cmath>
+#include <initializer_list>
+#include <tuple>
+
+namespace {
+
+bool AllFinite(const ResultNumbers& v)
+{
+    for (double x : {v.Lnom, v.L0, v.mue, v.AL, v.Bmax, v.dI, v.Ipk, v.dw, v.Kfill, v.Jmax, v.lw, v.Rw, v.Pcore,
+                     v.Pwind, v.Ptot, v.dT})
+        if (!std::isfinite(x)) return false;
+    return true;
+}
+
+// The wire by the design's rule; no value when the strands grow beyond anything countable.
+std::optional<WireChoice> ChooseWire(DesignNumbers& n, const DesignCase& c, double delta_mm)
+{
+    if (!c.useWantedDiameter) return ChooseWireAutomatic(n.currents, c.in.j, delta_mm);
+    n.wanted = ChooseWireWanted(c.in.dprov, n.currents, c.in.j, delta_mm);
+    if (n.wanted->tooManyStrands) return std::nullopt;
+    return n.wanted->wire;
+}
+
+}  // namespace
+
+DesignCase DesignCaseOf(const ChokeDesign& d, const InputNumbers& in)
+{
+    return {in, d.another != 0, d.us_Imin != 0, d.use_D != 0};
+}
+
+DesignNumbers ComputeDesignNumbers(const DesignCase& c, const Material& material, const CoreNumbers& core)
+{
+    DesignNumbers n;
+    const InputNumbers& in = c.in;
+    n.op = ComputeOperatingPoint({c.otherApplication, c.useMinCurrent, in.L, in.Uimp, in.Udc, in.Inom, in.Imin, in.F});
+    if (c.useMinCurrent && !(n.op.L > 0)) {
+        n.outcome = RunOutcome::StoppedByInput;
+        return n;
+    }
+    const TurnsOutcome turns = FindTurns(material, {core.AeStack, core.le}, n.op, in.Inom);
+    if (turns.tooLarge || !turns.turns) {
+        n.outcome = turns.tooLarge ? RunOutcome::StoppedByNonFinite : RunOutcome::StoppedByField;
+        return n;
+    }
+    n.turns = *turns.turns;
+    CompleteDesignNumbers(n, c, material, core);
+    return n;
+}
+
+void CompleteDesignNumbers(DesignNumbers& n, const DesignCase& c, const Material& material, const CoreNumbers& core,
+                           const WireChoice* fixedWire)
+{
+    const InputNumbers& in = c.in;
+    const auto rated = ComputeRatedValues(material, {core.AeStack, core.le}, n.op, n.turns, in.Inom, in.F);
+    if (!rated) {
+        n.outcome = RunOutcome::StoppedByField;
+        return;
+    }
+    n.rated = *rated;
+    n.currents = ComputeWindingCurrents(in.Inom, n.rated.dI, in.j);
+
+    const auto wire = fixedWire ? std::optional<WireChoice>(*fixedWire) : ChooseWire(n, c, SkinDepth(in.F));
+    if (!wire) {
+        n.outcome = RunOutcome::StoppedByNonFinite;
+        return;
+    }
+    n.wire = *wire;
+    n.copper = ComputeCopperFigures(n.wire, n.currents, n.turns.N, core.An);
+
+    n.passes = (long long)n.wire.strands * n.turns.N;
+    const double dpitch = WirePitch(WireTable()[std::size_t(n.wire.wireRow)].insulated);
+    n.layers = FillLayers(dpitch, core.OD, core.ID, core.H, n.passes);
+    if (n.layers.tooManyLayers) {
+        n.outcome = RunOutcome::StoppedByNonFinite;
+        return;
+    }
+    if (n.passes > n.layers.capacity) {
+        n.outcome = RunOutcome::StoppedByWindow;
+        return;
+    }
+
+    n.losses = ComputeLosses({n.passes, n.wire.strands, n.wire.Sstrand, n.currents.Irms, n.rated.Pv, core.OD, core.ID,
+                              core.H, core.Ve},
+                             n.layers);
+    n.shown = {n.rated.Lnom,    n.rated.L0,       n.turns.mue,     n.turns.AL,     n.rated.Bmax,
+               n.rated.dI,      n.rated.Ipk,      n.wire.dw,       n.copper.Kfill, n.copper.Jmax,
+               n.losses.lw,     n.losses.Rw,      n.losses.Pcore,  n.losses.Pwind, n.losses.Ptot,
+               n.losses.dT,     n.turns.N,        n.wire.strands};
+    if (!AllFinite(n.shown))
+        n.outcome = RunOutcome::StoppedByNonFinite;
+    else
+        n.outcome = n.copper.Kfill > kFillWarningLimit ? RunOutcome::CompletedWithFillWarning : RunOutcome::Completed;
+}
+
+ResultTexts FormatResultTexts(const ResultNumbers& v)
+{
+    ResultTexts r;
+    std::tie(r.Lnom, r.LnomUnit) = InductanceText(v.Lnom);
+    std::tie(r.L0, r.L0Unit) = InductanceText(v.L0);
+    r.N = QString::number(v.N);
+    r.dw = FormatFixed(v.dw, 2);
+    r.strands = QString::number(v.strands);
+    r.mue = FormatFixed(v.mue, 1);
+    r.AL = FormatFixed(v.AL * 1000.0, 1);  // nH per turn²
+    r.Bmax = FormatFixed(v.Bmax, 3);
+    r.Ipk = FormatFixed(v.Ipk, 3);
+    r.dI = FormatFixed(v.dI, 3);
+    r.Jmax = FormatFixed(v.Jmax, 3);
+    r.Kfill = FormatFixed(v.Kfill, 3);
+    r.Pcore = FormatFixed(v.Pcore, 3);
+    r.Pwind = FormatFixed(v.Pwind, 3);
+    r.Ptot = FormatFixed(v.Ptot, 3);
+    r.lw = FormatFixed(v.lw, 3);
+    r.dT = FormatFixed(v.dT, 0);
+    std::tie(r.Rw, r.RwUnit) = ResistanceText(v.Rw);
+    return r;
+}
