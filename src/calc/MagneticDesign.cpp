@@ -7,20 +7,18 @@
 
 namespace {
 
-// Inductance factor of the core at a permeability, µH per turn².
+// Turns counts beyond this are no design; they also keep N·I and N² far from any overflow.
+constexpr double kMaxTurns = 1e9;
+
+}  // namespace
+
 double InductanceFactor(double mu, const MagneticCore& core)
 {
     return kMu0_uHpm * mu * core.AeStack_mm2 / core.le_mm / 1000.0;
 }
 
-// Field strength of N turns carrying I on the mean path, A/m.
 double FieldStrength(int N, double I_A, const MagneticCore& core) { return N * I_A / core.le_mm * 1000.0; }
 
-// Turns counts beyond this are no design; they also keep N·I and N² far from any overflow.
-constexpr double kMaxTurns = 1e9;
-
-// The field of t.N turns carrying I, and the permeability and inductance factor the material keeps
-// there. False when the field runs beyond the material's curve.
 bool BiasAt(double I_A, const Material& material, const MagneticCore& core, TurnsResult& t)
 {
     t.Hm = FieldStrength(t.N, I_A, core);
@@ -31,7 +29,14 @@ bool BiasAt(double I_A, const Material& material, const MagneticCore& core, Turn
     return true;
 }
 
-}  // namespace
+std::optional<TurnsResult> TurnsAt(int N, const Material& material, const MagneticCore& core, double Inom_A)
+{
+    TurnsResult t{};
+    t.AL0 = InductanceFactor(material.mui, core);
+    t.N = N;
+    if (!BiasAt(Inom_A, material, core, t)) return std::nullopt;
+    return t;
+}
 
 OperatingPoint ComputeOperatingPoint(const OperatingInputs& in)
 {

@@ -36,6 +36,20 @@ struct TurnsResult {
     double AL;   // inductance factor at the rated current, µH per turn²
 };
 
+// Inductance factor of the core at a permeability, µH per turn².
+double InductanceFactor(double mu, const MagneticCore& core);
+
+// Field strength of N turns carrying I on the mean path, A/m.
+double FieldStrength(int N, double I_A, const MagneticCore& core);
+
+// The field of t.N turns carrying I, and the permeability and inductance factor the material keeps
+// there (t.Hm, t.mue, t.AL). False when the field runs beyond the material's curve.
+bool BiasAt(double I_A, const Material& material, const MagneticCore& core, TurnsResult& t);
+
+// A winding of N turns as FindTurns leaves it, evaluated at the rated current: for a design whose
+// turns are kept while something else changes. No value when the field runs beyond the curve.
+std::optional<TurnsResult> TurnsAt(int N, const Material& material, const MagneticCore& core, double Inom_A);
+
 // Ten passes of N = ceil(sqrt(L / AL)) with AL falling under the bias field, then the
 // values at the rated current. No value when the field runs beyond the material's curve;
 // a turns count too large to be counted is reported the same way as non-finite (tooLarge).
