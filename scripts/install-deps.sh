@@ -10,6 +10,7 @@ packages=(
   clang libclang-rt-14-dev
   xvfb xauth fonts-dejavu-core
   desktop-file-utils appstream
+  ngspice
   "$@"
 )
 

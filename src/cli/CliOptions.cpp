@@ -49,6 +49,13 @@ CliParseResult ParseCliArguments(const QStringList& arguments)
         };
         const auto is = [&arg](const QString& name) { return arg == name || arg.startsWith(name + u'='); };
 
+        if (const ExportOptionTaken taken = TakeExportOption(arguments, i, options.exports); taken.taken) {
+            if (!taken.error.isEmpty()) {
+                result.error = taken.error;
+                return result;
+            }
+            continue;
+        }
         if (arg == QStringLiteral("--help") || arg == QStringLiteral("-h")) {
             options.help = true;
         } else if (arg == QStringLiteral("--json")) {
@@ -78,13 +85,15 @@ CliParseResult ParseCliArguments(const QStringList& arguments)
             return result;
         }
     }
+    result.error = ExportOptionsConflict(options.exports, options.json);
     return result;
 }
 
 QString CliHelpText()
 {
     return QStringLiteral(
-        "Использование: kalvex-cli [--catalogue FILE] [--set KEY=VALUE]... [--json] [DESIGN_FILE]\n"
+        "Использование: kalvex-cli [--catalogue FILE] [--set KEY=VALUE]... [--json | --csv]\n"
+        "                  [--spice FILE [--dialect ngspice|ltspice]] [DESIGN_FILE]\n"
         "\n"
         "Расчет дросселя на кольце из распыленного материала без окна программы, так же, как\n"
         "кнопка «Рассчитать!»: для сценариев и машин без дисплея.\n"
@@ -108,6 +117,7 @@ QString CliHelpText()
         "                     диаметр провода), us_Imin (1 - индуктивность по минимальному току),\n"
         "                     another (0 - выходной дроссель, 1 - дроссель другого применения)\n"
         "  --json             вывести один объект JSON вместо строк текста\n"
+        "%1"
         "  -h, --help         эта справка\n"
         "\n"
         "Вывод (UTF-8):\n"
@@ -121,5 +131,6 @@ QString CliHelpText()
         "Код завершения:\n"
         "  0  расчет выполнен (в том числе с предупреждениями)\n"
         "  1  расчет прерван или сердечник не выбран\n"
-        "  2  ошибка в командной строке или файл не удалось прочитать\n");
+        "  2  ошибка в командной строке, файл не удалось прочитать или модель SPICE не удалось записать\n")
+        .arg(ExportOptionsHelp());
 }

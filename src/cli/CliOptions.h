@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cli/ExportOptions.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +15,7 @@ struct CliOptions {
     QString catalogue;   // empty: BaseRingCores.txt in the current folder
     QString designFile;  // empty: start from the construction defaults
     std::vector<std::pair<QString, QString>> sets;  // --set KEY=VALUE, in the order given
+    ExportOptions exports;
 };
 
 struct CliParseResult {

@@ -1,6 +1,7 @@
 // kalvex-cli: one calculation of a choke design from the command line, as the button "Рассчитать!" does.
 
 #include "calc/CalculationRun.h"
+#include "cli/CliExports.h"
 #include "cli/CliOptions.h"
 #include "cli/CliReport.h"
 #include "cores/CoreCatalogue.h"
@@ -80,6 +81,11 @@ int main(int argc, char** argv)
         MessageCollector collector;
         const RunOutcome outcome = RunCalculation(design, collector);
         report.messages = collector.messages;
+        // The table has no place for the run's notices; a stop reports its own message below.
+        if (options.exports.csv) {
+            const qsizetype notices = collector.messages.size() - (IsCompleted(outcome) ? 0 : 1);
+            for (qsizetype k = 0; k < notices; ++k) Fail(kExitCompleted, collector.messages[k].simplified());
+        }
         if (IsCompleted(outcome)) {
             report.outcome = CliOutcome::Completed;
             status = kExitCompleted;
@@ -90,6 +96,12 @@ int main(int argc, char** argv)
                                                                            : collector.messages.last()));
         }
     }
-    Print(stdout, options.json ? ReportAsJson(report) : ReportAsText(report));
+    const QByteArray out = options.exports.csv ? ReportAsTable(report)
+                           : options.json      ? ReportAsJson(report)
+                                               : ReportAsText(report);
+    Print(stdout, out);
+
+    if (const SpiceExportOutcome model = ExportSpiceModel(options.exports, report); model.failed)
+        return Fail(model.writeFault ? kExitUsage : kExitStopped, model.message);
     return status;
 }
