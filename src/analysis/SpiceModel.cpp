@@ -154,16 +154,19 @@ SpiceModelText BuildSpiceModel(const ChokeDesign& design, SpiceDialect dialect, 
 
 QString SubcircuitNameForFile(const QString& fileName)
 {
-    QString name = QFileInfo(fileName).completeBaseName();
-    bool anyLetterOrDigit = false;
-    for (QChar& c : name) {
+    QString name;
+    bool gap = false;
+    for (const QChar c : QFileInfo(fileName).completeBaseName()) {
         const char16_t u = c.unicode();
-        const bool latin = (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z');
-        const bool digit = u >= u'0' && u <= u'9';
-        anyLetterOrDigit = anyLetterOrDigit || latin || digit;
-        if (!latin && !digit) c = u'_';
+        if (!((u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u'_')) {
+            gap = true;
+            continue;
+        }
+        if (gap && !name.isEmpty()) name += u'_';
+        name += c;
+        gap = false;
     }
-    if (!anyLetterOrDigit) return QStringLiteral("choke");
+    if (name.isEmpty()) return QStringLiteral("choke");
     // A name starting with a digit could be read as a number.
     if (name.front().isDigit()) name.prepend(QStringLiteral("choke_"));
     return name;

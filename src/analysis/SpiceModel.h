@@ -29,8 +29,8 @@ struct SpiceModelText {
 // The design must calculate to completion.
 SpiceModelText BuildSpiceModel(const ChokeDesign& design, SpiceDialect dialect, const QString& subcircuitName);
 
-// A subcircuit name made from a file name: the base name with every character other than a Latin
-// letter, a digit or "_" turned into "_"; "choke" when no letter or digit is left.
+// A subcircuit name made from a file name: the Latin letters, digits and "_" of its base name, each
+// run of other characters between them as one "_"; "choke" when nothing is left.
 QString SubcircuitNameForFile(const QString& fileName);
 
 // Writes the model text (UTF-8) over the file, or creates it, through a temporary file in the same
