@@ -177,7 +177,7 @@ void PaintMarkers(QPainter& p, const PlotSeries& s, const QColor& colour, const 
         const QRectF box = PlaceLabel(px, size, r * 1.3, layout.mapping.Area(), takenLabels);
         takenLabels.push_back(box);
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(255, 255, 255, 210));
+        p.setBrush(QColor(255, 255, 255, 235));
         p.drawRect(box);
         p.setPen(colour.darker(140));
         p.drawText(box, Qt::AlignCenter, label);

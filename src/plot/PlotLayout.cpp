@@ -2,6 +2,7 @@
 
 #include "plot/AxisRanges.h"
 
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPaintDevice>
 
@@ -23,6 +24,8 @@ PlotMetrics MetricsFor(const QRectF& area, const QPaintDevice& device)
     const double shorterPoints = std::min(area.width(), area.height()) / m.pixelsPerPoint;
     const double fontPoints = std::clamp(shorterPoints * kFontFraction, kMinFontPoints, kMaxFontPoints);
     m.font.setPointSizeF(fontPoints);
+    // The family the system resolves, by its own name: an SVG file then names a real font.
+    m.font.setFamily(QFontInfo(m.font).family());
     m.titleFont = m.font;
     m.titleFont.setPointSizeF(fontPoints * 1.15);
     m.titleFont.setBold(true);
