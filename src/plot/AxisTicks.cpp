@@ -31,6 +31,9 @@ RoundStep NextLarger(RoundStep s)
 // Ticks are counted with a little slack so that a range ending on a multiple keeps that tick.
 constexpr double kSlack = 1e-9;
 
+// Tick values are counted in multiples of the step, far inside what a long long holds.
+constexpr double kMaxMultiple = 1e15;
+
 long long FirstMultiple(double min, double step) { return (long long)std::ceil(min / step - kSlack); }
 long long LastMultiple(double max, double step) { return (long long)std::floor(max / step + kSlack); }
 
@@ -70,10 +73,19 @@ std::vector<AxisTick> LinearTicks(double min, double max, int maxCount)
     if (!std::isfinite(min) || !std::isfinite(max) || !(min < max)) return ticks;
     maxCount = std::max(maxCount, 2);
 
-    // Start from a step a little below span / maxCount and widen it until the ticks fit.
-    const double span = max - min;
-    RoundStep step{1, int(std::floor(std::log10(span / maxCount)))};
-    while (LastMultiple(max, step.Value()) - FirstMultiple(min, step.Value()) + 1 > maxCount) step = NextLarger(step);
+    // Start from a step a little below span / maxCount and widen it until the ticks fit. A step
+    // too fine for a double, or for the magnitude of the values, is passed over as well.
+    const double rawStep = (max - min) / maxCount;
+    if (!std::isfinite(rawStep) || !(rawStep > 0.0)) return ticks;
+    RoundStep step{1, int(std::floor(std::log10(rawStep)))};
+    const double magnitude = std::max(std::abs(min), std::abs(max));
+    for (;;) {
+        const double value = step.Value();
+        if (!std::isfinite(value)) return ticks;
+        const bool countable = value > 0.0 && magnitude / value <= kMaxMultiple;
+        if (countable && LastMultiple(max, value) - FirstMultiple(min, value) + 1 <= maxCount) break;
+        step = NextLarger(step);
+    }
 
     const double stepValue = step.Value();
     for (long long k = FirstMultiple(min, stepValue), last = LastMultiple(max, stepValue); k <= last; ++k) {

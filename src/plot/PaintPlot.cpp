@@ -8,6 +8,7 @@
 #include <QPainterPath>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -102,20 +103,55 @@ void PaintCaptions(QPainter& p, const Plot& plot, const PlotLayout& layout)
 double DotRadius(const PlotMetrics& m) { return m.Points(2.0); }
 double MarkRadius(const PlotMetrics& m) { return m.Points(3.2); }
 
+// The part of the segment a-b inside the rectangle (Liang-Barsky); false when none is. Picture
+// files get no clipping from every paint device, so the geometry is cut here.
+bool ClipSegment(QPointF& a, QPointF& b, const QRectF& r)
+{
+    const double dx = b.x() - a.x();
+    const double dy = b.y() - a.y();
+    double t0 = 0.0;
+    double t1 = 1.0;
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {a.x() - r.left(), r.right() - a.x(), a.y() - r.top(), r.bottom() - a.y()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0.0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    const QPointF start = a;
+    a = start + t0 * QPointF(dx, dy);
+    b = start + t1 * QPointF(dx, dy);
+    return true;
+}
+
 void PaintLine(QPainter& p, const PlotSeries& s, const QColor& colour, const PlotLayout& layout)
 {
-    // A point that cannot be shown breaks the line into pieces.
+    // A point that cannot be shown breaks the line; the parts beyond the frame are cut off.
+    const QRectF& area = layout.mapping.Area();
     QPainterPath path;
-    bool drawing = false;
+    std::optional<QPointF> previous;
+    std::optional<QPointF> penAt;
     for (const QPointF& d : s.points) {
         const QPointF px = layout.mapping.ToPixel(d);
         if (!Finite(d) || !Finite(px)) {
-            drawing = false;
+            previous.reset();
             continue;
         }
-        if (drawing) path.lineTo(px);
-        else path.moveTo(px);
-        drawing = true;
+        if (previous) {
+            QPointF a = *previous;
+            QPointF b = px;
+            if (ClipSegment(a, b, area)) {
+                if (!penAt || *penAt != a) path.moveTo(a);
+                path.lineTo(b);
+                penAt = b;
+            }
+        }
+        previous = px;
     }
     p.setPen(Pen(colour, layout.metrics.Points(1.5), PenStyleOf(s.style)));
     p.setBrush(Qt::NoBrush);
@@ -129,7 +165,7 @@ void PaintDots(QPainter& p, const PlotSeries& s, const QColor& colour, const Plo
     p.setBrush(colour);
     for (const QPointF& d : s.points) {
         const QPointF px = layout.mapping.ToPixel(d);
-        if (Finite(d) && Finite(px)) p.drawEllipse(px, r, r);
+        if (Finite(d) && Finite(px) && layout.mapping.Area().contains(px)) p.drawEllipse(px, r, r);
     }
 }
 
@@ -186,9 +222,6 @@ void PaintMarkers(QPainter& p, const PlotSeries& s, const QColor& colour, const 
 
 void PaintSeries(QPainter& p, const Plot& plot, const PlotLayout& layout)
 {
-    p.save();
-    p.setClipRect(layout.mapping.Area().adjusted(-MarkRadius(layout.metrics), -MarkRadius(layout.metrics),
-                                                 MarkRadius(layout.metrics), MarkRadius(layout.metrics)));
     std::vector<QRectF> takenLabels;
     // Lines and dots first, so that no curve runs over a marker's label.
     for (int pass = 0; pass < 2; ++pass) {
@@ -200,7 +233,6 @@ void PaintSeries(QPainter& p, const Plot& plot, const PlotLayout& layout)
             if (pass == 1 && s.kind == SeriesKind::Markers) PaintMarkers(p, s, colour, layout, takenLabels);
         }
     }
-    p.restore();
 }
 
 void PaintHighlight(QPainter& p, const Plot& plot, const PlotLayout& layout)

@@ -62,22 +62,35 @@ std::vector<AxisTick> FittingTicks(AxisRange range, AxisScale scale, double leng
                                    Extent extent, Position position)
 {
     const int roomFor = std::max(2, int(length / spacing) + 1);
+    std::vector<AxisTick> ticks;
     if (scale == AxisScale::Logarithmic) {
+        // Label 1, 2 and 5, then the decades, then every 2nd, 3rd, 5th, 10th, 20th, 50th... decade;
+        // where the range holds less than a decade, fewer linear ticks.
         const int decades = int(std::ceil(std::log10(range.max / range.min))) + 1;
-        std::vector<AxisTick> ticks;
-        for (int every = 0; every <= decades; ++every) {
+        std::vector<int> thinning{0, 1, 2, 3};
+        for (int power = 1; power <= decades; power *= 10)
+            for (int every : {5 * power, 10 * power, 20 * power})
+                if (every <= decades) thinning.push_back(every);
+        for (int every : thinning) {
             ticks = LogTicks(range.min, range.max, every, roomFor);
             if (!LabelsOverlap(ticks, gap, extent, position)) return ticks;
         }
-        return ticks;
-    }
-    std::vector<AxisTick> ticks;
-    for (int count = roomFor; count >= 2; --count) {
-        ticks = LinearTicks(range.min, range.max, count);
-        if (!LabelsOverlap(ticks, gap, extent, position)) return ticks;
+        for (int count = roomFor - 1; count >= 2; --count) {
+            ticks = LogTicks(range.min, range.max, thinning.back(), count);
+            if (!LabelsOverlap(ticks, gap, extent, position)) return ticks;
+        }
+    } else {
+        for (int count = roomFor; count >= 2; --count) {
+            ticks = LinearTicks(range.min, range.max, count);
+            if (!LabelsOverlap(ticks, gap, extent, position)) return ticks;
+        }
     }
     // Not even two labels fit: keep the first one.
-    for (std::size_t i = 1; i < ticks.size(); ++i) ticks[i].label.clear();
+    bool first = true;
+    for (AxisTick& t : ticks) {
+        if (!t.label.isEmpty() && !first) t.label.clear();
+        if (!t.label.isEmpty()) first = false;
+    }
     return ticks;
 }
 

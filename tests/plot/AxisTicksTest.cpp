@@ -63,6 +63,21 @@ TEST(LinearTicks, UnusableRangeGivesNoTicks)
     EXPECT_TRUE(LinearTicks(0, std::numeric_limits<double>::infinity(), 6).empty());
 }
 
+// Ranges at the ends of what a double holds: every tick inside, never more than allowed.
+TEST(LinearTicks, ExtremeRangesGiveFewTicksInsideTheRange)
+{
+    const double ranges[][2] = {{0, 5e-324}, {-1e308, 1e308}, {1e20, 1e20 + 1e5}, {1e-300, 2e-300}, {-1e15, 1e15}};
+    for (const auto& [min, max] : ranges) {
+        const auto ticks = LinearTicks(min, max, 6);
+        EXPECT_LE(ticks.size(), 6u) << min << ".." << max;
+        for (const AxisTick& t : ticks) {
+            EXPECT_GE(t.value, min) << min << ".." << max;
+            EXPECT_LE(t.value, max) << min << ".." << max;
+        }
+    }
+    EXPECT_EQ(LinearTicks(-1e15, 1e15, 6).size(), 5u);  // -1e15, -5e14, 0, 5e14, 1e15
+}
+
 class LogTickCases : public ::testing::TestWithParam<TickCase> {};
 
 TEST_P(LogTickCases, SitOnDecadesAndTheirTwosAndFives)

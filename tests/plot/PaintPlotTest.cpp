@@ -52,6 +52,33 @@ TEST(PaintPlot, HighlightOfAPointThatIsNotThereDrawsNothing)
     }
 }
 
+// Picture files are not clipped by every device (an SVG file keeps whatever is drawn), so a
+// series beyond a fixed range must be cut at the frame by the drawing itself.
+TEST(PaintPlot, SeriesStayInsideTheFrameOfAFixedRange)
+{
+    Plot plot;
+    plot.x.range = AxisRange{0, 10};
+    plot.y.range = AxisRange{0, 10};
+    plot.series.push_back({SeriesKind::Line, {}, {{-20, -20}, {5, 5}, {8, 40}, {30, 2}}, {}, PlotColour::Red, LineStyle::Solid});
+    plot.series.push_back({SeriesKind::Scatter, {}, {{-3, 5}, {5, 14}, {12, 12}}, {}, PlotColour::Red, LineStyle::Solid});
+    plot.series.push_back({SeriesKind::Markers, {}, {{11, 5}}, {QStringLiteral("beyond")}, PlotColour::Red, LineStyle::Solid});
+    const QImage image = Painted(plot);
+    const QImage device = ImageAtDpi({1, 1}, 96);
+    const QRectF frame = LayoutPlot(plot, QRectF(0, 0, 400, 300), device).mapping.Area();
+    // The line's pen reaches half its width (0.75 pt, one pixel) beyond its path.
+    const QRectF reach = frame.adjusted(-1.5, -1.5, 1.5, 1.5);
+    int inside = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (!(c.red() > 150 && c.green() < 150 && c.blue() < 100)) continue;
+            EXPECT_TRUE(reach.contains(QPointF(x + 0.5, y + 0.5))) << "red at " << x << "," << y;
+            ++inside;
+        }
+    }
+    EXPECT_GT(inside, 100);
+}
+
 TEST(PaintPlot, LeavesThePainterAsItWas)
 {
     QImage image = ImageAtDpi({300, 200}, 96);
