@@ -60,6 +60,10 @@ CliParseResult ParseCliArguments(const QStringList& arguments)
             options.help = true;
         } else if (arg == QStringLiteral("--json")) {
             options.json = true;
+        } else if (arg == QStringLiteral("--rank")) {
+            options.rank = true;
+        } else if (arg == QStringLiteral("--csv")) {
+            options.csv = true;
         } else if (is(QStringLiteral("--catalogue"))) {
             if (!valueOf(QStringLiteral("--catalogue"), options.catalogue) || options.catalogue.isEmpty()) {
                 result.error = QStringLiteral("после --catalogue нужно имя файла");
@@ -85,7 +89,8 @@ CliParseResult ParseCliArguments(const QStringList& arguments)
             return result;
         }
     }
-    result.error = ExportOptionsConflict(options.exports, options.json);
+    if (options.json && options.csv) result.error = QStringLiteral("--json и --csv вместе не бывают: выберите один вывод");
+    if (result.error.isEmpty()) result.error = ExportOptionsConflict(options.exports, options.rank);
     return result;
 }
 
@@ -94,6 +99,7 @@ QString CliHelpText()
     return QStringLiteral(
         "Использование: kalvex-cli [--catalogue FILE] [--set KEY=VALUE]... [--json | --csv]\n"
         "                  [--spice FILE [--dialect ngspice|ltspice]] [DESIGN_FILE]\n"
+        "               kalvex-cli --rank [--json | --csv] [--catalogue FILE] [--set KEY=VALUE]... [DESIGN_FILE]\n"
         "\n"
         "Расчет дросселя на кольце из распыленного материала без окна программы, так же, как\n"
         "кнопка «Рассчитать!»: для сценариев и машин без дисплея.\n"
@@ -117,6 +123,11 @@ QString CliHelpText()
         "                     диаметр провода), us_Imin (1 - индуктивность по минимальному току),\n"
         "                     another (0 - выходной дроссель, 1 - дроссель другого применения)\n"
         "  --json             вывести один объект JSON вместо строк текста\n"
+        "  --rank             подбор сердечника: рассчитать каждый сердечник базы с каждым материалом\n"
+        "                     и пакетом из 1, 2 и 3 колец при тех же электрических данных (core, mater\n"
+        "                     и stek не важны) и вывести рассчитанные варианты по возрастанию полных\n"
+        "                     потерь, затем объема; «*» - фронт Парето (нет варианта с меньшими и\n"
+        "                     потерями, и объемом)\n"
         "%1"
         "  -h, --help         эта справка\n"
         "\n"
@@ -125,12 +136,16 @@ QString CliHelpText()
         "         например запятые заменены точками), для 7 данных сердечника OD, ID, H, Ae, An, le, Ve,\n"
         "         для всех результатов и единиц LnomUnit, L0Unit, RwUnit; затем каждое сообщение\n"
         "         строкой «message: TEXT», переводы строк в нем записаны как \\n.\n"
+        "  --rank --json: {\"candidates\": [{\"core\", \"mater\", \"stek\", \"outcome\", \"stop\",\n"
+        "         \"fill_warning\", \"pareto\", \"results\": {...}, \"core_figures\": {\"An\", \"Ve\", \"OD\",\n"
+        "         \"ID\", \"H\"}}, ...]}: все варианты, сначала рассчитанные; stop - \"field\", \"window\",\n"
+        "         \"input\", \"range\" или \"material\".\n"
         "  --json: {\"outcome\": \"completed\" | \"stopped\" | \"no-core\", \"design\": {...},\n"
         "         \"core\": {...}, \"results\": {...}, \"messages\": [...]}; флаги в design - числа.\n"
         "\n"
         "Код завершения:\n"
-        "  0  расчет выполнен (в том числе с предупреждениями)\n"
-        "  1  расчет прерван или сердечник не выбран\n"
+        "  0  расчет выполнен (в том числе с предупреждениями); с --rank: рассчитан хотя бы один вариант\n"
+        "  1  расчет прерван или сердечник не выбран; с --rank: не рассчитан ни один вариант\n"
         "  2  ошибка в командной строке, файл не удалось прочитать или модель SPICE не удалось записать\n")
         .arg(ExportOptionsHelp());
 }

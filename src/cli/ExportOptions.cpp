@@ -26,10 +26,7 @@ ExportOptionTaken TakeExportOption(const QStringList& arguments, qsizetype& i, E
 {
     ExportOptionTaken result;
     const QString& arg = arguments[i];
-    if (arg == QStringLiteral("--csv")) {
-        result.taken = true;
-        exports.csv = true;
-    } else if (IsOption(arg, kSpice)) {
+    if (IsOption(arg, kSpice)) {
         result.taken = true;
         if (!TakeValue(arguments, i, kSpice, exports.spiceFile))
             result.error = QStringLiteral("после --spice нужно имя файла модели");
@@ -48,9 +45,10 @@ ExportOptionTaken TakeExportOption(const QStringList& arguments, qsizetype& i, E
     return result;
 }
 
-QString ExportOptionsConflict(const ExportOptions& exports, bool json)
+QString ExportOptionsConflict(const ExportOptions& exports, bool rank)
 {
-    if (exports.csv && json) return QStringLiteral("--csv и --json нельзя указать вместе");
+    if (rank && !exports.spiceFile.isEmpty())
+        return QStringLiteral("--spice пишет модель одного дросселя и не сочетается с --rank");
     if (exports.dialectGiven && exports.spiceFile.isEmpty())
         return QStringLiteral("--dialect задается только вместе с --spice");
     return {};
@@ -61,7 +59,8 @@ QString ExportOptionsHelp()
     return QStringLiteral(
         "  --csv              вывести исходные данные и результаты строками\n"
         "                     «название<TAB>значение<TAB>единица», как их копирует окно программы\n"
-        "                     для электронной таблицы; сообщения расчета - в поток ошибок\n"
+        "                     для электронной таблицы; сообщения расчета - в поток ошибок;\n"
+        "                     с --rank: строка заголовка и строка на каждый рассчитанный вариант\n"
         "  --spice FILE       после выполненного расчета записать в FILE модель дросселя для SPICE:\n"
         "                     подсхему с двумя выводами, нелинейную индуктивность L(I) последовательно\n"
         "                     с сопротивлением обмотки; если расчет прерван, файл не записывается\n"

@@ -5,9 +5,8 @@
 #include <QString>
 #include <QStringList>
 
-// What the command line asks to export of the one design.
+// The SPICE model the command line asks for.
 struct ExportOptions {
-    bool csv = false;   // the inputs and results as tab-separated lines instead of the report
     QString spiceFile;  // empty: no SPICE model
     SpiceDialect dialect = SpiceDialect::Ngspice;
     bool dialectGiven = false;
@@ -18,12 +17,12 @@ struct ExportOptionTaken {
     QString error;       // a usage error, in Russian
 };
 
-// Takes --csv, --spice FILE or --dialect NAME (also as --name=VALUE) at arguments[i]; i moves past
-// a value given as the next argument.
+// Takes --spice FILE or --dialect NAME (also as --name=VALUE) at arguments[i]; i moves past a value
+// given as the next argument.
 ExportOptionTaken TakeExportOption(const QStringList& arguments, qsizetype& i, ExportOptions& exports);
 
 // A usage error of the export options as a whole, in Russian; empty when they fit together.
-QString ExportOptionsConflict(const ExportOptions& exports, bool json);
+QString ExportOptionsConflict(const ExportOptions& exports, bool rank);
 
-// The lines of --help for the export options.
+// The lines of --help for --csv and the export options.
 QString ExportOptionsHelp();

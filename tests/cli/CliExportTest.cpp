@@ -10,6 +10,11 @@
 
 namespace {
 
+const QString kWorkedCatalogue = QStringLiteral(KALVEX_CLI_FIXTURES "/worked-example.txt");
+const QStringList kWorkedArguments = {QStringLiteral("--catalogue"), kWorkedCatalogue, QStringLiteral("--set"),
+                                      QStringLiteral("core=worked"), QStringLiteral("--set"),
+                                      QStringLiteral("mater=-26 желтый-белый MicroMetals")};
+
 // The worked example with the window's captions and units.
 const char* const kWorkedTable =
     "Применение дросселя\tВыходной дроссель\t\n"
@@ -200,7 +205,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ExportUsageCase{"UnknownDialect", {"--spice", "a.lib", "--dialect", "pspice"}},
                       ExportUsageCase{"DialectWithoutName", {"--spice", "a.lib", "--dialect"}},
                       ExportUsageCase{"DialectWithoutSpice", {"--dialect", "ngspice"}},
-                      ExportUsageCase{"CsvWithJson", {"--csv", "--json"}}),
+                      ExportUsageCase{"CsvWithJson", {"--csv", "--json"}},
+                      ExportUsageCase{"SpiceWithRank", {"--rank", "--spice", "a.lib"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(KalvexCliExportUsage, HelpNamesTheExports)

@@ -10,18 +10,16 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 
 namespace {
 
+const QString kWorkedCatalogue = QStringLiteral(KALVEX_CLI_FIXTURES "/worked-example.txt");
 const QString kShippedCatalogue = QStringLiteral(KALVEX_SHIPPED_DATA_DIR "/BaseRingCores.txt");
 
-QJsonObject Json(const CliRun& run)
-{
-    QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(run.out, &error);
-    EXPECT_EQ(error.error, QJsonParseError::NoError) << run.out.toStdString();
-    return doc.object();
-}
+const QStringList kWorkedArguments = {QStringLiteral("--catalogue"), kWorkedCatalogue, QStringLiteral("--set"),
+                                      QStringLiteral("core=worked"), QStringLiteral("--set"),
+                                      QStringLiteral("mater=-26 желтый-белый MicroMetals")};
 
 // The complete run of the worked example, as every front end must show it.
 const char* const kWorkedText =
