@@ -4,8 +4,9 @@
 
 std::optional<DesignSolution> SolveDesign(const ChokeDesign& design)
 {
-    ChokeDesign copy = design;
     DesignSolution s;
+    s.design = design;
+    ChokeDesign& copy = s.design;
     s.in = ReadInputNumbers(copy);
     ComputeCoreGeometry(copy);
     if (FindRejectedInput(copy, s.in)) return std::nullopt;

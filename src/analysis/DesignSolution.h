@@ -8,6 +8,7 @@
 // The numbers behind a design's result texts, for the analyses that need more than the texts: the
 // material, the magnetic core of the stack and every number of the calculation.
 struct DesignSolution {
+    ChokeDesign design;  // the copy that was calculated, with the stack derived from its count
     const Material* material = nullptr;
     MagneticCore core{};
     InputNumbers in{};

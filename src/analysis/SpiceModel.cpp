@@ -54,7 +54,7 @@ QString Header(const ChokeDesign& design, const ModelParts& m, SpiceDialect dial
           << QStringLiteral("Подключение: X1 <вывод 1> <вывод 2> %1").arg(name)
           << QStringLiteral("Индуктивность L(I) по кривой материала (витков: %1, колец в пакете: %2), одинаковая")
                  .arg(n.turns.N)
-                 .arg(design.coreValue.stackCount)
+                 .arg(m.solution.design.coreValue.stackCount)
           << QStringLiteral("  при токе любого знака; таблица от 0 до %1 А (%2), при большем токе L = %3 %4")
                  .arg(FormatFixed(last.x, 3),
                       m.table.endsAtCurve ? QStringLiteral("конец кривой материала")
