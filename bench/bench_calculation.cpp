@@ -2,6 +2,7 @@
 // turns under bias, winding, losses and every result text.
 #include "calc/CalculationRun.h"
 #include "cores/CoreEntry.h"
+#include "calc/DesignNumbers.h"
 
 #include <benchmark/benchmark.h>
 
@@ -33,5 +34,24 @@ void BM_CalculationRun(benchmark::State& state)
     }
 }
 BENCHMARK(BM_CalculationRun);
+
+}  // namespace
+
+namespace {
+
+// The numbers-only core of the same design: no input texts, no result texts, no messages.
+void BM_DesignNumbersOnly(benchmark::State& state)
+{
+    ChokeDesign d = WorkedExample();
+    const InputNumbers in = ReadInputNumbers(d);
+    ComputeCoreGeometry(d);
+    const DesignCase designCase = DesignCaseOf(d, in);
+    const Material& material = *FindMaterial(d.mater);
+    for (auto _ : state) {
+        const DesignNumbers n = ComputeDesignNumbers(designCase, material, d.coreValue);
+        benchmark::DoNotOptimize(n.shown.Ptot);
+    }
+}
+BENCHMARK(BM_DesignNumbersOnly);
 
 }  // namespace

@@ -88,7 +88,7 @@ const BHTable& MaterialBHTable(const Material& material)
         for (const Material& m : Library()) built.push_back(BuildBHTable(m.muFrac, m.mui));
         return built;
     }();
-    const auto library = Library();
+    const std::span<const Material> library = Library();
     const std::less<const Material*> before;
     if (!before(&material, library.data()) && before(&material, library.data() + library.size()))
         return tables[std::size_t(&material - library.data())];

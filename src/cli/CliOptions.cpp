@@ -42,12 +42,13 @@ QString SetTolerance(CliOptions& options, QString value)
     return {};
 }
 
-// The analysis options only add to the JSON report.
+// The analysis options only add to the JSON report of one calculation.
 QString CheckAnalysisOptions(const CliOptions& options, bool toleranceGiven)
 {
-    if (options.json) return {};
-    if (options.curves) return QStringLiteral("--curves действует только вместе с --json");
-    if (toleranceGiven) return QStringLiteral("--tolerance действует только вместе с --json");
+    if (!options.curves && !toleranceGiven) return {};
+    const QString option = options.curves ? QStringLiteral("--curves") : QStringLiteral("--tolerance");
+    if (options.rank) return QStringLiteral("%1 не действует с --rank").arg(option);
+    if (!options.json) return QStringLiteral("%1 действует только вместе с --json").arg(option);
     return {};
 }
 
@@ -76,6 +77,10 @@ CliParseResult ParseCliArguments(const QStringList& arguments)
             options.help = true;
         } else if (arg == QStringLiteral("--json")) {
             options.json = true;
+        } else if (arg == QStringLiteral("--rank")) {
+            options.rank = true;
+        } else if (arg == QStringLiteral("--csv")) {
+            options.csv = true;
         } else if (is(QStringLiteral("--catalogue"))) {
             if (!valueOf(QStringLiteral("--catalogue"), options.catalogue) || options.catalogue.isEmpty()) {
                 result.error = QStringLiteral("после --catalogue нужно имя файла");
@@ -111,15 +116,17 @@ CliParseResult ParseCliArguments(const QStringList& arguments)
             return result;
         }
     }
-    result.error = CheckAnalysisOptions(options, toleranceGiven);
+    if (options.json && options.csv) result.error = QStringLiteral("--json и --csv вместе не бывают: выберите один вывод");
+    if (result.error.isEmpty()) result.error = CheckAnalysisOptions(options, toleranceGiven);
     return result;
 }
 
 QString CliHelpText()
 {
     return QStringLiteral(
-        "Использование: kalvex-cli [--catalogue FILE] [--set KEY=VALUE]... [--json [--curves] [--tolerance PERCENT]]\n"
-        "                  [DESIGN_FILE]\n"
+        "Использование: kalvex-cli [--catalogue FILE] [--set KEY=VALUE]...\n"
+        "                          [--json [--curves] [--tolerance PERCENT]] [DESIGN_FILE]\n"
+        "               kalvex-cli --rank [--json | --csv] [--catalogue FILE] [--set KEY=VALUE]... [DESIGN_FILE]\n"
         "\n"
         "Расчет дросселя на кольце из распыленного материала без окна программы, так же, как\n"
         "кнопка «Рассчитать!»: для сценариев и машин без дисплея.\n"
@@ -146,6 +153,12 @@ QString CliHelpText()
         "  --curves           (с --json) добавить кривые L(I), µ(H), B(H) с отметками и слои обмотки\n"
         "  --tolerance PERCENT  (с --json) допуск проницаемости сердечника для наихудшего случая,\n"
         "                     от 0 до 30 %, по умолчанию 8\n"
+        "  --rank             подбор сердечника: рассчитать каждый сердечник базы с каждым материалом\n"
+        "                     и пакетом из 1, 2 и 3 колец при тех же электрических данных (core, mater\n"
+        "                     и stek не важны) и вывести рассчитанные варианты по возрастанию полных\n"
+        "                     потерь, затем объема; «*» - фронт Парето (нет варианта с меньшими и\n"
+        "                     потерями, и объемом)\n"
+        "  --csv              с --rank: строка заголовка и строка на каждый рассчитанный вариант\n"
         "  -h, --help         эта справка\n"
         "\n"
         "Вывод (UTF-8):\n"
@@ -153,6 +166,10 @@ QString CliHelpText()
         "         например запятые заменены точками), для 7 данных сердечника OD, ID, H, Ae, An, le, Ve,\n"
         "         для всех результатов и единиц LnomUnit, L0Unit, RwUnit; затем каждое сообщение\n"
         "         строкой «message: TEXT», переводы строк в нем записаны как \\n.\n"
+        "  --rank --json: {\"candidates\": [{\"core\", \"mater\", \"stek\", \"outcome\", \"stop\",\n"
+        "         \"fill_warning\", \"pareto\", \"results\": {...}, \"core_figures\": {\"An\", \"Ve\", \"OD\",\n"
+        "         \"ID\", \"H\"}}, ...]}: все варианты, сначала рассчитанные; stop - \"field\", \"window\",\n"
+        "         \"input\", \"range\" или \"material\".\n"
         "  --json: {\"outcome\": \"completed\" | \"stopped\" | \"no-core\", \"design\": {...},\n"
         "         \"core\": {...}, \"results\": {...}, \"messages\": [...]}; флаги в design - числа.\n"
         "         После выполненного расчета также \"worst_case\": {\"tolerance\": 8, \"low\": {...},\n"
@@ -168,7 +185,7 @@ QString CliHelpText()
         "         [{\"passes\", \"capacity\"}, ...]} от края окна к центру.\n"
         "\n"
         "Код завершения:\n"
-        "  0  расчет выполнен (в том числе с предупреждениями)\n"
-        "  1  расчет прерван или сердечник не выбран\n"
+        "  0  расчет выполнен (в том числе с предупреждениями); с --rank: рассчитан хотя бы один вариант\n"
+        "  1  расчет прерван или сердечник не выбран; с --rank: не рассчитан ни один вариант\n"
         "  2  ошибка в командной строке или файл не удалось прочитать\n");
 }

@@ -12,6 +12,8 @@
 struct CliOptions {
     bool help = false;
     bool json = false;
+    bool csv = false;   // comma-separated rows (with --rank)
+    bool rank = false;  // rank every core × material × stack of the catalogue
     QString catalogue;   // empty: BaseRingCores.txt in the current folder
     QString designFile;  // empty: start from the construction defaults
     std::vector<std::pair<QString, QString>> sets;  // --set KEY=VALUE, in the order given

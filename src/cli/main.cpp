@@ -1,15 +1,18 @@
 // kalvex-cli: one calculation of a choke design from the command line, as the button "Рассчитать!" does.
 
+#include "advise/CoreSweep.h"
 #include "analysis/DesignAnalysis.h"
 #include "calc/CalculationRun.h"
 #include "cli/CliOptions.h"
 #include "cli/CliReport.h"
+#include "cli/RankReport.h"
 #include "cores/CoreCatalogue.h"
 #include "cores/CoreSelection.h"
 #include "files/DesignFile.h"
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -34,6 +37,43 @@ int Fail(int status, const QString& error)
 {
     Print(stderr, (QStringLiteral("kalvex-cli: ") + error + u'\n').toUtf8());
     return status;
+}
+
+// --rank: every core × material × stack of the catalogue for the design's electrical inputs.
+int Rank(const ChokeDesign& design, const CoreCatalogue& catalogue, const QString& catalogueFile,
+         const CliOptions& options)
+{
+    const std::vector<AdviserCore> cores = ReadAdviserCores(catalogue);
+    if (cores.empty())
+        return Fail(kExitStopped, QStringLiteral("в базе сердечников «%1» нет ни одного сердечника: подбирать не из "
+                                                 "чего")
+                                      .arg(catalogueFile));
+    const std::vector<Candidate> candidates = SweepCandidates(design, cores);
+    const bool anyCompleted = std::any_of(candidates.begin(), candidates.end(),
+                                          [](const Candidate& c) { return IsCompleted(c.outcome); });
+    if (options.json)
+        Print(stdout, RankAsJson(candidates, cores));
+    else if (options.csv)
+        Print(stdout, RankAsCsv(candidates, cores));
+    else if (anyCompleted)
+        Print(stdout, RankAsTable(candidates, cores));
+    if (anyCompleted) return kExitCompleted;
+
+    // Nothing completed: say why, from the first candidate (all of them, when the inputs are refused).
+    MessageCollector collector;
+    ChokeDesign d = design;
+    d.core = cores.front().name;
+    TakeCoreValues(d, ReadCoreEntry(catalogue, d.core));
+    d.mater = MaterialLibrary().front().name;
+    d.stek = QStringLiteral("1");
+    RunCalculation(d, collector);
+    const bool allRefused = std::all_of(candidates.begin(), candidates.end(),
+                                        [](const Candidate& c) { return c.outcome == RunOutcome::StoppedByInput; });
+    return Fail(kExitStopped,
+                QStringLiteral("ни один из %1 вариантов (сердечник × материал × число колец) не рассчитан").arg(candidates.size()) +
+                    (allRefused && !collector.messages.isEmpty() ? QStringLiteral(": ") + collector.messages.last()
+                                                                  : QStringLiteral(": для этих данных нет подходящего "
+                                                                                   "сердечника в базе")));
 }
 
 }  // namespace
@@ -67,6 +107,7 @@ int main(int argc, char** argv)
         return Fail(kExitUsage, QStringLiteral("нет файла базы данных сердечников «%1»").arg(catalogueFile));
     if (loaded.status == CatalogueLoadStatus::Unreadable) return Fail(kExitUsage, loaded.message);
     FillCoreList(catalogue);
+    if (options.rank) return Rank(design, catalogue, catalogueFile, options);
 
     CliReport report;
     report.design = &design;

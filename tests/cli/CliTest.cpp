@@ -1,6 +1,7 @@
 #include "calc/Messages.h"
 #include "files/DesignFile.h"
 
+#include "CliRun.h"
 #include "QtPrinters.h"
 #include "TestFiles.h"
 
@@ -13,33 +14,8 @@
 
 namespace {
 
-const QString kProgram = QStringLiteral(KALVEX_CLI_PROGRAM);
 const QString kWorkedCatalogue = QStringLiteral(KALVEX_CLI_FIXTURES "/worked-example.txt");
 const QString kShippedCatalogue = QStringLiteral(KALVEX_SHIPPED_DATA_DIR "/BaseRingCores.txt");
-
-struct CliRun {
-    int exitCode = -1;
-    QByteArray out;
-    QString err;
-};
-
-CliRun RunCli(const QStringList& arguments, const QString& folder = QString())
-{
-    QProcess process;
-    if (!folder.isEmpty()) process.setWorkingDirectory(folder);
-    process.start(kProgram, arguments);
-    process.waitForFinished(30000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
-            QString::fromUtf8(process.readAllStandardError())};
-}
-
-QJsonObject Json(const CliRun& run)
-{
-    QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(run.out, &error);
-    EXPECT_EQ(error.error, QJsonParseError::NoError) << run.out.toStdString();
-    return doc.object();
-}
 
 const QStringList kWorkedArguments = {QStringLiteral("--catalogue"), kWorkedCatalogue, QStringLiteral("--set"),
                                       QStringLiteral("core=worked"), QStringLiteral("--set"),
@@ -193,6 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"MissingCatalogue", {QStringLiteral("--catalogue"), QStringLiteral("/nonexistent/cores.txt")}},
         UsageCase{"CatalogueIsAFolder", {QStringLiteral("--catalogue"), QStringLiteral("/")}},
         UsageCase{"CurvesWithoutJson", {QStringLiteral("--curves")}},
+        UsageCase{"CurvesWithRank", {QStringLiteral("--rank"), QStringLiteral("--json"), QStringLiteral("--curves")}},
         UsageCase{"ToleranceWithoutJson", {QStringLiteral("--tolerance"), QStringLiteral("8")}},
         UsageCase{"ToleranceWithoutValue", {QStringLiteral("--json"), QStringLiteral("--tolerance")}},
         UsageCase{"ToleranceNotANumber", {QStringLiteral("--json"), QStringLiteral("--tolerance=8%")}},

@@ -1,0 +1,157 @@
+#include "advise/CoreSweep.h"
+
+#include "calc/InputCheck.h"
+#include "calc/MaterialLibrary.h"
+#include "cores/CoreEntry.h"
+
+#include <algorithm>
+#include <limits>
+#include <thread>
+#include <tuple>
+
+namespace {
+
+// Below this many candidates a second thread costs more than it saves.
+constexpr std::size_t kCandidatesPerThread = 2000;
+
+// What every candidate of the sweep shares: the electrical inputs read once, and the material each
+// library entry resolves to when its name is chosen in the main window.
+struct SweepContext {
+    ChokeDesign design;
+    InputNumbers in{};
+    DesignCase designCase{};
+    std::vector<const Material*> materials;
+};
+
+SweepContext MakeContext(const ChokeDesign& design)
+{
+    SweepContext context{design, {}, {}, {}};
+    context.in = ReadInputNumbers(context.design);
+    context.designCase = DesignCaseOf(context.design, context.in);
+    for (const Material& m : MaterialLibrary()) context.materials.push_back(FindMaterial(m.name));
+    return context;
+}
+
+std::size_t CandidatesPerCore() { return MaterialLibrary().size() * kMaxStack; }
+
+// Every candidate of one core, into its place in `out`.
+void SweepCore(const SweepContext& context, const AdviserCore& core, int coreIndex, Candidate* out)
+{
+    ChokeDesign d = context.design;
+    d.coreText = core.texts;
+    d.coreValue = core.numbers;
+    for (int stack = 1; stack <= kMaxStack; ++stack) {
+        d.stek = QString::number(stack);
+        ComputeCoreGeometry(d);
+        const bool rejected = FindRejectedInput(d, context.in).has_value();
+        for (std::size_t m = 0; m < context.materials.size(); ++m) {
+            Candidate& c = out[m * kMaxStack + std::size_t(stack - 1)];
+            c.core = coreIndex;
+            c.material = int(m);
+            c.stack = stack;
+            c.An = d.coreValue.An;
+            c.Ve = d.coreValue.Ve;
+            if (rejected) {
+                c.outcome = RunOutcome::StoppedByInput;
+                continue;
+            }
+            const DesignNumbers n = ComputeDesignNumbers(context.designCase, *context.materials[m], d.coreValue);
+            c.outcome = n.outcome;
+            if (IsCompleted(n.outcome)) c.shown = n.shown;
+        }
+    }
+}
+
+void SweepCores(const SweepContext& context, std::span<const AdviserCore> cores, std::size_t first, std::size_t last,
+                std::vector<Candidate>& candidates)
+{
+    for (std::size_t i = first; i < last; ++i)
+        SweepCore(context, cores[i], int(i), candidates.data() + i * CandidatesPerCore());
+}
+
+const QString& MaterialName(const Candidate& c) { return MaterialLibrary()[std::size_t(c.material)].name; }
+
+}  // namespace
+
+std::vector<Candidate> SweepCandidates(const ChokeDesign& design, std::span<const AdviserCore> cores)
+{
+    const SweepContext context = MakeContext(design);
+    std::vector<Candidate> candidates(cores.size() * CandidatesPerCore());
+
+    const std::size_t hardware = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t threads = std::clamp<std::size_t>(candidates.size() / kCandidatesPerThread, 1, hardware);
+    std::vector<std::thread> workers;
+    for (std::size_t t = 1; t < threads; ++t)
+        workers.emplace_back(SweepCores, std::cref(context), cores, cores.size() * t / threads,
+                             cores.size() * (t + 1) / threads, std::ref(candidates));
+    SweepCores(context, cores, 0, cores.size() / threads, candidates);
+    for (std::thread& worker : workers) worker.join();
+
+    MarkParetoFront(candidates);
+    SortCandidates(candidates);
+    return candidates;
+}
+
+void MarkParetoFront(std::vector<Candidate>& candidates)
+{
+    std::vector<Candidate*> completed;
+    for (Candidate& c : candidates) {
+        c.pareto = false;
+        if (IsCompleted(c.outcome)) completed.push_back(&c);
+    }
+    std::sort(completed.begin(), completed.end(), [](const Candidate* a, const Candidate* b) {
+        return std::tie(a->shown.Ptot, a->Ve) < std::tie(b->shown.Ptot, b->Ve);
+    });
+    // Walk the groups of equal loss from the lowest. A candidate is dominated by a lower loss with no
+    // more volume, or by an equal loss with strictly less volume.
+    double leastVolumeOfLowerLoss = std::numeric_limits<double>::infinity();
+    for (std::size_t first = 0; first < completed.size();) {
+        std::size_t last = first;
+        while (last < completed.size() && completed[last]->shown.Ptot == completed[first]->shown.Ptot) ++last;
+        const double groupLeastVolume = completed[first]->Ve;  // sorted by volume within the group
+        for (std::size_t i = first; i < last; ++i)
+            completed[i]->pareto = completed[i]->Ve == groupLeastVolume && completed[i]->Ve < leastVolumeOfLowerLoss;
+        leastVolumeOfLowerLoss = std::min(leastVolumeOfLowerLoss, groupLeastVolume);
+        first = last;
+    }
+}
+
+void SortCandidates(std::vector<Candidate>& candidates)
+{
+    std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+        const bool aDone = IsCompleted(a.outcome), bDone = IsCompleted(b.outcome);
+        if (aDone != bDone) return aDone;
+        if (aDone) {
+            if (a.shown.Ptot != b.shown.Ptot) return a.shown.Ptot < b.shown.Ptot;
+            if (a.Ve != b.Ve) return a.Ve < b.Ve;
+        }
+        if (a.core != b.core) return a.core < b.core;
+        if (a.material != b.material) return MaterialName(a) < MaterialName(b);
+        return a.stack < b.stack;
+    });
+}
+
+ResultTexts CandidateResultTexts(const Candidate& candidate)
+{
+    return IsCompleted(candidate.outcome) ? FormatResultTexts(candidate.shown) : ResultTexts{};
+}
+
+StackSize CandidateStackSize(const Candidate& candidate, std::span<const AdviserCore> cores)
+{
+    const CoreNumbers& ring = cores[std::size_t(candidate.core)].numbers;
+    return {ring.OD, ring.ID, ring.H * candidate.stack};
+}
+
+QString StopName(RunOutcome outcome)
+{
+    switch (outcome) {
+    case RunOutcome::Completed:
+    case RunOutcome::CompletedWithFillWarning: return {};
+    case RunOutcome::StoppedByInput: return QStringLiteral("input");
+    case RunOutcome::StoppedByMaterial: return QStringLiteral("material");
+    case RunOutcome::StoppedByField: return QStringLiteral("field");
+    case RunOutcome::StoppedByWindow: return QStringLiteral("window");
+    case RunOutcome::StoppedByNonFinite: break;
+    }
+    return QStringLiteral("range");
+}

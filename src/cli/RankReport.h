@@ -1,0 +1,20 @@
+#pragma once
+
+#include "advise/CoreSweep.h"
+
+#include <QByteArray>
+
+#include <span>
+#include <vector>
+
+// The adviser's candidates as the command line prints them. The candidates come in the adviser's
+// default order; `cores` are the cores they index.
+
+// A readable table of the completed candidates, Pareto rows marked with "*".
+QByteArray RankAsTable(std::span<const Candidate> candidates, std::span<const AdviserCore> cores);
+
+// {"candidates": [...]}: every candidate, stopped ones too.
+QByteArray RankAsJson(std::span<const Candidate> candidates, std::span<const AdviserCore> cores);
+
+// A header row and one row per completed candidate, comma-separated, numbers with a point.
+QByteArray RankAsCsv(std::span<const Candidate> candidates, std::span<const AdviserCore> cores);

@@ -1,0 +1,323 @@
+#include "plot/PaintPlot.h"
+
+#include "plot/PlotLayout.h"
+#include "plot/PlotPalette.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+const QColor kFrameColour(0x40, 0x40, 0x40);
+const QColor kMajorGridColour(0xD8, 0xD8, 0xD8);
+const QColor kMinorGridColour(0xEE, 0xEE, 0xEE);
+const QColor kTextColour(0x20, 0x20, 0x20);
+
+bool Finite(QPointF p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
+
+Qt::PenStyle PenStyleOf(LineStyle style)
+{
+    switch (style) {
+    case LineStyle::Dashed: return Qt::DashLine;
+    case LineStyle::Dotted: return Qt::DotLine;
+    case LineStyle::Solid: break;
+    }
+    return Qt::SolidLine;
+}
+
+QPen Pen(const QColor& colour, double width, Qt::PenStyle style = Qt::SolidLine)
+{
+    QPen pen(colour, width, style, Qt::FlatCap, Qt::RoundJoin);
+    pen.setCosmetic(false);
+    return pen;
+}
+
+void PaintGridAndTicks(QPainter& p, const PlotLayout& layout)
+{
+    const PlotMetrics& m = layout.metrics;
+    const QRectF& a = layout.mapping.Area();
+    const double tick = m.tickLength;
+
+    for (const AxisTick& t : layout.xTicks) {
+        const double x = layout.mapping.XToPixel(t.value);
+        p.setPen(Pen(t.label.isEmpty() ? kMinorGridColour : kMajorGridColour, m.Points(0.5)));
+        p.drawLine(QPointF(x, a.top()), QPointF(x, a.bottom()));
+    }
+    for (const AxisTick& t : layout.yTicks) {
+        const double y = layout.mapping.YToPixel(t.value);
+        p.setPen(Pen(t.label.isEmpty() ? kMinorGridColour : kMajorGridColour, m.Points(0.5)));
+        p.drawLine(QPointF(a.left(), y), QPointF(a.right(), y));
+    }
+
+    p.setPen(Pen(kFrameColour, m.Points(0.75)));
+    p.setFont(m.font);
+    for (const AxisTick& t : layout.xTicks) {
+        const double x = layout.mapping.XToPixel(t.value);
+        const double length = t.label.isEmpty() ? tick / 2 : tick;
+        p.drawLine(QPointF(x, a.bottom()), QPointF(x, a.bottom() + length));
+        if (t.label.isEmpty()) continue;
+        const QRectF box(x - 50 * m.lineHeight, a.bottom() + m.LabelOffset(), 100 * m.lineHeight, m.lineHeight);
+        p.setPen(kTextColour);
+        p.drawText(box, Qt::AlignHCenter | Qt::AlignTop, t.label);
+        p.setPen(Pen(kFrameColour, m.Points(0.75)));
+    }
+    for (const AxisTick& t : layout.yTicks) {
+        const double y = layout.mapping.YToPixel(t.value);
+        const double length = t.label.isEmpty() ? tick / 2 : tick;
+        p.drawLine(QPointF(a.left() - length, y), QPointF(a.left(), y));
+        if (t.label.isEmpty()) continue;
+        const double right = a.left() - m.LabelOffset();
+        const QRectF box(right - 100 * m.lineHeight, y - m.lineHeight / 2, 100 * m.lineHeight, m.lineHeight);
+        p.setPen(kTextColour);
+        p.drawText(box, Qt::AlignRight | Qt::AlignVCenter, t.label);
+        p.setPen(Pen(kFrameColour, m.Points(0.75)));
+    }
+}
+
+void PaintCaptions(QPainter& p, const Plot& plot, const PlotLayout& layout)
+{
+    const PlotMetrics& m = layout.metrics;
+    p.setPen(kTextColour);
+    if (!layout.titleRect.isNull()) {
+        p.setFont(m.titleFont);
+        p.drawText(layout.titleRect, Qt::AlignHCenter | Qt::AlignTop, plot.title);
+    }
+    p.setFont(m.font);
+    if (!layout.xCaptionRect.isNull())
+        p.drawText(layout.xCaptionRect, Qt::AlignHCenter | Qt::AlignVCenter, plot.x.Caption());
+    if (!layout.yCaptionRect.isNull()) {
+        // A quarter turn to the left, centred on the height of the plot area.
+        const QRectF& r = layout.yCaptionRect;
+        p.save();
+        p.translate(r.center());
+        p.rotate(-90.0);
+        p.drawText(QRectF(-r.height() / 2, -r.width() / 2, r.height(), r.width()), Qt::AlignCenter, plot.y.Caption());
+        p.restore();
+    }
+}
+
+double DotRadius(const PlotMetrics& m) { return m.Points(2.0); }
+double MarkRadius(const PlotMetrics& m) { return m.Points(3.2); }
+
+// The part of the segment a-b inside the rectangle (Liang-Barsky); false when none is. Picture
+// files get no clipping from every paint device, so the geometry is cut here.
+bool ClipSegment(QPointF& a, QPointF& b, const QRectF& r)
+{
+    const double dx = b.x() - a.x();
+    const double dy = b.y() - a.y();
+    double t0 = 0.0;
+    double t1 = 1.0;
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {a.x() - r.left(), r.right() - a.x(), a.y() - r.top(), r.bottom() - a.y()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0.0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    const QPointF start = a;
+    a = start + t0 * QPointF(dx, dy);
+    b = start + t1 * QPointF(dx, dy);
+    return true;
+}
+
+void PaintLine(QPainter& p, const PlotSeries& s, const QColor& colour, const PlotLayout& layout)
+{
+    // A point that cannot be shown breaks the line; the parts beyond the frame are cut off.
+    const QRectF& area = layout.mapping.Area();
+    QPainterPath path;
+    std::optional<QPointF> previous;
+    std::optional<QPointF> penAt;
+    for (const QPointF& d : s.points) {
+        const QPointF px = layout.mapping.ToPixel(d);
+        if (!Finite(d) || !Finite(px)) {
+            previous.reset();
+            continue;
+        }
+        if (previous) {
+            QPointF a = *previous;
+            QPointF b = px;
+            if (ClipSegment(a, b, area)) {
+                if (!penAt || *penAt != a) path.moveTo(a);
+                path.lineTo(b);
+                penAt = b;
+            }
+        }
+        previous = px;
+    }
+    p.setPen(Pen(colour, layout.metrics.Points(1.5), PenStyleOf(s.style)));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(path);
+}
+
+void PaintDots(QPainter& p, const PlotSeries& s, const QColor& colour, const PlotLayout& layout)
+{
+    const double r = DotRadius(layout.metrics);
+    p.setPen(Pen(colour.darker(130), layout.metrics.Points(0.4)));
+    p.setBrush(colour);
+    for (const QPointF& d : s.points) {
+        const QPointF px = layout.mapping.ToPixel(d);
+        if (Finite(d) && Finite(px) && layout.mapping.Area().contains(px)) p.drawEllipse(px, r, r);
+    }
+}
+
+// A label beside its mark: the first of the four corners around it that stays inside the plot
+// area and clear of the labels already placed.
+QRectF PlaceLabel(QPointF at, const QSizeF& size, double offset, const QRectF& area, const std::vector<QRectF>& taken)
+{
+    const QRectF candidates[] = {
+        QRectF(QPointF(at.x() + offset, at.y() - offset - size.height()), size),
+        QRectF(QPointF(at.x() - offset - size.width(), at.y() - offset - size.height()), size),
+        QRectF(QPointF(at.x() + offset, at.y() + offset), size),
+        QRectF(QPointF(at.x() - offset - size.width(), at.y() + offset), size),
+    };
+    const auto clear = [&](const QRectF& r) {
+        for (const QRectF& t : taken)
+            if (t.intersects(r)) return false;
+        return true;
+    };
+    for (const QRectF& r : candidates)
+        if (area.contains(r) && clear(r)) return r;
+    for (const QRectF& r : candidates)
+        if (area.contains(r)) return r;
+    return candidates[0];
+}
+
+void PaintMarkers(QPainter& p, const PlotSeries& s, const QColor& colour, const PlotLayout& layout,
+                  std::vector<QRectF>& takenLabels)
+{
+    const PlotMetrics& m = layout.metrics;
+    const double r = MarkRadius(m);
+    const QFontMetricsF fm(m.font, p.device());
+    p.setFont(m.font);
+    for (int i = 0; i < int(s.points.size()); ++i) {
+        const QPointF px = layout.mapping.ToPixel(s.points[std::size_t(i)]);
+        if (!Finite(s.points[std::size_t(i)]) || !Finite(px) || !layout.mapping.Area().contains(px)) continue;
+        // A diamond: it stays visible on a line of the same colour.
+        const QPointF diamond[] = {px + QPointF(0, -r * 1.3), px + QPointF(r * 1.3, 0), px + QPointF(0, r * 1.3),
+                                   px + QPointF(-r * 1.3, 0)};
+        p.setPen(Pen(Qt::white, m.Points(0.6)));
+        p.setBrush(colour);
+        p.drawPolygon(diamond, 4);
+        const QString label = i < s.labels.size() ? s.labels[i] : QString();
+        if (label.isEmpty()) continue;
+        const QSizeF size(fm.horizontalAdvance(label) + m.Points(4.0), m.lineHeight);
+        const QRectF box = PlaceLabel(px, size, r * 1.3, layout.mapping.Area(), takenLabels);
+        takenLabels.push_back(box);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 255, 255, 235));
+        p.drawRect(box);
+        p.setPen(colour.darker(140));
+        p.drawText(box, Qt::AlignCenter, label);
+    }
+}
+
+void PaintSeries(QPainter& p, const Plot& plot, const PlotLayout& layout)
+{
+    std::vector<QRectF> takenLabels;
+    // Lines and dots first, so that no curve runs over a marker's label.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int i = 0; i < int(plot.series.size()); ++i) {
+            const PlotSeries& s = plot.series[std::size_t(i)];
+            const QColor colour = SeriesColour(s.colour, i);
+            if (pass == 0 && s.kind == SeriesKind::Line) PaintLine(p, s, colour, layout);
+            if (pass == 0 && s.kind == SeriesKind::Scatter) PaintDots(p, s, colour, layout);
+            if (pass == 1 && s.kind == SeriesKind::Markers) PaintMarkers(p, s, colour, layout, takenLabels);
+        }
+    }
+}
+
+void PaintHighlight(QPainter& p, const Plot& plot, const PlotLayout& layout)
+{
+    if (!plot.highlighted) return;
+    const auto [series, point] = *plot.highlighted;
+    if (series < 0 || series >= int(plot.series.size())) return;
+    const PlotSeries& s = plot.series[std::size_t(series)];
+    if (point < 0 || point >= int(s.points.size())) return;
+    const QPointF px = layout.mapping.ToPixel(s.points[std::size_t(point)]);
+    if (!Finite(px) || !layout.mapping.Area().contains(px)) return;
+    const double r = layout.metrics.Points(5.0);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(Pen(Qt::white, layout.metrics.Points(3.0)));
+    p.drawEllipse(px, r, r);
+    p.setPen(Pen(kTextColour, layout.metrics.Points(1.5)));
+    p.drawEllipse(px, r, r);
+}
+
+void PaintLegend(QPainter& p, const Plot& plot, const PlotLayout& layout)
+{
+    const PlotMetrics& m = layout.metrics;
+    p.setFont(m.font);
+    for (const LegendEntry& e : layout.legend) {
+        const PlotSeries& s = plot.series[std::size_t(e.series)];
+        const QColor colour = SeriesColour(s.colour, e.series);
+        const double sample = m.Points(18.0);
+        const QPointF mid(e.rect.left() + sample / 2, e.rect.center().y());
+        switch (s.kind) {
+        case SeriesKind::Line:
+            p.setPen(Pen(colour, m.Points(1.5), PenStyleOf(s.style)));
+            p.drawLine(QPointF(e.rect.left(), mid.y()), QPointF(e.rect.left() + sample, mid.y()));
+            break;
+        case SeriesKind::Scatter:
+            p.setPen(Pen(colour.darker(130), m.Points(0.4)));
+            p.setBrush(colour);
+            p.drawEllipse(mid, DotRadius(m), DotRadius(m));
+            break;
+        case SeriesKind::Markers: {
+            const double r = MarkRadius(m) * 1.3;
+            const QPointF diamond[] = {mid + QPointF(0, -r), mid + QPointF(r, 0), mid + QPointF(0, r), mid + QPointF(-r, 0)};
+            p.setPen(Qt::NoPen);
+            p.setBrush(colour);
+            p.drawPolygon(diamond, 4);
+            break;
+        }
+        }
+        p.setPen(kTextColour);
+        p.drawText(QRectF(e.rect.left() + sample + m.Points(4.0), e.rect.top(), e.rect.width(), e.rect.height()),
+                   Qt::AlignLeft | Qt::AlignVCenter, s.name);
+    }
+}
+
+bool HasData(const Plot& plot)
+{
+    for (const PlotSeries& s : plot.series)
+        if (!s.points.empty()) return true;
+    return false;
+}
+
+}  // namespace
+
+void PaintPlot(QPainter& painter, const QRectF& area, const Plot& plot)
+{
+    if (!painter.isActive() || area.isEmpty()) return;
+    const PlotLayout layout = LayoutPlot(plot, area, *painter.device());
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+
+    painter.fillRect(layout.mapping.Area(), Qt::white);
+    const bool hasData = HasData(plot);
+    if (hasData) PaintGridAndTicks(painter, layout);
+    PaintCaptions(painter, plot, layout);
+    PaintLegend(painter, plot, layout);
+    if (hasData) {
+        PaintSeries(painter, plot, layout);
+        PaintHighlight(painter, plot, layout);
+    } else if (!plot.noDataText.isEmpty()) {
+        painter.setFont(layout.metrics.font);
+        painter.setPen(kTextColour);
+        painter.drawText(layout.mapping.Area(), Qt::AlignCenter | Qt::TextWordWrap, plot.noDataText);
+    }
+    painter.setPen(Pen(kFrameColour, layout.metrics.Points(0.75)));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(layout.mapping.Area());
+    painter.restore();
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "plot/AxisTicks.h"
+#include "plot/Plot.h"
+#include "plot/PlotMapping.h"
+
+#include <QFont>
+#include <QRectF>
+
+#include <vector>
+
+class QPaintDevice;
+
+// Text and line sizes of a plot on one paint device, in the device's pixels. Sizes are chosen in
+// typographic points, from the size of the area, and converted with the device's resolution, so
+// that a plot reads the same on the screen, in a 96 dpi picture and in a 1200 dpi PDF page.
+struct PlotMetrics {
+    double pixelsPerPoint = 1.0;
+    QFont font;       // tick labels, captions, legend, marker labels
+    QFont titleFont;
+    double lineHeight = 12.0;  // of font, in pixels
+    double tickLength = 4.0;   // of a labelled tick; an unlabelled one is half as long
+    double labelGap = 3.0;     // between a tick and its label
+
+    // The offset of a tick label from the frame: the tick and the gap.
+    double LabelOffset() const { return tickLength + labelGap; }
+
+    double Points(double points) const { return points * pixelsPerPoint; }
+};
+
+struct LegendEntry {
+    int series = -1;
+    QRectF rect;  // the sample and the name
+};
+
+// Where everything of a plot goes within an area: the plot area with its mapping, the ticks that
+// fit without overlapping labels, the title, the legend and the axis captions.
+struct PlotLayout {
+    PlotMetrics metrics;
+    PlotMapping mapping;
+    std::vector<AxisTick> xTicks;
+    std::vector<AxisTick> yTicks;
+    QRectF titleRect;     // empty without a title
+    std::vector<LegendEntry> legend;  // empty unless more than one series has a name
+    QRectF xCaptionRect;
+    QRectF yCaptionRect;  // the caption is drawn turned a quarter turn to the left within it
+};
+
+// The layout of a plot in an area given in the device's pixels (painter without scaling).
+PlotLayout LayoutPlot(const Plot& plot, const QRectF& area, const QPaintDevice& device);

@@ -1,0 +1,108 @@
+#include "ui/PlotView.h"
+
+#include "plot/PaintPlot.h"
+#include "plot/PlotPicking.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+
+PlotView::PlotView(QWidget* parent) : QWidget(parent), m_readout(new QLabel(this))
+{
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    m_readout->setObjectName(QStringLiteral("plotReadout"));
+    m_readout->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_readout->setStyleSheet(QStringLiteral("QLabel { background: rgba(255, 255, 255, 220); color: #202020; padding: 1px 3px; }"));
+    QFont small = m_readout->font();
+    small.setPointSizeF(small.pointSizeF() * 0.9);
+    m_readout->setFont(small);
+    m_readout->hide();
+    Relayout();
+}
+
+void PlotView::SetPlot(Plot plot)
+{
+    // New data may order their points anew: only the plot's own highlight is shown.
+    const std::optional<PlotPointRef> highlight = plot.highlighted;
+    m_plot = std::move(plot);
+    m_plot.highlighted.reset();
+    SetHighlightedPoint(highlight);
+    Relayout();
+    if (m_readout->isVisible()) ShowReadout(mapFromGlobal(QCursor::pos()));
+    update();
+}
+
+void PlotView::SetHighlightedPoint(std::optional<PlotPointRef> point)
+{
+    // A highlight that names no point is dropped.
+    if (point) {
+        const bool valid = point->series >= 0 && point->series < int(m_plot.series.size()) && point->point >= 0 &&
+                           point->point < int(m_plot.series[std::size_t(point->series)].points.size());
+        if (!valid) point.reset();
+    }
+    if (m_plot.highlighted == point) return;
+    m_plot.highlighted = point;
+    update();
+}
+
+void PlotView::Relayout() { m_layout = LayoutPlot(m_plot, QRectF(rect()), *this); }
+
+void PlotView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().window());
+    PaintPlot(painter, QRectF(rect()), m_plot);
+}
+
+void PlotView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    Relayout();
+}
+
+std::optional<PlotPointRef> PlotView::PointNear(QPointF pixel) const
+{
+    return NearestScatterPoint(m_plot, m_layout.mapping, pixel, m_layout.metrics.Points(kPickRadiusPoints));
+}
+
+void PlotView::ShowReadout(QPointF pixel)
+{
+    const QString text = ReadoutText(m_plot, m_layout.mapping, pixel);
+    if (text.isEmpty()) {
+        m_readout->hide();
+        m_readout->clear();
+        unsetCursor();
+        return;
+    }
+    setCursor(PointNear(pixel) ? Qt::PointingHandCursor : Qt::CrossCursor);
+    m_readout->setText(text);
+    m_readout->adjustSize();
+    m_readout->move(std::max(0, width() - m_readout->width() - 2), std::max(0, height() - m_readout->height() - 2));
+    m_readout->show();
+}
+
+void PlotView::mouseMoveEvent(QMouseEvent* event)
+{
+    ShowReadout(event->position());
+    QWidget::mouseMoveEvent(event);
+}
+
+void PlotView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        if (const auto point = PointNear(event->position())) {
+            emit PointClicked(point->series, point->point);
+            event->accept();
+            return;
+        }
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void PlotView::leaveEvent(QEvent* event)
+{
+    m_readout->hide();
+    m_readout->clear();
+    QWidget::leaveEvent(event);
+}

@@ -1,0 +1,177 @@
+#include "advise/CoreSweep.h"
+#include "calc/CalculationRun.h"
+#include "calc/MaterialLibrary.h"
+#include "calc/NumberFormat.h"
+
+#include "RunRecorder.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+// Eight cores: the shipped sizes from small to large, a ring without any values (selected but empty),
+// and a ring whose outer diameter is not above its inner one.
+const char kFixture[] =
+    "[D 6,99]\r\nOD = 6,99\r\nID = 2,29\r\nH = 3,43\r\nAe = 4,7\r\nle = 13,6\r\n\r\n"
+    "[D 27,69]\r\nOD = 27,69\r\nID = 14,1\r\nH = 11,1\r\nAe = 65,4\r\nle = 63,5\r\n\r\n"
+    "[D 46,74]\r\nOD = 46,74\r\nID = 24,13\r\nH = 18,03\r\nAe = 199\r\nle = 107\r\n\r\n"
+    "[D 13,46]\r\nOD = 13,46\r\nID = 6,99\r\nH = 5,51\r\nAe = 11,4\r\nle = 31,2\r\n\r\n"
+    "[Empty]\r\n\r\n"
+    "[Inside out]\r\nOD = 10\r\nID = 20\r\nH = 5\r\nAe = 20\r\nle = 40\r\n\r\n"
+    "[D 27,69]\r\nOD = 99\r\nID = 1\r\nH = 1\r\nAe = 1\r\nle = 1\r\n\r\n";  // a repeated name: the first counts
+
+CoreCatalogue FixtureCatalogue(QTemporaryDir& folder)
+{
+    const QString path = folder.filePath(QStringLiteral("cores.txt"));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(kFixture);
+    file.close();
+    CoreCatalogue catalogue;
+    LoadCatalogue(catalogue, path);
+    FillCoreList(catalogue);
+    return catalogue;
+}
+
+// Every result text and unit label, named, for a readable comparison.
+QStringList TextsOf(const ResultTexts& r)
+{
+    QStringList texts;
+    for (const auto& [name, text] : r.Named()) texts << name.toString() + u'=' + *text;
+    return texts;
+}
+
+struct SweepCase {
+    const char* name;
+    void (*prepare)(ChokeDesign&);
+};
+
+class SweepMatchesTheRun : public ::testing::TestWithParam<SweepCase> {};
+
+// Every candidate is what the main window shows after choosing its core, material and stack:
+// the same outcome and the same texts, stops included.
+TEST_P(SweepMatchesTheRun, CandidateByCandidate)
+{
+    QTemporaryDir folder;
+    const CoreCatalogue catalogue = FixtureCatalogue(folder);
+    const std::vector<AdviserCore> cores = ReadAdviserCores(catalogue);
+    ASSERT_EQ(cores.size(), 6u);
+
+    ChokeDesign design;
+    GetParam().prepare(design);
+    const std::vector<Candidate> candidates = SweepCandidates(design, cores);
+    ASSERT_EQ(candidates.size(), 6u * MaterialLibrary().size() * 3);
+
+    for (const Candidate& c : candidates) {
+        ChokeDesign d = design;
+        d.core = cores[std::size_t(c.core)].name;
+        TakeCoreValues(d, ReadCoreEntry(catalogue, d.core));
+        d.mater = MaterialLibrary()[std::size_t(c.material)].name;
+        d.stek = QString::number(c.stack);
+        RunRecorder recorder;
+        const RunOutcome outcome = RunCalculation(d, recorder);
+        const std::string where = (d.core + u' ' + d.mater + u' ' + d.stek).toStdString();
+        ASSERT_EQ(c.outcome, outcome) << where;
+        EXPECT_EQ(TextsOf(CandidateResultTexts(c)), TextsOf(d.result)) << where;
+        if (std::isfinite(c.Ve)) {
+            EXPECT_EQ(FormatFixed(c.Ve, 2), d.coreText.Ve) << where;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Designs, SweepMatchesTheRun,
+    ::testing::Values(SweepCase{"defaults", [](ChokeDesign&) {}},
+                      SweepCase{"high_current_stops_by_field",
+                                [](ChokeDesign& d) { d.Inom = QStringLiteral("40"); }},
+                      SweepCase{"wanted_diameter_with_notice",
+                                [](ChokeDesign& d) {
+                                    d.use_D = 1;
+                                    d.dprov = QStringLiteral("0,65");
+                                }},
+                      SweepCase{"minimum_current_other_application",
+                                [](ChokeDesign& d) {
+                                    d.us_Imin = 1;
+                                    d.another = 1;
+                                    d.Imin = QStringLiteral("2");
+                                }},
+                      SweepCase{"rejected_frequency", [](ChokeDesign& d) { d.F = QStringLiteral("0"); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CoreSweep, CoversEveryStopKindAndBothCompletions)
+{
+    QTemporaryDir folder;
+    const CoreCatalogue catalogue = FixtureCatalogue(folder);
+    const std::vector<AdviserCore> cores = ReadAdviserCores(catalogue);
+    ChokeDesign design;
+    design.Inom = QStringLiteral("25");
+    std::set<RunOutcome> seen;
+    for (const Candidate& c : SweepCandidates(design, cores)) seen.insert(c.outcome);
+    EXPECT_TRUE(seen.count(RunOutcome::Completed));
+    EXPECT_TRUE(seen.count(RunOutcome::StoppedByInput));   // the empty and the inside-out ring
+    EXPECT_TRUE(seen.count(RunOutcome::StoppedByField));   // the smallest rings at 25 A
+    EXPECT_TRUE(seen.count(RunOutcome::StoppedByWindow));  // 25 A of copper through 2.29 mm
+}
+
+TEST(CoreSweep, CompletedFirstInLossThenVolumeOrder)
+{
+    QTemporaryDir folder;
+    const std::vector<AdviserCore> cores = ReadAdviserCores(FixtureCatalogue(folder));
+    const std::vector<Candidate> candidates = SweepCandidates(ChokeDesign{}, cores);
+    bool stoppedSeen = false;
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        const Candidate& c = candidates[i];
+        if (!IsCompleted(c.outcome)) {
+            stoppedSeen = true;
+            EXPECT_FALSE(c.pareto);
+            continue;
+        }
+        EXPECT_FALSE(stoppedSeen) << "a completed candidate after a stopped one at " << i;
+        if (i > 0 && IsCompleted(candidates[i - 1].outcome)) {
+            const Candidate& p = candidates[i - 1];
+            EXPECT_TRUE(p.shown.Ptot < c.shown.Ptot || (p.shown.Ptot == c.shown.Ptot && p.Ve <= c.Ve)) << i;
+        }
+    }
+    EXPECT_TRUE(stoppedSeen);
+}
+
+Candidate Point(double Ptot, double Ve, int core = 0)
+{
+    Candidate c;
+    c.core = core;
+    c.shown.Ptot = Ptot;
+    c.Ve = Ve;
+    return c;
+}
+
+// Losses and volumes by hand: (1, 9) (2, 5) (2, 5) (2, 6) (3, 5) (4, 1) (4, 1) (5, 0.5) (6, 0.5) and a stop.
+TEST(ParetoFront, TiesAndDominance)
+{
+    std::vector<Candidate> c = {Point(2, 5, 1), Point(1, 9), Point(2, 6), Point(3, 5), Point(2, 5, 2),
+                                Point(4, 1, 1), Point(4, 1, 2), Point(5, 0.5), Point(6, 0.5), Point(0.1, 0.1)};
+    c.back().outcome = RunOutcome::StoppedByWindow;  // never on the front, never dominating
+    MarkParetoFront(c);
+    const std::vector<bool> expected = {true,  // (2, 5): equal twin does not dominate
+                                        true,  // (1, 9): least loss
+                                        false, // (2, 6): (2, 5) has equal loss and less volume
+                                        false, // (3, 5): (2, 5) has less loss, equal volume
+                                        true,  // (2, 5) twin
+                                        true, true,  // (4, 1) twins
+                                        true,        // (5, 0.5)
+                                        false,       // (6, 0.5): (5, 0.5) less loss, equal volume
+                                        false};
+    for (std::size_t i = 0; i < c.size(); ++i) EXPECT_EQ(c[i].pareto, expected[i]) << "point " << i;
+}
+
+TEST(CoreSweep, EmptyCatalogueGivesNoCandidates)
+{
+    EXPECT_TRUE(SweepCandidates(ChokeDesign{}, {}).empty());
+}
+
+}  // namespace
