@@ -41,6 +41,21 @@ void BM_AnalyseCalculatedDesign(benchmark::State& state)
 }
 BENCHMARK(BM_AnalyseCalculatedDesign)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// The same with a tolerance that changes at every call, so that both scaled materials' B(H) tables
+// are built anew each time: the first look after a new material or tolerance.
+void BM_AnalyseWithNewTolerance(benchmark::State& state)
+{
+    const ChokeDesign d = CalculatedDesign(int(state.range(0)));
+    const double tolerances[] = {7.0, 8.0, 9.0};  // six scaled materials, more than are kept
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const DesignAnalysis a = AnalyseCalculatedDesign(d, tolerances[next]);
+        next = (next + 1) % 3;
+        benchmark::DoNotOptimize(a.figures.worstCase.low.shown.Lnom);
+    }
+}
+BENCHMARK(BM_AnalyseWithNewTolerance)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 // The figures alone, from numbers already calculated.
 void BM_DesignFigures(benchmark::State& state)
 {
