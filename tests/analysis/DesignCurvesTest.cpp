@@ -100,6 +100,25 @@ TEST(InductanceFigure, EndsWhereTheFieldLeavesTheMaterialsCurve)
     ExpectAscendingAndFalling(f.curve.points);
 }
 
+// No bias and no ripple: twice the peak current is 0 A, so the curve shows the material's whole
+// reach instead, up to 25600 A/m with 15 turns on 63.5 mm: 108.373 A.
+TEST(InductanceFigure, WithoutCurrentRunsToTheEndOfTheMaterialsCurve)
+{
+    ChokeDesign design = WorkedExampleDesign();
+    design.Udc = QStringLiteral("0");
+    design.Inom = QStringLiteral("0");
+    const CalculatedDesign d = Calculate(design);
+    ASSERT_TRUE(IsCompleted(d.n.outcome));
+    ASSERT_EQ(d.n.turns.N, 15);
+    const InductanceFigure f = ComputeInductanceFigure(d.c, *d.material, d.core, d.n);
+    EXPECT_NEAR(f.wantedEnd_A, 25600 * 0.0635 / 15, 1e-12);
+    EXPECT_TRUE(f.endsEarly);
+    EXPECT_GE(f.curve.points.size(), 200u);
+    EXPECT_NEAR(f.curve.points.back().x, 25600 * 0.0635 / 15, 1e-9);
+    ExpectAscendingAndFalling(f.curve.points);
+    ExpectMarkersOnCurve(f.curve);
+}
+
 struct CurveEndCase {
     const char* name;
     const char* material;
