@@ -57,7 +57,7 @@ InductanceFigure ComputeInductanceFigure(const DesignCase& c, const Material& ma
     double end = 2.0 * n.rated.Ipk;
     for (const CurveMarker& m : markers) end = std::max(end, m.x);
     // No current at all (no bias, no ripple): show the whole reach of the material instead.
-    if (!(end > 0.0)) end = CurveEndField(material) * core.le / 1000.0 / N;
+    if (!(end > 0.0)) end = CurveEndField(material) / FieldStrength(N, 1.0, magnetic);
     figure.wantedEnd_A = end;
 
     const InductanceCurve sampled = SampleInductanceCurve(material, magnetic, N, end, kInductanceSamples);
