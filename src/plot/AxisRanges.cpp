@@ -42,8 +42,8 @@ bool IsUsableRange(const AxisRange& range, AxisScale scale)
 
 AxisRange ResolveAxisRange(const Plot& plot, AxisId axis)
 {
-    const PlotAxis& spec = axis == AxisId::X ? plot.x : plot.y;
-    if (spec.range && IsUsableRange(*spec.range, spec.scale)) return *spec.range;
+    const PlotAxis& description = axis == AxisId::X ? plot.x : plot.y;
+    if (description.range && IsUsableRange(*description.range, description.scale)) return *description.range;
 
     double lo = std::numeric_limits<double>::infinity();
     double hi = -lo;
@@ -56,6 +56,6 @@ AxisRange ResolveAxisRange(const Plot& plot, AxisId axis)
             hi = std::max(hi, v);
         }
     }
-    if (!(lo <= hi)) return spec.scale == AxisScale::Linear ? AxisRange{0.0, 1.0} : AxisRange{1.0, 10.0};
-    return spec.scale == AxisScale::Linear ? WithMarginLinear(lo, hi) : WithMarginLog(lo, hi);
+    if (!(lo <= hi)) return description.scale == AxisScale::Linear ? AxisRange{0.0, 1.0} : AxisRange{1.0, 10.0};
+    return description.scale == AxisScale::Linear ? WithMarginLinear(lo, hi) : WithMarginLog(lo, hi);
 }

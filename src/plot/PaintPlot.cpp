@@ -5,6 +5,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPaintEngine>
 #include <QPainterPath>
 
 #include <cmath>
@@ -158,14 +159,52 @@ void PaintLine(QPainter& p, const PlotSeries& s, const QColor& colour, const Plo
     p.drawPath(path);
 }
 
+// One dot, drawn once as a small antialiased picture for stamping onto a raster device.
+QImage DotSprite(const QColor& colour, double radius, double rim, double pixelRatio)
+{
+    // An even side: the centre falls on a pixel corner, where a whole-pixel position puts it.
+    const int side = 2 * (int(std::ceil((radius + rim / 2.0) * pixelRatio)) + 1);
+    QImage sprite(side, side, QImage::Format_ARGB32_Premultiplied);
+    sprite.fill(Qt::transparent);
+    {
+        QPainter painter(&sprite);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.scale(pixelRatio, pixelRatio);
+        painter.setPen(Pen(colour.darker(130), rim));
+        painter.setBrush(colour);
+        const double centre = side / pixelRatio / 2.0;
+        painter.drawEllipse(QPointF(centre, centre), radius, radius);
+    }
+    sprite.setDevicePixelRatio(pixelRatio);
+    return sprite;
+}
+
 void PaintDots(QPainter& p, const PlotSeries& s, const QColor& colour, const PlotLayout& layout)
 {
     const double r = DotRadius(layout.metrics);
-    p.setPen(Pen(colour.darker(130), layout.metrics.Points(0.4)));
+    const double rim = layout.metrics.Points(0.4);
+    const QRectF& area = layout.mapping.Area();
+    // A raster device gets each dot stamped from one picture, whole pixel by whole pixel, which
+    // keeps the tens of thousands of candidates of the adviser within a frame; vector devices
+    // (SVG, PDF) get real circles.
+    const bool raster = p.paintEngine() && p.paintEngine()->type() == QPaintEngine::Raster &&
+                        p.transform().type() <= QTransform::TxTranslate;
+    if (raster) {
+        const double ratio = p.device()->devicePixelRatioF();
+        const QImage sprite = DotSprite(colour, r, rim, ratio);
+        const QPointF toCorner(-sprite.width() / ratio / 2.0, -sprite.height() / ratio / 2.0);
+        for (const QPointF& d : s.points) {
+            const QPointF px = layout.mapping.ToPixel(d);
+            if (Finite(d) && Finite(px) && area.contains(px))
+                p.drawImage(QPointF(std::round(px.x() * ratio) / ratio, std::round(px.y() * ratio) / ratio) + toCorner, sprite);
+        }
+        return;
+    }
+    p.setPen(Pen(colour.darker(130), rim));
     p.setBrush(colour);
     for (const QPointF& d : s.points) {
         const QPointF px = layout.mapping.ToPixel(d);
-        if (Finite(d) && Finite(px) && layout.mapping.Area().contains(px)) p.drawEllipse(px, r, r);
+        if (Finite(d) && Finite(px) && area.contains(px)) p.drawEllipse(px, r, r);
     }
 }
 

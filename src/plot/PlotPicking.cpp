@@ -9,19 +9,24 @@ std::optional<PlotPointRef> NearestScatterPoint(const Plot& plot, const PlotMapp
                                                 double radiusPixels)
 {
     std::optional<PlotPointRef> nearest;
-    double best = std::numeric_limits<double>::infinity();
+    double best = radiusPixels * radiusPixels;
+    const QRectF& area = mapping.Area();
     for (int s = 0; s < int(plot.series.size()); ++s) {
         const PlotSeries& series = plot.series[std::size_t(s)];
         if (series.kind != SeriesKind::Scatter) continue;
         for (int i = 0; i < int(series.points.size()); ++i) {
-            const QPointF at = mapping.ToPixel(series.points[std::size_t(i)]);
-            const double distance = std::hypot(at.x() - pixel.x(), at.y() - pixel.y());
+            const QPointF& data = series.points[std::size_t(i)];
+            // Most points are ruled out by their x alone.
+            const double dx = mapping.XToPixel(data.x()) - pixel.x();
+            if (!(std::abs(dx) <= radiusPixels)) continue;
+            const QPointF at(pixel.x() + dx, mapping.YToPixel(data.y()));
+            const double dy = at.y() - pixel.y();
+            const double squared = dx * dx + dy * dy;
             // A point outside the frame is not drawn, so it cannot be clicked either.
-            if (!std::isfinite(distance) || !mapping.Area().contains(at)) continue;
-            if (distance <= radiusPixels && distance < best) {
-                best = distance;
-                nearest = PlotPointRef{s, i};
-            }
+            if (!(squared <= best) || !area.contains(at)) continue;
+            if (nearest && squared == best) continue;  // a tie keeps the earlier point
+            best = squared;
+            nearest = PlotPointRef{s, i};
         }
     }
     return nearest;

@@ -19,7 +19,7 @@ public:
 
     // Replaces the whole plot, its highlight included.
     void SetPlot(Plot plot);
-    const Plot& GetPlot() const { return m_plot; }
+    const Plot& ShownPlot() const { return m_plot; }
 
     // Draws a ring around one point of any series, or none.
     void SetHighlightedPoint(std::optional<PlotPointRef> point);

@@ -74,14 +74,14 @@ TEST_F(PlotViewTest, ReadoutShowsTheDataUnderTheMouse)
 TEST_F(PlotViewTest, HighlightNamesOnlyAPointThatExists)
 {
     view.SetHighlightedPoint(PlotPointRef{0, 2});
-    EXPECT_EQ(view.GetPlot().highlighted, (PlotPointRef{0, 2}));
+    EXPECT_EQ(view.ShownPlot().highlighted, (PlotPointRef{0, 2}));
     view.SetHighlightedPoint(PlotPointRef{0, 3});
-    EXPECT_EQ(view.GetPlot().highlighted, std::nullopt);
+    EXPECT_EQ(view.ShownPlot().highlighted, std::nullopt);
     view.SetHighlightedPoint(PlotPointRef{2, 0});
-    Plot fewer = view.GetPlot();
+    Plot fewer = view.ShownPlot();
     fewer.series.resize(1);  // the plot's own highlight now names a series that is gone
     view.SetPlot(fewer);
-    EXPECT_EQ(view.GetPlot().highlighted, std::nullopt);
+    EXPECT_EQ(view.ShownPlot().highlighted, std::nullopt);
 }
 
 }  // namespace
