@@ -1,5 +1,7 @@
 #pragma once
 
+#include "analysis/WorstCase.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +17,10 @@ struct CliOptions {
     QString catalogue;   // empty: BaseRingCores.txt in the current folder
     QString designFile;  // empty: start from the construction defaults
     std::vector<std::pair<QString, QString>> sets;  // --set KEY=VALUE, in the order given
+
+    // The analysis beside the JSON of a completed run.
+    bool curves = false;                            // --curves: add the curves and the winding
+    double tolerance_pct = kDefaultTolerance_pct;  // --tolerance PERCENT of the worst case
 };
 
 struct CliParseResult {
