@@ -69,8 +69,6 @@ void SweepCores(const SweepContext& context, std::span<const AdviserCore> cores,
         SweepCore(context, cores[i], int(i), candidates.data() + i * CandidatesPerCore());
 }
 
-const QString& MaterialName(const Candidate& c) { return MaterialLibrary()[std::size_t(c.material)].name; }
-
 }  // namespace
 
 std::vector<Candidate> SweepCandidates(const ChokeDesign& design, std::span<const AdviserCore> cores)
@@ -118,17 +116,38 @@ void MarkParetoFront(std::vector<Candidate>& candidates)
 
 void SortCandidates(std::vector<Candidate>& candidates)
 {
-    std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
-        const bool aDone = IsCompleted(a.outcome), bDone = IsCompleted(b.outcome);
-        if (aDone != bDone) return aDone;
-        if (aDone) {
-            if (a.shown.Ptot != b.shown.Ptot) return a.shown.Ptot < b.shown.Ptot;
-            if (a.Ve != b.Ve) return a.Ve < b.Ve;
-        }
-        if (a.core != b.core) return a.core < b.core;
-        if (a.material != b.material) return MaterialName(a) < MaterialName(b);
-        return a.stack < b.stack;
+    // Material names ranked once, so that the order never compares texts.
+    std::vector<int> materialRank(MaterialLibrary().size());
+    std::vector<int> byName(materialRank.size());
+    for (std::size_t i = 0; i < byName.size(); ++i) byName[i] = int(i);
+    std::sort(byName.begin(), byName.end(), [](int a, int b) {
+        return MaterialLibrary()[std::size_t(a)].name < MaterialLibrary()[std::size_t(b)].name;
     });
+    for (std::size_t r = 0; r < byName.size(); ++r) materialRank[std::size_t(byName[r])] = int(r);
+
+    // The keys in a small record each: sorting them moves far less than sorting the candidates.
+    struct Key {
+        bool stopped;
+        double Ptot, Ve;
+        int core, material, stack;
+        std::size_t index;
+    };
+    std::vector<Key> keys;
+    keys.reserve(candidates.size());
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        const Candidate& c = candidates[i];
+        const bool stopped = !IsCompleted(c.outcome);
+        keys.push_back({stopped, stopped ? 0.0 : c.shown.Ptot, stopped ? 0.0 : c.Ve, c.core,
+                        materialRank[std::size_t(c.material)], c.stack, i});
+    }
+    std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+        return std::tie(a.stopped, a.Ptot, a.Ve, a.core, a.material, a.stack) <
+               std::tie(b.stopped, b.Ptot, b.Ve, b.core, b.material, b.stack);
+    });
+    std::vector<Candidate> sorted;
+    sorted.reserve(candidates.size());
+    for (const Key& k : keys) sorted.push_back(candidates[k.index]);
+    candidates = std::move(sorted);
 }
 
 ResultTexts CandidateResultTexts(const Candidate& candidate)

@@ -1,6 +1,6 @@
 #include "analysis/SpiceModel.h"
 
-#include "analysis/DesignSolution.h"
+#include "analysis/DesignAnalysis.h"
 #include "analysis/DesignTable.h"
 #include "analysis/InductanceTable.h"
 #include "calc/NumberFormat.h"
@@ -36,14 +36,14 @@ QString CommentText(QString text)
 }
 
 struct ModelParts {
-    DesignSolution solution;
+    RecalculatedDesign design;
     InductanceTable table;
     double Rw_Ohm = 0;
 };
 
 QString Header(const ChokeDesign& design, const ModelParts& m, SpiceDialect dialect, const QString& name)
 {
-    const DesignNumbers& n = m.solution.numbers;
+    const DesignNumbers& n = m.design.n;
     const CurvePoint& last = m.table.points.back();
     const auto [Lend, LendUnit] = InductanceText(last.y);
     const auto [Rw, RwUnit] = ResistanceText(m.Rw_Ohm);
@@ -54,7 +54,7 @@ QString Header(const ChokeDesign& design, const ModelParts& m, SpiceDialect dial
           << QStringLiteral("Подключение: X1 <вывод 1> <вывод 2> %1").arg(name)
           << QStringLiteral("Индуктивность L(I) по кривой материала (витков: %1, колец в пакете: %2), одинаковая")
                  .arg(n.turns.N)
-                 .arg(m.solution.design.coreValue.stackCount)
+                 .arg(m.design.core.stackCount)
           << QStringLiteral("  при токе любого знака; таблица от 0 до %1 А (%2), при большем токе L = %3 %4")
                  .arg(FormatFixed(last.x, 3),
                       m.table.endsAtCurve ? QStringLiteral("конец кривой материала")
@@ -64,9 +64,7 @@ QString Header(const ChokeDesign& design, const ModelParts& m, SpiceDialect dial
           << QString()
           << QStringLiteral("Исходные данные и результаты расчета:");
 
-    ChokeDesign shown = design;
-    shown.result = FormatResultTexts(n.shown);
-    for (const DesignTableLine& line : DesignTable(shown))
+    for (const DesignTableLine& line : DesignTable(design))
         lines << QStringLiteral("  ") + line.caption + QStringLiteral(": ") + line.value +
                      (line.unit.isEmpty() ? QString() : u' ' + line.unit);
 
@@ -126,16 +124,17 @@ std::optional<SpiceDialect> SpiceDialectNamed(const QString& name)
 SpiceModelText BuildSpiceModel(const ChokeDesign& design, SpiceDialect dialect, const QString& subcircuitName)
 {
     SpiceModelText result;
-    const auto solution = SolveDesign(design);
-    if (!solution) {
-        result.error = QStringLiteral("Модель SPICE не построена: расчет этого дросселя не выполняется.");
+    ModelParts m{RecalculateDesign(design), {}, 0};
+    if (m.design.status != AnalysisStatus::Ready) {
+        result.error = QStringLiteral("Модель SPICE не построена.\n") + m.design.why;
         return result;
     }
-    ModelParts m{*solution, {}, solution->numbers.losses.Rw};
-    const DesignNumbers& n = solution->numbers;
-    const double exactAt[] = {solution->in.Inom, n.rated.Ipk};
-    m.table = TabulateInductance(*solution->material, solution->core, n.turns.N, kModelSpanOfPeak * n.rated.Ipk,
-                                 exactAt, dialect == SpiceDialect::Ngspice ? kInductanceTolerance : kFluxTolerance);
+    const DesignNumbers& n = m.design.n;
+    m.Rw_Ohm = n.losses.Rw;
+    const double exactAt[] = {m.design.c.in.Inom, n.rated.Ipk};
+    m.table = TabulateInductance(*m.design.material, {m.design.core.AeStack, m.design.core.le}, n.turns.N,
+                                 kModelSpanOfPeak * n.rated.Ipk, exactAt,
+                                 dialect == SpiceDialect::Ngspice ? kInductanceTolerance : kFluxTolerance);
     const auto& points = m.table.points;
     const bool usable = points.size() >= 2 && points.back().x > 0 && std::isfinite(m.Rw_Ohm) && m.Rw_Ohm >= 0 &&
                         std::all_of(points.begin(), points.end(), [](const CurvePoint& p) { return p.y > 0; });

@@ -26,7 +26,7 @@ struct SpiceModelText {
 // resistance at the calculated temperature rise. The table of L(I) runs from 0 A to the end of the
 // material's curve or to a multiple of the peak current, whichever comes first; beyond it the
 // inductance keeps its last value. A comment header gives the design's inputs and results.
-// The design must calculate to completion.
+// The design must be one just calculated to completion, whose result texts belong to its inputs.
 SpiceModelText BuildSpiceModel(const ChokeDesign& design, SpiceDialect dialect, const QString& subcircuitName);
 
 // A subcircuit name made from a file name: the Latin letters, digits and "_" of its base name, each

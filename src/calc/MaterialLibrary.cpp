@@ -93,10 +93,21 @@ const BHTable& MaterialBHTable(const Material& material)
     if (!before(&material, library.data()) && before(&material, library.data() + library.size()))
         return tables[std::size_t(&material - library.data())];
 
-    // A material of its own, such as a library material with its permeability scaled: built on
-    // demand, the last one kept for the next look-up on this thread.
-    thread_local std::optional<std::pair<Material, BHTable>> last;
-    if (!last || last->first.muFrac != material.muFrac || last->first.mui != material.mui)
-        last.emplace(material, BuildBHTable(material.muFrac, material.mui));
-    return last->second;
+    // A material of its own, such as a library material with its permeability scaled to either end
+    // of a tolerance: built on demand, the last few kept for the next look-ups on this thread, so
+    // that a design looked at again after each calculation builds neither end anew.
+    struct Built {
+        std::array<double, kCurvePoints> muFrac;
+        double mui;
+        BHTable table;
+    };
+    constexpr std::size_t kKept = 4;
+    thread_local std::array<std::optional<Built>, kKept> kept;
+    thread_local std::size_t oldest = 0;
+    for (const std::optional<Built>& b : kept)
+        if (b && b->muFrac == material.muFrac && b->mui == material.mui) return b->table;
+    std::optional<Built>& slot = kept[oldest];
+    oldest = (oldest + 1) % kKept;
+    slot.emplace(Built{material.muFrac, material.mui, BuildBHTable(material.muFrac, material.mui)});
+    return slot->table;
 }

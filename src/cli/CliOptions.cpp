@@ -29,12 +29,36 @@ QString AddSet(CliOptions& options, const QString& argument)
     return {};
 }
 
+// Takes the value of --tolerance: percent from 0 to the widest tolerance, with a point or a comma.
+QString SetTolerance(CliOptions& options, QString value)
+{
+    static const QRegularExpression pattern(QStringLiteral("^(?:[0-9]+(?:[.,][0-9]*)?|[.,][0-9]+)$"));
+    const double percent = value.replace(u',', u'.').toDouble();
+    if (!pattern.match(value).hasMatch() || !IsToleranceInRange(percent))
+        return QStringLiteral("после --tolerance нужно число процентов от 0 до %1, получено «%2»")
+            .arg(kMaxTolerance_pct)
+            .arg(value);
+    options.tolerance_pct = percent;
+    return {};
+}
+
+// The analysis options only add to the JSON report of one calculation.
+QString CheckAnalysisOptions(const CliOptions& options, bool toleranceGiven)
+{
+    if (!options.curves && !toleranceGiven) return {};
+    const QString option = options.curves ? QStringLiteral("--curves") : QStringLiteral("--tolerance");
+    if (options.rank) return QStringLiteral("%1 не действует с --rank").arg(option);
+    if (!options.json) return QStringLiteral("%1 действует только вместе с --json").arg(option);
+    return {};
+}
+
 }  // namespace
 
 CliParseResult ParseCliArguments(const QStringList& arguments)
 {
     CliParseResult result;
     CliOptions& options = result.options;
+    bool toleranceGiven = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& arg = arguments[i];
         // The value of an option given as "--name VALUE" or "--name=VALUE".
@@ -79,6 +103,16 @@ CliParseResult ParseCliArguments(const QStringList& arguments)
                 result.error = error;
                 return result;
             }
+        } else if (arg == QStringLiteral("--curves")) {
+            options.curves = true;
+        } else if (is(QStringLiteral("--tolerance"))) {
+            QString value;
+            valueOf(QStringLiteral("--tolerance"), value);  // none: the empty text is refused below
+            toleranceGiven = true;
+            if (QString error = SetTolerance(options, value); !error.isEmpty()) {
+                result.error = error;
+                return result;
+            }
         } else if (arg.startsWith(u'-') && arg != QStringLiteral("-")) {
             result.error = QStringLiteral("неизвестный параметр «%1»").arg(arg);
             return result;
@@ -90,6 +124,7 @@ CliParseResult ParseCliArguments(const QStringList& arguments)
         }
     }
     if (options.json && options.csv) result.error = QStringLiteral("--json и --csv вместе не бывают: выберите один вывод");
+    if (result.error.isEmpty()) result.error = CheckAnalysisOptions(options, toleranceGiven);
     if (result.error.isEmpty()) result.error = ExportOptionsConflict(options.exports, options.rank);
     return result;
 }
@@ -97,8 +132,9 @@ CliParseResult ParseCliArguments(const QStringList& arguments)
 QString CliHelpText()
 {
     return QStringLiteral(
-        "Использование: kalvex-cli [--catalogue FILE] [--set KEY=VALUE]... [--json | --csv]\n"
-        "                  [--spice FILE [--dialect ngspice|ltspice]] [DESIGN_FILE]\n"
+        "Использование: kalvex-cli [--catalogue FILE] [--set KEY=VALUE]...\n"
+        "                          [--json [--curves] [--tolerance PERCENT] | --csv]\n"
+        "                          [--spice FILE [--dialect ngspice|ltspice]] [DESIGN_FILE]\n"
         "               kalvex-cli --rank [--json | --csv] [--catalogue FILE] [--set KEY=VALUE]... [DESIGN_FILE]\n"
         "\n"
         "Расчет дросселя на кольце из распыленного материала без окна программы, так же, как\n"
@@ -123,12 +159,16 @@ QString CliHelpText()
         "                     диаметр провода), us_Imin (1 - индуктивность по минимальному току),\n"
         "                     another (0 - выходной дроссель, 1 - дроссель другого применения)\n"
         "  --json             вывести один объект JSON вместо строк текста\n"
+        "  --curves           (с --json) добавить кривые L(I), µ(H), B(H) с отметками и слои обмотки\n"
+        "  --tolerance PERCENT  (с --json) допуск проницаемости сердечника для наихудшего случая,\n"
+        "                     от 0 до 30 %, по умолчанию 8\n"
         "  --rank             подбор сердечника: рассчитать каждый сердечник базы с каждым материалом\n"
         "                     и пакетом из 1, 2 и 3 колец при тех же электрических данных (core, mater\n"
         "                     и stek не важны) и вывести рассчитанные варианты по возрастанию полных\n"
         "                     потерь, затем объема; «*» - фронт Парето (нет варианта с меньшими и\n"
-        "                     потерями, и объемом)\n"
-        "%1"
+        "                     потерями, и объемом)\n") +
+           ExportOptionsHelp() +
+           QStringLiteral(
         "  -h, --help         эта справка\n"
         "\n"
         "Вывод (UTF-8):\n"
@@ -142,10 +182,20 @@ QString CliHelpText()
         "         \"input\", \"range\" или \"material\".\n"
         "  --json: {\"outcome\": \"completed\" | \"stopped\" | \"no-core\", \"design\": {...},\n"
         "         \"core\": {...}, \"results\": {...}, \"messages\": [...]}; флаги в design - числа.\n"
+        "         После выполненного расчета также \"worst_case\": {\"tolerance\": 8, \"low\": {...},\n"
+        "         \"high\": {...}, \"guaranteed\": true | false, \"turns_for_guarantee\": N}: та же\n"
+        "         обмотка при проницаемости, умноженной на (1 - t) и (1 + t); low и high - тексты Lnom,\n"
+        "         L0, dI, Ipk, Bmax, Pcore, Pwind, Ptot, dT или {\"stop\": \"field\"}, если поле при\n"
+        "         пиковом токе выходит за кривую материала; turns_for_guarantee - число витков для\n"
+        "         гарантированной индуктивности при (1 - t) (или {\"stop\": ...}, если их нет), только\n"
+        "         если guaranteed = false.\n"
+        "         С --curves: \"curves\": {\"inductance\" (А, мкГн), \"permeability\" (А/м, % от\n"
+        "         начальной), \"flux_density\" (А/м, Тл)}, каждая {\"points\": [[x, y], ...],\n"
+        "         \"markers\": [{\"name\", \"x\", \"y\"}, ...]}, и \"winding\": {\"layers\":\n"
+        "         [{\"passes\", \"capacity\"}, ...]} от края окна к центру.\n"
         "\n"
         "Код завершения:\n"
         "  0  расчет выполнен (в том числе с предупреждениями); с --rank: рассчитан хотя бы один вариант\n"
         "  1  расчет прерван или сердечник не выбран; с --rank: не рассчитан ни один вариант\n"
-        "  2  ошибка в командной строке, файл не удалось прочитать или модель SPICE не удалось записать\n")
-        .arg(ExportOptionsHelp());
+        "  2  ошибка в командной строке, файл не удалось прочитать или модель SPICE не удалось записать\n");
 }

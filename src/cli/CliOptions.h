@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/WorstCase.h"
 #include "cli/ExportOptions.h"
 
 #include <QString>
@@ -18,6 +19,10 @@ struct CliOptions {
     QString designFile;  // empty: start from the construction defaults
     std::vector<std::pair<QString, QString>> sets;  // --set KEY=VALUE, in the order given
     ExportOptions exports;
+
+    // The analysis beside the JSON of a completed run.
+    bool curves = false;                            // --curves: add the curves and the winding
+    double tolerance_pct = kDefaultTolerance_pct;  // --tolerance PERCENT of the worst case
 };
 
 struct CliParseResult {

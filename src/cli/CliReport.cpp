@@ -1,5 +1,6 @@
 #include "cli/CliReport.h"
 
+#include "cli/AnalysisJson.h"
 #include "files/DesignFile.h"
 
 #include <QJsonArray>
@@ -74,5 +75,6 @@ QByteArray ReportAsJson(const CliReport& report)
     root.insert(QStringLiteral("core"), core);
     root.insert(QStringLiteral("results"), results);
     root.insert(QStringLiteral("messages"), QJsonArray::fromStringList(report.messages));
+    if (report.analysis) AddAnalysisJson(root, *report.analysis, report.curves);
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "analysis/DesignAnalysis.h"
 #include "calc/ChokeDesign.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 // How the one run of the command line ended.
 enum class CliOutcome { Completed, Stopped, NoCore };
@@ -13,10 +16,12 @@ struct CliReport {
     CliOutcome outcome = CliOutcome::NoCore;
     const ChokeDesign* design = nullptr;
     QStringList messages;  // in the order the window would show them
+    std::optional<DesignAnalysis> analysis;  // of a completed run, for the JSON report
+    bool curves = false;                     // the JSON report adds the curves and the winding
 };
 
 // "KEY = TEXT" lines for the inputs, the core texts and the results, then "message: TEXT" lines.
 QByteArray ReportAsText(const CliReport& report);
 
-// One JSON object: outcome, design, core, results, messages.
+// One JSON object: outcome, design, core, results, messages, and the analysis when there is one.
 QByteArray ReportAsJson(const CliReport& report);

@@ -1,6 +1,7 @@
 // kalvex-cli: one calculation of a choke design from the command line, as the button "Рассчитать!" does.
 
 #include "advise/CoreSweep.h"
+#include "analysis/DesignAnalysis.h"
 #include "calc/CalculationRun.h"
 #include "cli/CliExports.h"
 #include "cli/CliOptions.h"
@@ -130,6 +131,8 @@ int main(int argc, char** argv)
         if (IsCompleted(outcome)) {
             report.outcome = CliOutcome::Completed;
             status = kExitCompleted;
+            if (options.json) report.analysis = AnalyseCalculatedDesign(design, options.tolerance_pct);
+            report.curves = options.curves;
         } else {
             report.outcome = CliOutcome::Stopped;
             Fail(kExitStopped, QStringLiteral("расчет прерван: %1").arg(collector.messages.isEmpty()

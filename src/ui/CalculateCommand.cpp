@@ -22,4 +22,5 @@ void CKalvexDlg::OnCalculate()
     TakeFields();
     WindowListener listener(*this);
     m_lastOutcome = RunCalculation(m_design, listener);
+    emit Calculated();
 }

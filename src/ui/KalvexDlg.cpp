@@ -44,6 +44,7 @@ void CKalvexDlg::BuildWindow()
     m_helpAction = m_menuBar->addAction(QString::fromUtf16(kHelpMenuText));
     m_menuBar->addSeparator();
     m_aboutAction = m_menuBar->addAction(QString::fromUtf16(kAboutMenuText));
+    AddFeatureCommands();
 
     auto* client = new QWidget(this);
     client->setFixedSize(m_units.X(kMainWidthDlu), m_units.Y(kMainHeightDlu));

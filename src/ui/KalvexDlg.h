@@ -16,6 +16,7 @@ class QLineEdit;
 class QMenuBar;
 class QAction;
 class ToolTipRelay;
+class AdviserWindow;
 
 // The main window: the design, the core catalogue and every handler of the program.
 // Handlers read the controls into the design, act, and write the design back; they call one
@@ -74,9 +75,20 @@ public:
     void SetVoltageCaptions(bool outputChoke);
     void EnableInductanceOrMinCurrent(bool useMinCurrent);
 
+    // The windows beyond the design that follow every calculation.
+    void OnAdviser();
+    AdviserWindow* Adviser() const { return m_adviser; }
+    // Puts a core, a material and a stack count into the window and calculates, as if the user had
+    // chosen them in the lists and typed the count.
+    void ApplyCandidate(const QString& core, const QString& material, int stack);
+
     ModalWindows& Modal() { return *m_modal; }
     // A warning box: caption "Внимание!", an OK button.
     void ShowMessage(const QString& text);
+
+signals:
+    // A calculation has ended, completed or stopped: the design holds its inputs and results.
+    void Calculated();
 
 protected:
     // Esc, the close box and Alt+F4 all arrive here: the exit command.
@@ -86,6 +98,7 @@ protected:
 
 private:
     void BuildWindow();
+    void AddFeatureCommands();
     void ConnectEventTable();
     void SetUpToolTips();
     void FillMaterialList();
@@ -97,6 +110,8 @@ private:
     QMenuBar* m_menuBar = nullptr;
     QAction* m_helpAction = nullptr;
     QAction* m_aboutAction = nullptr;
+    QAction* m_adviserAction = nullptr;
+    AdviserWindow* m_adviser = nullptr;
     QComboBox* m_coreList = nullptr;
     QComboBox* m_materialList = nullptr;
     ToolTipRelay* m_toolTips = nullptr;

@@ -41,7 +41,7 @@ Line Of(const char* caption, const char* value, const char* unit)
     return Of(caption, QString::fromUtf8(value), QString::fromUtf8(unit));
 }
 
-ChokeDesign CalculatedDesign(const QJsonObject& ref)
+ChokeDesign CalculatedReference(const QJsonObject& ref)
 {
     const QJsonObject in = ref.value(u"inputs").toObject();
     const QJsonObject core = ref.value(u"core").toObject();
@@ -149,7 +149,7 @@ class DesignTableOfReference : public ::testing::TestWithParam<TableCase> {};
 TEST_P(DesignTableOfReference, ReadsBackAsTheShownTexts)
 {
     const QJsonObject ref = ReferenceDesign(GetParam().reference);
-    const ChokeDesign d = CalculatedDesign(ref);
+    const ChokeDesign d = CalculatedReference(ref);
     const std::vector<Line> lines = ParseTable(DesignTableText(DesignTable(d)));
     const std::vector<Line> expected = ExpectedLines(ref);
     ASSERT_EQ(lines.size(), expected.size());

@@ -159,7 +159,7 @@ class LTspiceFlux : public ::testing::TestWithParam<ModelCase> {};
 // growing with the last inductance beyond it; its slope is L(I) within the table's half step.
 TEST_P(LTspiceFlux, IsTheIntegralOfTheInductance)
 {
-    const ChokeDesign d = CalculatedDesign(GetParam());
+    const ChokeDesign d = CalculatedCase(GetParam());
     const SpiceModelText model = BuildSpiceModel(d, SpiceDialect::LTspice, QStringLiteral("choke"));
     ASSERT_TRUE(model.error.isEmpty()) << model.error.toStdString();
     const QString expression = FluxExpression(model.text);
@@ -202,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(Designs, LTspiceFlux, ::testing::ValuesIn(ModelCases())
 // two pins and the winding's resistance; a line break in a design text stays inside the comment.
 TEST(SpiceModelText, HeaderHoldsTheDesignAndNothingLeaksFromIt)
 {
-    ChokeDesign d = CalculatedDesign(ModelCases().front());
+    ChokeDesign d = CalculatedCase(ModelCases().front());
     d.core = QStringLiteral("Ring\nR1 1 2 0\r\n.end\tx");
     for (const SpiceDialect dialect : {SpiceDialect::Ngspice, SpiceDialect::LTspice}) {
         const QString text = BuildSpiceModel(d, dialect, QStringLiteral("L_out")).text;
@@ -222,13 +222,23 @@ TEST(SpiceModelText, HeaderHoldsTheDesignAndNothingLeaksFromIt)
     }
 }
 
-TEST(SpiceModelText, NoModelForADesignThatDoesNotCalculate)
+// The model is that of the results the design shows: none for a stopped run, none for results that
+// the inputs no longer give, each with the reason.
+TEST(SpiceModelText, NoModelWithoutResultsOfTheInputs)
 {
-    ChokeDesign d = CalculatedDesign(ModelCases().front());
-    d.L = QStringLiteral("1e9");  // the field runs beyond the material's curve
-    const SpiceModelText model = BuildSpiceModel(d, SpiceDialect::Ngspice, QStringLiteral("choke"));
-    EXPECT_TRUE(model.text.isEmpty());
-    EXPECT_FALSE(model.error.isEmpty());
+    ChokeDesign stopped = WorkedExampleDesign();
+    stopped.L = QStringLiteral("1e9");  // the field runs beyond the material's curve
+    RunRecorder recorder;
+    ASSERT_EQ(RunCalculation(stopped, recorder), RunOutcome::StoppedByField);
+    ChokeDesign changed = CalculatedCase(ModelCases().front());
+    changed.L = QStringLiteral("25");
+
+    for (const ChokeDesign& d : {stopped, changed}) {
+        const SpiceModelText model = BuildSpiceModel(d, SpiceDialect::Ngspice, QStringLiteral("choke"));
+        EXPECT_TRUE(model.text.isEmpty());
+        EXPECT_TRUE(model.error.startsWith(QStringLiteral("Модель SPICE не построена.\n"))) << model.error.toStdString();
+    }
+    EXPECT_TRUE(BuildSpiceModel(stopped, SpiceDialect::LTspice, {}).error.contains(QStringLiteral("Напряженность")));
 }
 
 TEST(SpiceModelText, DialectNames)

@@ -99,7 +99,7 @@ class SpiceSimulation : public ::testing::TestWithParam<ModelCase> {};
 // the inductance stays at its last value.
 TEST_P(SpiceSimulation, RampFollowsTheInductanceCurve)
 {
-    const ChokeDesign d = CalculatedDesign(GetParam());
+    const ChokeDesign d = CalculatedCase(GetParam());
     const SpiceModelText model = BuildSpiceModel(d, SpiceDialect::Ngspice, QStringLiteral("choke"));
     ASSERT_TRUE(model.error.isEmpty()) << model.error.toStdString();
 
@@ -157,7 +157,7 @@ TEST_P(SpiceSimulation, RampFollowsTheInductanceCurve)
 // A direct current of either sign sees only the winding's resistance.
 TEST_P(SpiceSimulation, DirectCurrentSeesTheWindingResistance)
 {
-    const ChokeDesign d = CalculatedDesign(GetParam());
+    const ChokeDesign d = CalculatedCase(GetParam());
     const SpiceModelText model = BuildSpiceModel(d, SpiceDialect::Ngspice, QStringLiteral("choke"));
     const double R = InBaseUnits(d.result.Rw, d.result.RwUnit);
     const double I = d.Inom.toDouble();
@@ -179,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(Designs, SpiceSimulation, ::testing::ValuesIn(ModelCase
 // L0 35.041 µH and Lnom 21.295 µH for the worked example, Rw 10.351 mΩ.
 TEST(SpiceSimulation, WorkedExampleShowsItsInductancesWithoutAndWithCurrent)
 {
-    const ChokeDesign d = CalculatedDesign(ModelCases().front());
+    const ChokeDesign d = CalculatedCase(ModelCases().front());
     const SpiceModelText model = BuildSpiceModel(d, SpiceDialect::Ngspice, QStringLiteral("choke"));
     const double T = 10e-6, Imax = 20.0, R = 10.351e-3;
     // Up to 20 A and down again: 0 A and 10 A fall inside the falling leg.

@@ -34,12 +34,17 @@ inline const std::vector<ModelCase>& ModelCases()
         {"StackOfTwoOtherApplication",
          {{"mater", "125u Kool Mu Magnetics"}, {"stek", "2"}, {"another", "1"}, {"Uimp", "12"}, {"Udc", "12"}},
          true},
+        // The run writes back a standard diameter for the wanted one and a tenth of the rated current
+        // (to three decimals) for a minimum current of 0: the model keeps the numbers of the run.
+        {"WrittenBackInputs",
+         {{"use_D", "1"}, {"dprov", "1.3"}, {"us_Imin", "1"}, {"Imin", "0"}, {"Inom", "9.9999"}},
+         true},
     };
     return cases;
 }
 
 // The case's design after a completed run.
-inline ChokeDesign CalculatedDesign(const ModelCase& c)
+inline ChokeDesign CalculatedCase(const ModelCase& c)
 {
     ChokeDesign d = WorkedExampleDesign();
     for (const auto& [key, text] : c.inputs) SetDesignInput(d, QString::fromUtf8(key), QString::fromUtf8(text));

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -111,6 +112,26 @@ TEST(BHTable, IntegratesPermeabilityByTrapezoids)
     // The last entry uses f9 alone: step 255 → 256 averages the fractions at 25500 and 25600 A/m.
     const double f255 = *PermeabilityFraction(m.muFrac, 25500);
     EXPECT_NEAR(t.B_T[256] - t.B_T[255], kMu0_uHpm * 35 * (f255 + 0.428) / 2 * 1e-4, 1e-15);
+}
+
+// Materials of their own alternate (both ends of a tolerance) and outnumber the tables kept: each
+// look-up still gives the table of the material asked for.
+TEST(BHTable, ScaledMaterialsGetTheirOwnTables)
+{
+    const Material& m = Entry(3);  // -26, mui 75
+    std::vector<Material> scaled;
+    for (double factor : {0.92, 1.08, 0.7, 1.3, 0.95, 1.05}) {
+        scaled.push_back(m);
+        scaled.back().mui *= factor;
+    }
+    for (int round = 0; round < 3; ++round)
+        for (const Material& s : scaled) {
+            const BHTable& t = MaterialBHTable(s);
+            // Below 100 A/m the fraction stays 1: the first step is mu0·mui·100 A/m.
+            EXPECT_NEAR(t.B_T[1], kMu0_uHpm * s.mui * 100 * 1e-6, 1e-15) << s.mui;
+            EXPECT_EQ(t.B_T, BuildBHTable(s.muFrac, s.mui).B_T) << s.mui;
+        }
+    EXPECT_EQ(&MaterialBHTable(m), &MaterialBHTable(m));
 }
 
 TEST(WireTable, HoldsFiftySevenAscendingSizesWithTheirAreas)

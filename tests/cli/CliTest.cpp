@@ -167,7 +167,14 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"TwoDesignFiles", {QStringLiteral("a.sav"), QStringLiteral("b.sav")}},
         UsageCase{"MissingDesignFile", {QStringLiteral("--catalogue"), kWorkedCatalogue, QStringLiteral("/nonexistent/a.sav")}},
         UsageCase{"MissingCatalogue", {QStringLiteral("--catalogue"), QStringLiteral("/nonexistent/cores.txt")}},
-        UsageCase{"CatalogueIsAFolder", {QStringLiteral("--catalogue"), QStringLiteral("/")}}),
+        UsageCase{"CatalogueIsAFolder", {QStringLiteral("--catalogue"), QStringLiteral("/")}},
+        UsageCase{"CurvesWithoutJson", {QStringLiteral("--curves")}},
+        UsageCase{"CurvesWithRank", {QStringLiteral("--rank"), QStringLiteral("--json"), QStringLiteral("--curves")}},
+        UsageCase{"ToleranceWithoutJson", {QStringLiteral("--tolerance"), QStringLiteral("8")}},
+        UsageCase{"ToleranceWithoutValue", {QStringLiteral("--json"), QStringLiteral("--tolerance")}},
+        UsageCase{"ToleranceNotANumber", {QStringLiteral("--json"), QStringLiteral("--tolerance=8%")}},
+        UsageCase{"ToleranceNegative", {QStringLiteral("--json"), QStringLiteral("--tolerance=-0.001")}},
+        UsageCase{"ToleranceJustAboveThirty", {QStringLiteral("--json"), QStringLiteral("--tolerance=30.001")}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(KalvexCli, HelpExplainsEverything)
@@ -176,8 +183,117 @@ TEST(KalvexCli, HelpExplainsEverything)
     EXPECT_EQ(run.exitCode, 0);
     const QString help = QString::fromUtf8(run.out);
     for (const char* word : {"--catalogue", "--set", "--json", "DESIGN_FILE", "BaseRingCores.txt", "core", "another",
-                             "us_Imin", "completed", "stopped", "no-core", "message:"})
+                             "us_Imin", "completed", "stopped", "no-core", "message:", "--curves", "--tolerance",
+                             "worst_case", "turns_for_guarantee", "winding"})
         EXPECT_TRUE(help.contains(QString::fromUtf8(word))) << word;
+}
+
+QStringList WorkedJson(const QStringList& more) { return kWorkedArguments + QStringList{QStringLiteral("--json")} + more; }
+
+QJsonObject TextObject(std::initializer_list<std::pair<const char*, const char*>> texts)
+{
+    QJsonObject object;
+    for (const auto& [key, text] : texts) object.insert(QString::fromUtf8(key), QString::fromUtf8(text));
+    return object;
+}
+
+// The worked example at 8 %: the same 19 turns with mui 69 and 81, by hand.
+TEST(KalvexCliAnalysis, JsonAlwaysHasTheWorstCase)
+{
+    const CliRun run = RunCli(WorkedJson({}));
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QJsonObject root = Json(run);
+    EXPECT_FALSE(root.contains(QStringLiteral("curves")));
+    EXPECT_FALSE(root.contains(QStringLiteral("winding")));
+    const QJsonObject w = root.value(QStringLiteral("worst_case")).toObject();
+    EXPECT_EQ(w.value(QStringLiteral("tolerance")).toDouble(), 8.0);
+    const QJsonObject expectedLow = TextObject({{"Lnom", "19.591"}, {"LnomUnit", "мкГн"}, {"L0", "32.238"},
+                                                {"L0Unit", "мкГн"}, {"dI", "3.063"}, {"Ipk", "11.531"},
+                                                {"Bmax", "0.233"}, {"Pcore", "1.092"}});
+    const QJsonObject low = w.value(QStringLiteral("low")).toObject();
+    EXPECT_EQ(low.size(), 11);
+    for (auto it = expectedLow.begin(); it != expectedLow.end(); ++it)
+        EXPECT_EQ(low.value(it.key()), it.value()) << it.key().toStdString();
+    for (const char* key : {"Pwind", "Ptot", "dT"}) EXPECT_FALSE(low.value(QString::fromLatin1(key)).toString().isEmpty());
+    const QJsonObject high = w.value(QStringLiteral("high")).toObject();
+    EXPECT_EQ(high.value(QStringLiteral("Lnom")).toString(), QStringLiteral("22.998"));
+    EXPECT_EQ(high.value(QStringLiteral("dI")).toString(), QStringLiteral("2.609"));
+    EXPECT_EQ(high.value(QStringLiteral("Pcore")).toString(), QStringLiteral("1.092"));
+    EXPECT_EQ(w.value(QStringLiteral("guaranteed")), QJsonValue(false));
+    EXPECT_EQ(w.value(QStringLiteral("turns_for_guarantee")), QJsonValue(20));
+}
+
+struct ToleranceCase {
+    const char* name;
+    const char* argument;
+    double tolerance;
+    bool guaranteed;
+};
+
+class CliTolerance : public ::testing::TestWithParam<ToleranceCase> {};
+
+// 21.294907 µH x (1 - t) against the 20 µH asked for.
+TEST_P(CliTolerance, SetsTheWorstCase)
+{
+    const CliRun run = RunCli(WorkedJson({QStringLiteral("--tolerance"), QString::fromLatin1(GetParam().argument)}));
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QJsonObject w = Json(run).value(QStringLiteral("worst_case")).toObject();
+    EXPECT_EQ(w.value(QStringLiteral("tolerance")).toDouble(), GetParam().tolerance);
+    EXPECT_EQ(w.value(QStringLiteral("guaranteed")).toBool(), GetParam().guaranteed);
+    EXPECT_EQ(w.contains(QStringLiteral("turns_for_guarantee")), !GetParam().guaranteed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CliTolerance,
+                         ::testing::Values(ToleranceCase{"Zero", "0", 0, true}, ToleranceCase{"Five", "5", 5, true},
+                                           ToleranceCase{"DecimalComma", "6,1", 6.1, false},
+                                           ToleranceCase{"Thirty", "30", 30, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(KalvexCliAnalysis, CurvesAndWindingOfTheWorkedExample)
+{
+    const CliRun run = RunCli(WorkedJson({QStringLiteral("--curves")}));
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QJsonObject root = Json(run);
+    const QJsonObject curves = root.value(QStringLiteral("curves")).toObject();
+    ASSERT_EQ(curves.keys(), (QStringList{QStringLiteral("flux_density"), QStringLiteral("inductance"),
+                                          QStringLiteral("permeability")}));
+
+    const QJsonObject inductance = curves.value(QStringLiteral("inductance")).toObject();
+    const QJsonArray points = inductance.value(QStringLiteral("points")).toArray();
+    ASSERT_GE(points.size(), 200);
+    EXPECT_EQ(points.first().toArray().at(0).toDouble(), 0.0);
+    EXPECT_NEAR(points.first().toArray().at(1).toDouble(), 35.041472879840725, 1e-12);  // L0 at full precision
+    const QJsonArray markers = inductance.value(QStringLiteral("markers")).toArray();
+    ASSERT_EQ(markers.size(), 2);
+    EXPECT_EQ(markers.at(0).toObject().value(QStringLiteral("name")).toString(), QStringLiteral("Inom"));
+    EXPECT_EQ(markers.at(0).toObject().value(QStringLiteral("x")).toDouble(), 10.0);
+    EXPECT_NEAR(markers.at(0).toObject().value(QStringLiteral("y")).toDouble(), 21.294907021526708, 1e-12);
+    EXPECT_EQ(markers.at(1).toObject().value(QStringLiteral("name")).toString(), QStringLiteral("Ipk"));
+
+    const QJsonObject mu = curves.value(QStringLiteral("permeability")).toObject();
+    EXPECT_EQ(mu.value(QStringLiteral("points")).toArray().first(), (QJsonArray{0, 100}));
+    EXPECT_EQ(mu.value(QStringLiteral("points")).toArray().last(), (QJsonArray{25600, 11.5}));
+    EXPECT_EQ(mu.value(QStringLiteral("markers")).toArray().size(), 2);
+
+    const QJsonObject b = curves.value(QStringLiteral("flux_density")).toObject();
+    EXPECT_EQ(b.value(QStringLiteral("points")).toArray().size(), 257);
+    const QJsonObject bmax = b.value(QStringLiteral("markers")).toArray().at(0).toObject();
+    EXPECT_EQ(bmax.value(QStringLiteral("name")).toString(), QStringLiteral("Bmax"));
+    EXPECT_EQ(bmax.value(QStringLiteral("x")).toDouble(), 3400.0);
+
+    const QJsonArray layers = root.value(QStringLiteral("winding")).toObject().value(QStringLiteral("layers")).toArray();
+    EXPECT_EQ(layers, (QJsonArray{QJsonObject{{QStringLiteral("passes"), 19}, {QStringLiteral("capacity"), 21}}}));
+}
+
+TEST(KalvexCliAnalysis, StoppedRunHasNoAnalysis)
+{
+    const CliRun run = RunCli({QStringLiteral("--catalogue"), kWorkedCatalogue, QStringLiteral("--set"),
+                               QStringLiteral("core=Ring"), QStringLiteral("--set"), QStringLiteral("Inom=40"),
+                               QStringLiteral("--json"), QStringLiteral("--curves")});
+    EXPECT_EQ(run.exitCode, 1);
+    const QJsonObject root = Json(run);
+    EXPECT_EQ(root.value(QStringLiteral("outcome")).toString(), QStringLiteral("stopped"));
+    for (const char* key : {"worst_case", "curves", "winding"}) EXPECT_FALSE(root.contains(QString::fromLatin1(key))) << key;
 }
 
 // Every reference design on the shipped cores: inputs written to a design file, run, compared.

@@ -60,7 +60,8 @@ TEST_F(MainWindowLayout, WindowHasItsCaptionMenuAndFixedFrame)
     QStringList menu;
     for (QAction* action : dialog->MenuBar()->actions())
         menu << (action->isSeparator() ? QStringLiteral("|") : action->text());
-    EXPECT_EQ(menu, Strings({"Помощь", "|", "О программе..."}));
+    // The two commands of the program's start, then the windows beyond the design.
+    EXPECT_EQ(menu, Strings({"Помощь", "|", "О программе...", "|", "Подбор сердечника"}));
     for (QAction* action : dialog->MenuBar()->actions())
         EXPECT_EQ(action->menu(), nullptr);
     EXPECT_TRUE(dialog->windowFlags() & Qt::WindowMinimizeButtonHint);

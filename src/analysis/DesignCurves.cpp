@@ -1,0 +1,110 @@
+#include "analysis/DesignCurves.h"
+
+#include "calc/Permeability.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Points of L(I) between 0 A and its end; with the markers' own points the curve has more.
+constexpr int kInductanceSamples = 256;
+
+// µ(H) is linear in log2 H between data points: this many points per octave draw it smoothly.
+constexpr int kPermeabilityStepsPerOctave = 16;
+
+// Index of the material's last data point: the curve runs while the points after the first are
+// above 0.
+int LastCurvePoint(const Material& material)
+{
+    int last = 0;
+    while (last + 1 < kCurvePoints && material.muFrac[std::size_t(last + 1)] != 0.0) ++last;
+    return last;
+}
+
+// The field of data point i: 0, then 100·2^(i-1) A/m.
+double CurvePointField(int i) { return i == 0 ? 0.0 : std::ldexp(100.0, i - 1); }
+
+// Puts each marker's own point into the sampled curve, keeping it ascending in x.
+void AddMarkerPoints(MarkedCurve& curve)
+{
+    for (const CurveMarker& m : curve.markers) {
+        const auto at = std::lower_bound(curve.points.begin(), curve.points.end(), m.x,
+                                         [](const CurvePoint& p, double x) { return p.x < x; });
+        if (at == curve.points.end() || at->x != m.x) curve.points.insert(at, {m.x, m.y});
+    }
+}
+
+}  // namespace
+
+double CurveEndField(const Material& material) { return CurvePointField(std::max(LastCurvePoint(material), 1)); }
+
+InductanceFigure ComputeInductanceFigure(const DesignCase& c, const Material& material, const CoreNumbers& core,
+                                         const DesignNumbers& n)
+{
+    const MagneticCore magnetic{core.AeStack, core.le};
+    const int N = n.turns.N;
+    InductanceFigure figure;
+    std::vector<CurveMarker>& markers = figure.curve.markers;
+    const auto mark = [&](const char* name, double I_A) {
+        if (const auto L = InductanceAtCurrent(material, magnetic, N, I_A))
+            markers.push_back({QString::fromLatin1(name), I_A, *L});
+    };
+    if (c.useMinCurrent) mark("Imin", c.in.Imin);
+    mark("Inom", c.in.Inom);
+    mark("Ipk", n.rated.Ipk);
+
+    double end = 2.0 * n.rated.Ipk;
+    for (const CurveMarker& m : markers) end = std::max(end, m.x);
+    // No current at all (no bias, no ripple): show the whole reach of the material instead.
+    if (!(end > 0.0)) end = CurveEndField(material) / FieldStrength(N, 1.0, magnetic);
+    figure.wantedEnd_A = end;
+
+    const InductanceCurve sampled = SampleInductanceCurve(material, magnetic, N, end, kInductanceSamples);
+    figure.curve.points = sampled.points;
+    figure.endsEarly = sampled.endsEarly;
+    AddMarkerPoints(figure.curve);
+    return figure;
+}
+
+PermeabilityFigure ComputePermeabilityFigure(const Material& material, const DesignNumbers& n)
+{
+    PermeabilityFigure figure;
+    // A curve that falls to 0 at once still has its first segment, down to 0 at 100 A/m.
+    const int last = std::max(LastCurvePoint(material), 1);
+    figure.endField_Apm = CurvePointField(last);
+    for (int i = 0; i <= last; ++i)
+        figure.curvePoints.push_back({CurvePointField(i), 100.0 * material.muFrac[std::size_t(i)]});
+
+    std::vector<CurvePoint>& points = figure.curve.points;
+    const auto add = [&](double H_Apm) {
+        if (const auto f = PermeabilityFraction(material.muFrac, H_Apm)) points.push_back({H_Apm, 100.0 * *f});
+    };
+    add(0.0);  // below 100 A/m the fraction is linear in H: its two ends draw it
+    for (int octave = 0; CurvePointField(octave + 1) < figure.endField_Apm; ++octave)
+        for (int step = 0; step < kPermeabilityStepsPerOctave; ++step)
+            add(100.0 * std::exp2(octave + double(step) / kPermeabilityStepsPerOctave));
+    // The end field is beyond the usable curve; its data point closes the drawing.
+    points.push_back(figure.curvePoints.back());
+
+    const auto mark = [&](const char* name, double H_Apm) {
+        if (const auto f = PermeabilityFraction(material.muFrac, H_Apm))
+            figure.curve.markers.push_back({QString::fromLatin1(name), H_Apm, 100.0 * *f});
+    };
+    mark("Inom", n.turns.Hm);
+    mark("Ipk", n.rated.Hpk);
+    AddMarkerPoints(figure.curve);
+    return figure;
+}
+
+FluxDensityFigure ComputeFluxDensityFigure(const Material& material, const DesignNumbers& n)
+{
+    FluxDensityFigure figure;
+    const BHTable& table = MaterialBHTable(material);
+    figure.curve.points.reserve(std::size_t(table.kmax) + 1);
+    for (int k = 0; k <= table.kmax; ++k) figure.curve.points.push_back({100.0 * k, table.B_T[std::size_t(k)]});
+    figure.Hpk_Apm = n.rated.Hpk;
+    const double read = 100.0 * std::floor(n.rated.Hpk / 100.0);
+    figure.curve.markers.push_back({QStringLiteral("Bmax"), read, n.rated.Bmax});
+    return figure;
+}

@@ -1,0 +1,31 @@
+#include "ui/AdviserScatter.h"
+
+#include <algorithm>
+
+Plot AdviserScatter(std::span<const Candidate> candidates, std::span<const int> shown)
+{
+    Plot plot;
+    plot.title = QStringLiteral("Полные потери и объем сердечника");
+    plot.x = {QStringLiteral("Ve"), QStringLiteral("см³"), AxisScale::Logarithmic, std::nullopt};
+    plot.y = {QStringLiteral("Ptot"), QStringLiteral("Вт"), AxisScale::Logarithmic, std::nullopt};
+    plot.noDataText = QStringLiteral("Нет рассчитанных вариантов для показа");
+
+    PlotSeries points;
+    points.kind = SeriesKind::Scatter;
+    points.name = QStringLiteral("Варианты");
+    points.colour = PlotColour::Blue;
+    PlotSeries front;
+    front.kind = SeriesKind::Line;
+    front.name = QStringLiteral("Фронт Парето");
+    front.colour = PlotColour::Red;
+    for (int i : shown) {
+        const Candidate& c = candidates[std::size_t(i)];
+        points.points.emplace_back(c.Ve, c.shown.Ptot);
+        if (c.pareto) front.points.emplace_back(c.Ve, c.shown.Ptot);
+    }
+    std::sort(front.points.begin(), front.points.end(),
+              [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); });
+    plot.series.push_back(std::move(points));
+    plot.series.push_back(std::move(front));
+    return plot;
+}

@@ -1,0 +1,152 @@
+#include "ui/AdviserTableModel.h"
+
+#include "calc/MaterialLibrary.h"
+#include "calc/NumberFormat.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QFont>
+
+#include <algorithm>
+
+namespace {
+
+const char16_t* const kHeadings[AdviserTableModel::kColumnCount] = {
+    u"Сердечник", u"Материал", u"Колец", u"N",        u"Провод, мм", u"Kfill",   u"Bmax, Тл",
+    u"Lnom",      u"Pcore, Вт", u"Pwind, Вт", u"Ptot, Вт", u"dT, °C",   u"Ve, см³", u"Размер пакета, мм"};
+
+const QString& MaterialName(const Candidate& c) { return MaterialLibrary()[std::size_t(c.material)].name; }
+
+}  // namespace
+
+AdviserTableModel::AdviserTableModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void AdviserTableModel::SetRows(std::span<const Candidate> candidates, std::span<const AdviserCore> cores,
+                                std::vector<int> rows)
+{
+    beginResetModel();
+    m_candidates = candidates;
+    m_cores = cores;
+    m_rows = std::move(rows);
+    endResetModel();
+}
+
+int AdviserTableModel::RowOf(int candidate) const
+{
+    const auto it = std::find(m_rows.begin(), m_rows.end(), candidate);
+    return it == m_rows.end() ? -1 : int(it - m_rows.begin());
+}
+
+int AdviserTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_rows.size()); }
+
+int AdviserTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kColumnCount; }
+
+QString AdviserTableModel::Text(const Candidate& c, int column) const
+{
+    switch (column) {
+    case kCore: return m_cores[std::size_t(c.core)].name;
+    case kMaterial: return MaterialName(c);
+    case kStack: return QString::number(c.stack);
+    case kVolume: return FormatFixed(c.Ve, 2);
+    case kSize: {
+        const StackSize s = CandidateStackSize(c, m_cores);
+        return FormatFixed(s.OD, 1) + u'×' + FormatFixed(s.ID, 1) + u'×' + FormatFixed(s.H, 1);
+    }
+    default: break;
+    }
+    const ResultTexts r = CandidateResultTexts(c);
+    switch (column) {
+    case kTurns: return r.N;
+    case kWire: return r.dw + u'×' + r.strands;
+    case kFill: return r.Kfill;
+    case kBmax: return r.Bmax;
+    case kLnom: return r.Lnom + u' ' + r.LnomUnit;
+    case kPcore: return r.Pcore;
+    case kPwind: return r.Pwind;
+    case kPtot: return r.Ptot;
+    case kRise: return r.dT;
+    default: break;
+    }
+    return {};
+}
+
+double AdviserTableModel::SortKey(const Candidate& c, int column) const
+{
+    const ResultNumbers& v = c.shown;
+    switch (column) {
+    case kStack: return c.stack;
+    case kTurns: return v.N;
+    case kWire: return v.dw * v.dw * v.strands;  // copper cross-section
+    case kFill: return v.Kfill;
+    case kBmax: return v.Bmax;
+    case kLnom: return v.Lnom;
+    case kPcore: return v.Pcore;
+    case kPwind: return v.Pwind;
+    case kPtot: return v.Ptot;
+    case kRise: return v.dT;
+    case kVolume: return c.Ve;
+    case kSize: return CandidateStackSize(c, m_cores).OD;
+    default: break;
+    }
+    return 0;
+}
+
+QVariant AdviserTableModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount()) return {};
+    const Candidate& c = m_candidates[std::size_t(CandidateAt(index.row()))];
+    switch (role) {
+    case Qt::DisplayRole: return Text(c, index.column());
+    case Qt::TextAlignmentRole:
+        return int(index.column() <= kMaterial ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
+    case Qt::FontRole:
+        if (c.pareto) {
+            QFont bold;
+            bold.setBold(true);
+            return bold;
+        }
+        return {};
+    case Qt::BackgroundRole:
+        if (c.pareto) return QBrush(QColor(255, 244, 214));
+        return {};
+    case Qt::ToolTipRole:
+        if (c.pareto) return QStringLiteral("На фронте Парето: нет варианта, у которого и потери, и объем меньше");
+        if (c.outcome == RunOutcome::CompletedWithFillWarning) return QStringLiteral("Коэффициент заполнения окна больше 0,4");
+        return {};
+    default: break;
+    }
+    return {};
+}
+
+QVariant AdviserTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole) return {};
+    if (orientation == Qt::Vertical) return section + 1;
+    return section >= 0 && section < kColumnCount ? QString::fromUtf16(kHeadings[section]) : QVariant();
+}
+
+void AdviserTableModel::sort(int column, Qt::SortOrder order)
+{
+    if (column < 0 || column >= kColumnCount) return;
+    emit layoutAboutToBeChanged();
+    // The selection follows its candidates to their new rows.
+    const QModelIndexList before = persistentIndexList();
+    std::vector<int> candidatesBefore;
+    for (const QModelIndex& i : before) candidatesBefore.push_back(CandidateAt(i.row()));
+    const bool ascending = order == Qt::AscendingOrder;
+    std::stable_sort(m_rows.begin(), m_rows.end(), [&](int a, int b) {
+        const Candidate& x = m_candidates[std::size_t(a)];
+        const Candidate& y = m_candidates[std::size_t(b)];
+        if (column == kCore || column == kMaterial) {
+            const int cmp = column == kCore ? x.core - y.core : QString::compare(MaterialName(x), MaterialName(y));
+            return ascending ? cmp < 0 : cmp > 0;
+        }
+        const double kx = SortKey(x, column), ky = SortKey(y, column);
+        return ascending ? kx < ky : kx > ky;
+    });
+    QModelIndexList after;
+    for (std::size_t k = 0; k < candidatesBefore.size(); ++k)
+        after << index(RowOf(candidatesBefore[k]), before[qsizetype(k)].column());
+    changePersistentIndexList(before, after);
+    emit layoutChanged();
+}

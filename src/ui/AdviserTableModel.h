@@ -1,0 +1,43 @@
+#pragma once
+
+#include "advise/CoreSweep.h"
+
+#include <QAbstractTableModel>
+
+#include <span>
+#include <vector>
+
+// The adviser's table: the candidates the filter lets through, one row each, with the result texts
+// the main window would show. Sorting by a column sorts by its number, not its text.
+class AdviserTableModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column {
+        kCore, kMaterial, kStack, kTurns, kWire, kFill, kBmax, kLnom, kPcore, kPwind, kPtot, kRise, kVolume, kSize,
+        kColumnCount
+    };
+
+    explicit AdviserTableModel(QObject* parent = nullptr);
+
+    // The rows: candidates (by index into `candidates`) in the order given. The candidates and cores
+    // must outlive the rows.
+    void SetRows(std::span<const Candidate> candidates, std::span<const AdviserCore> cores, std::vector<int> rows);
+
+    // The candidate index of a row, and the row of a candidate index (-1 when not shown).
+    int CandidateAt(int row) const { return m_rows[std::size_t(row)]; }
+    int RowOf(int candidate) const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    void sort(int column, Qt::SortOrder order) override;
+
+private:
+    QString Text(const Candidate& c, int column) const;
+    double SortKey(const Candidate& c, int column) const;
+
+    std::span<const Candidate> m_candidates;
+    std::span<const AdviserCore> m_cores;
+    std::vector<int> m_rows;
+};
