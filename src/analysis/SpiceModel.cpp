@@ -99,7 +99,8 @@ QString NgspiceInductor(const InductanceTable& table)
 }
 
 // LTspice's flux form: the flux linkage (V·s) as an odd function of the current x, the integral of
-// L(I) from the table; beyond the table's end it grows with the last inductance.
+// L(I) from the table; beyond the table's end it grows with the last inductance. The winding's
+// resistance is R1 alone: LTspice would otherwise give the inductor a series resistance of its own.
 QString LTspiceInductor(const InductanceTable& table)
 {
     const std::vector<double> psi_uWb = FluxLinkage(table.points);
@@ -109,7 +110,7 @@ QString LTspiceInductor(const InductanceTable& table)
     const QString end = Number(table.points.back().x);
     const QString Lend = Number(table.points.back().y * 1e-6);
     return QStringLiteral("L1 3 2 Flux={sgn(x)*(%1*max(abs(x)-%2,0)+table(min(abs(x),%2),").arg(Lend, end) +
-           PairLines(pairs) + QStringLiteral("\n+ ))}\n");
+           PairLines(pairs) + QStringLiteral("\n+ ))} Rser=0\n");
 }
 
 }  // namespace

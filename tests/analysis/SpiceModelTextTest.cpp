@@ -135,7 +135,7 @@ QString FluxExpression(const QString& model)
 {
     QString joined = model;
     joined.replace(QStringLiteral("\n+"), QStringLiteral(" "));
-    static const QRegularExpression line(QStringLiteral("^L1 3 2 Flux=\\{(.*)\\}$"),
+    static const QRegularExpression line(QStringLiteral("^L1 3 2 Flux=\\{(.*)\\} Rser=0$"),
                                          QRegularExpression::MultilineOption);
     const auto m = line.match(joined);
     EXPECT_TRUE(m.hasMatch()) << model.right(300).toStdString();
