@@ -3,6 +3,7 @@
 #include "calc/CalculationRun.h"
 #include "calc/ChokeDesign.h"
 #include "cores/CoreCatalogue.h"
+#include "ui/CommandModalWindows.h"
 #include "ui/ControlMap.h"
 #include "ui/DialogUnits.h"
 #include "ui/ModalWindows.h"
@@ -28,7 +29,8 @@ public:
     explicit CKalvexDlg(std::unique_ptr<ModalWindows> modal = nullptr, QWidget* parent = nullptr);
     ~CKalvexDlg() override;
 
-    // Prepares the dialog, then runs it until the exit command ends it.
+    // Prepares the dialog, then runs it as an ordinary top-level window until the exit command
+    // ends it.
     int DoModal();
     // Everything the user sees first: last design, materials, catalogue, selected core, results.
     bool OnInitDialog();
@@ -44,6 +46,9 @@ public:
     // The two directions of the data exchange.
     void TakeFields();
     void ShowFields();
+
+    // Runs a handler as one user command: a message it repeats is shown once.
+    void RunCommand(void (CKalvexDlg::*handler)());
 
     // Commands and notifications of the event table.
     void OnCalculate();
@@ -115,7 +120,7 @@ private:
     QComboBox* m_coreList = nullptr;
     QComboBox* m_materialList = nullptr;
     ToolTipRelay* m_toolTips = nullptr;
-    std::unique_ptr<ModalWindows> m_modal;
+    std::unique_ptr<CommandModalWindows> m_modal;
 
     ChokeDesign m_design;
     CoreCatalogue m_catalogue;

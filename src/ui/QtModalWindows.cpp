@@ -1,6 +1,7 @@
 #include "ui/QtModalWindows.h"
 
 #include "ui/AboutDlg.h"
+#include "ui/CentredMessageBox.h"
 #include "ui/HelpDlg.h"
 #include "ui/OpenFileDlg.h"
 #include "ui/SaveFileDlg.h"
@@ -26,15 +27,13 @@ QMessageBox::Icon ToQt(ModalWindows::Icon icon)
 
 void QtModalWindows::ShowMessage(const QString& text, const QString& caption, Icon icon)
 {
-    QMessageBox box(ToQt(icon), caption, text, QMessageBox::Ok, m_owner);
-    box.setTextFormat(Qt::PlainText);
+    CentredMessageBox box(ToQt(icon), caption, text, QMessageBox::Ok, m_owner);
     box.exec();
 }
 
 bool QtModalWindows::AskOkCancel(const QString& text, const QString& caption)
 {
-    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Ok | QMessageBox::Cancel, m_owner);
-    box.setTextFormat(Qt::PlainText);
+    CentredMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Ok | QMessageBox::Cancel, m_owner);
     box.setDefaultButton(QMessageBox::Ok);
     return box.exec() == QMessageBox::Ok;
 }
