@@ -17,24 +17,6 @@ constexpr double kMinFontPoints = 7.0;
 constexpr double kMaxFontPoints = 11.0;
 constexpr double kFontFraction = 1.0 / 30.0;
 
-PlotMetrics MetricsFor(const QRectF& area, const QPaintDevice& device)
-{
-    PlotMetrics m;
-    m.pixelsPerPoint = std::max(device.logicalDpiY(), 1) / 72.0;
-    const double shorterPoints = std::min(area.width(), area.height()) / m.pixelsPerPoint;
-    const double fontPoints = std::clamp(shorterPoints * kFontFraction, kMinFontPoints, kMaxFontPoints);
-    m.font.setPointSizeF(fontPoints);
-    // The family the system resolves, by its own name: an SVG file then names a real font.
-    m.font.setFamily(QFontInfo(m.font).family());
-    m.titleFont = m.font;
-    m.titleFont.setPointSizeF(fontPoints * 1.15);
-    m.titleFont.setBold(true);
-    m.lineHeight = QFontMetricsF(m.font, &device).height();
-    m.tickLength = 0.35 * m.lineHeight;
-    m.labelGap = 0.25 * m.lineHeight;
-    return m;
-}
-
 // Labelled ticks closer than their labels allow. extent gives a label's size along the axis;
 // position a tick's pixel along it.
 template <class Extent, class Position>
@@ -131,10 +113,28 @@ std::vector<LegendEntry> LayoutLegend(const Plot& plot, const PlotMetrics& m, co
 
 }  // namespace
 
+PlotMetrics PlotMetricsFor(const QRectF& area, const QPaintDevice& device)
+{
+    PlotMetrics m;
+    m.pixelsPerPoint = std::max(device.logicalDpiY(), 1) / 72.0;
+    const double shorterPoints = std::min(area.width(), area.height()) / m.pixelsPerPoint;
+    const double fontPoints = std::clamp(shorterPoints * kFontFraction, kMinFontPoints, kMaxFontPoints);
+    m.font.setPointSizeF(fontPoints);
+    // The family the system resolves, by its own name: an SVG file then names a real font.
+    m.font.setFamily(QFontInfo(m.font).family());
+    m.titleFont = m.font;
+    m.titleFont.setPointSizeF(fontPoints * 1.15);
+    m.titleFont.setBold(true);
+    m.lineHeight = QFontMetricsF(m.font, &device).height();
+    m.tickLength = 0.35 * m.lineHeight;
+    m.labelGap = 0.25 * m.lineHeight;
+    return m;
+}
+
 PlotLayout LayoutPlot(const Plot& plot, const QRectF& area, const QPaintDevice& device)
 {
     PlotLayout layout;
-    layout.metrics = MetricsFor(area, device);
+    layout.metrics = PlotMetricsFor(area, device);
     const PlotMetrics& m = layout.metrics;
     const QFontMetricsF fm(m.font, &device);
     const QFontMetricsF titleFm(m.titleFont, &device);

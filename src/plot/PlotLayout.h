@@ -28,6 +28,10 @@ struct PlotMetrics {
     double Points(double points) const { return points * pixelsPerPoint; }
 };
 
+// The sizes of a picture drawn into an area on a device: text one thirtieth of the area's shorter
+// side, kept between 7 and 11 pt.
+PlotMetrics PlotMetricsFor(const QRectF& area, const QPaintDevice& device);
+
 struct LegendEntry {
     int series = -1;
     QRectF rect;  // the sample and the name

@@ -9,7 +9,6 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 
 namespace {
 
@@ -38,30 +37,6 @@ TEST_F(PictureFiles, PngHasTheRequestedSizeAndResolution)
     EXPECT_EQ(image.pixelColor(15, 15), QColor(Qt::red));
     EXPECT_EQ(image.pixelColor(100, 100), QColor(Qt::white));
     EXPECT_EQ(FolderEntries(dir.path()), QStringList{QStringLiteral("plot.png")});
-}
-
-// The text of the <title> element and of every <text> element of an SVG file; fails the test when
-// it is no XML.
-struct SvgContent {
-    QString viewBox;
-    QString title;
-    QStringList texts;
-};
-
-SvgContent ReadSvg(const QString& path)
-{
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    QXmlStreamReader xml(&file);
-    SvgContent svg;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
-        if (xml.name() == u"svg") svg.viewBox = xml.attributes().value(QStringLiteral("viewBox")).toString();
-        if (xml.name() == u"title") svg.title = xml.readElementText();
-        if (xml.name() == u"text") svg.texts << xml.readElementText(QXmlStreamReader::IncludeChildElements);
-    }
-    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString() << " at line " << xml.lineNumber();
-    return svg;
 }
 
 TEST_F(PictureFiles, SvgIsWellFormedAndHoldsTheTitleText)

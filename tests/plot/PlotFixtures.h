@@ -2,7 +2,11 @@
 
 #include "plot/Plot.h"
 
+#include <gtest/gtest.h>
+
+#include <QFile>
 #include <QImage>
+#include <QXmlStreamReader>
 
 #include <cmath>
 
@@ -73,4 +77,30 @@ inline QImage ImageAtDpi(QSize size, double dpi)
     image.setDotsPerMeterY(int(dpi / 0.0254 + 0.5));
     image.fill(Qt::white);
     return image;
+}
+
+// The text of the <title> element and of every <text> element of an SVG file, and how many circles
+// it draws as ellipses; fails the test when it is no XML.
+struct SvgContent {
+    QString viewBox;
+    QString title;
+    QStringList texts;
+    int ellipses = 0;
+};
+
+inline SvgContent ReadSvg(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    SvgContent svg;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        if (xml.name() == u"svg") svg.viewBox = xml.attributes().value(QStringLiteral("viewBox")).toString();
+        if (xml.name() == u"title") svg.title = xml.readElementText();
+        if (xml.name() == u"text") svg.texts << xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        if (xml.name() == u"ellipse" || xml.name() == u"circle") ++svg.ellipses;
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString() << " at line " << xml.lineNumber();
+    return svg;
 }

@@ -1,0 +1,117 @@
+#include "plot/WindingPicture.h"
+
+#include "calc/Constants.h"
+#include "calc/WireTable.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+bool Positive(double value) { return std::isfinite(value) && value > 0.0; }
+
+// Diameter of the circle that carries the wire centres of layer k (from 0), mm.
+double LayerCircleDiameter(const WindingPicture& p, std::size_t k) { return p.ID_mm - (2.0 * double(k) + 1.0) * p.pitch_mm; }
+
+}  // namespace
+
+QString WindingLengthText(double mm, int decimals)
+{
+    QString text = QString::number(mm, 'f', decimals);
+    if (text.contains(u'.')) {
+        while (text.endsWith(u'0')) text.chop(1);
+        if (text.endsWith(u'.')) text.chop(1);
+    }
+    return text;
+}
+
+long long WindingPicture::PassesLaid() const
+{
+    long long laid = 0;
+    for (const WindingLayerFill& layer : layers) laid += std::clamp(layer.passes, 0LL, std::max(layer.capacity, 0LL));
+    return laid;
+}
+
+double WindingPicture::FreeDiameter_mm() const
+{
+    return std::max(0.0, ID_mm - 2.0 * pitch_mm * double(layers.size()));
+}
+
+bool WindingPicture::Drawable() const
+{
+    return Positive(OD_mm) && Positive(ID_mm) && OD_mm > ID_mm && Positive(H_mm) && stackCount >= 1 &&
+           Positive(pitch_mm) && Positive(insulated_mm) && strands >= 1;
+}
+
+std::vector<PlacedWire> PlaceWindingWires(const WindingPicture& p)
+{
+    std::vector<PlacedWire> wires;
+    if (!p.Drawable() || p.PassesLaid() > kMaxDrawnWires) return wires;
+    wires.reserve(std::size_t(p.PassesLaid()));
+    long long pass = 0;
+    for (std::size_t k = 0; k < p.layers.size(); ++k) {
+        const WindingLayerFill& layer = p.layers[k];
+        const long long count = std::clamp(layer.passes, 0LL, std::max(layer.capacity, 0LL));
+        // A layer with room for one pass is what is left of the window's middle.
+        const double radius = layer.capacity == 1 ? 0.0 : std::max(0.0, LayerCircleDiameter(p, k) / 2.0);
+        for (long long i = 0; i < count; ++i, ++pass) {
+            const double angle = 2.0 * kPi * double(i) / double(count);
+            PlacedWire wire;
+            wire.centre_mm = QPointF(radius * std::cos(angle), radius * std::sin(angle));
+            wire.diameter_mm = p.insulated_mm;
+            wire.layer = int(k);
+            wire.pass = pass;
+            wire.strand = int(pass % p.strands);
+            wires.push_back(wire);
+        }
+    }
+    return wires;
+}
+
+std::optional<WindingPicture> WindingPictureFor(const DesignNumbers& n, const CoreNumbers& core)
+{
+    const bool laid = IsCompleted(n.outcome) || n.outcome == RunOutcome::StoppedByWindow;
+    const auto wires = WireTable();
+    if (!laid || n.layers.rows.size() < 2 || n.wire.wireRow < 0 || std::size_t(n.wire.wireRow) >= wires.size())
+        return std::nullopt;
+
+    WindingPicture p;
+    p.OD_mm = core.OD;
+    p.ID_mm = core.ID;
+    p.H_mm = core.H;
+    p.stackCount = core.stackCount;
+    p.pitch_mm = n.layers.dpitch;
+    p.insulated_mm = wires[std::size_t(n.wire.wireRow)].insulated;
+    p.N = n.turns.N;
+    p.strands = n.wire.strands;
+    // Rows 1 to the one before the end row are the layers; the passes fill them in order.
+    long long left = n.passes;
+    for (std::size_t row = 1; row + 1 < n.layers.rows.size() && left > 0; ++row) {
+        const long long capacity = n.layers.rows[row].turns;
+        if (capacity <= 0) continue;
+        const long long here = std::min(left, capacity);
+        p.layers.push_back({here, capacity});
+        left -= here;
+    }
+    return p;
+}
+
+QStringList WindingCaptions(const WindingPicture& p)
+{
+    QStringList lines;
+    lines << QStringLiteral("Витков N = %1, жил %2, проходов %3").arg(p.N).arg(p.strands).arg(p.Passes());
+    if (p.layers.empty())
+        lines << QStringLiteral("слоев 0");
+    else
+        lines << QStringLiteral("слоев %1, в последнем %2 из %3")
+                     .arg(p.layers.size())
+                     .arg(p.layers.back().passes)
+                     .arg(p.layers.back().capacity);
+    lines << QStringLiteral("диаметр провода с изоляцией %1 мм").arg(WindingLengthText(p.insulated_mm, 3));
+    lines << QStringLiteral("свободный диаметр окна %1 мм").arg(QString::number(p.FreeDiameter_mm(), 'f', 1));
+    if (!p.Fits())
+        lines << QStringLiteral("не помещается: в окне места для %1 проходов из %2").arg(p.PassesLaid()).arg(p.Passes());
+    if (p.PassesLaid() > kMaxDrawnWires)
+        lines << QStringLiteral("проходов больше %1: слои показаны сплошными кольцами").arg(kMaxDrawnWires);
+    return lines;
+}
