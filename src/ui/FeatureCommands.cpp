@@ -1,6 +1,7 @@
 #include "ui/KalvexDlg.h"
 
 #include "ui/AdviserWindow.h"
+#include "ui/CurvesWindow.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -19,6 +20,13 @@ void CKalvexDlg::AddFeatureCommands()
     m_adviserAction->setToolTip(QStringLiteral("Все сердечники базы со всеми материалами и пакетами (Ctrl+F)"));
     addAction(m_adviserAction);
     connect(m_adviserAction, &QAction::triggered, this, &CKalvexDlg::OnAdviser);
+
+    m_curvesAction = m_menuBar->addAction(QStringLiteral("Графики"));
+    m_curvesAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    m_curvesAction->setShortcutContext(Qt::WindowShortcut);
+    m_curvesAction->setToolTip(QStringLiteral("L(I), µ(H), B(H), обмотка и разброс проницаемости (Ctrl+G)"));
+    addAction(m_curvesAction);
+    connect(m_curvesAction, &QAction::triggered, this, &CKalvexDlg::OnCurves);
 }
 
 void CKalvexDlg::OnAdviser()
@@ -34,6 +42,20 @@ void CKalvexDlg::OnAdviser()
     m_adviser->show();
     m_adviser->raise();
     m_adviser->activateWindow();
+}
+
+void CKalvexDlg::OnCurves()
+{
+    if (!m_curves) {
+        m_curves = new CurvesWindow(*m_modal, this);
+        connect(this, &CKalvexDlg::Calculated, m_curves, [this] {
+            if (m_curves->isVisible()) m_curves->Follow(m_design);
+        });
+    }
+    m_curves->Follow(m_design);
+    m_curves->show();
+    m_curves->raise();
+    m_curves->activateWindow();
 }
 
 void CKalvexDlg::ApplyCandidate(const QString& core, const QString& material, int stack)

@@ -18,6 +18,7 @@ class QMenuBar;
 class QAction;
 class ToolTipRelay;
 class AdviserWindow;
+class CurvesWindow;
 
 // The main window: the design, the core catalogue and every handler of the program.
 // Handlers read the controls into the design, act, and write the design back; they call one
@@ -83,6 +84,8 @@ public:
     // The windows beyond the design that follow every calculation.
     void OnAdviser();
     AdviserWindow* Adviser() const { return m_adviser; }
+    void OnCurves();
+    CurvesWindow* Curves() const { return m_curves; }
     // Puts a core, a material and a stack count into the window and calculates, as if the user had
     // chosen them in the lists and typed the count.
     void ApplyCandidate(const QString& core, const QString& material, int stack);
@@ -117,6 +120,8 @@ private:
     QAction* m_aboutAction = nullptr;
     QAction* m_adviserAction = nullptr;
     AdviserWindow* m_adviser = nullptr;
+    QAction* m_curvesAction = nullptr;
+    CurvesWindow* m_curves = nullptr;
     QComboBox* m_coreList = nullptr;
     QComboBox* m_materialList = nullptr;
     ToolTipRelay* m_toolTips = nullptr;

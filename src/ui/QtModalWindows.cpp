@@ -6,6 +6,8 @@
 #include "ui/OpenFileDlg.h"
 #include "ui/SaveFileDlg.h"
 
+#include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 
 namespace {
@@ -64,4 +66,19 @@ std::optional<QString> QtModalWindows::AskOpenFileName()
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.FileName();
+}
+
+std::optional<QString> QtModalWindows::AskPictureFileName(const QString& proposed, const QString& format)
+{
+    // The window that asks is the active one; the dialog belongs over it, not over the main window.
+    QWidget* over = QApplication::activeWindow() ? QApplication::activeWindow() : m_owner;
+    QFileDialog dialog(over, QStringLiteral("Сохранить рисунок %1").arg(format), proposed);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(QStringLiteral("Рисунок %1 (*.%2)").arg(format, format.toLower()));
+    dialog.setDefaultSuffix(format.toLower());
+    dialog.selectFile(proposed);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().first();
 }

@@ -14,7 +14,7 @@
 class ScriptedModalWindows : public ModalWindows {
 public:
     struct Shown {
-        QString kind; // "message", "question", "help", "about", "save", "open"
+        QString kind; // "message", "question", "help", "about", "save", "open", "picture"
         QString caption;
         QString text;
         QStringList snapshot;
@@ -46,6 +46,11 @@ public:
         Record(QStringLiteral("open"), {}, {});
         return NextName(openAnswers);
     }
+    std::optional<QString> AskPictureFileName(const QString& proposed, const QString& format) override
+    {
+        Record(QStringLiteral("picture"), format, proposed);
+        return NextName(pictureAnswers);
+    }
 
     // Texts of the message boxes, in order.
     QStringList Messages() const
@@ -62,6 +67,7 @@ public:
     std::deque<bool> okCancelAnswers;
     std::deque<std::optional<QString>> saveAnswers;
     std::deque<std::optional<QString>> openAnswers;
+    std::deque<std::optional<QString>> pictureAnswers;
 
 private:
     void Record(const QString& kind, const QString& caption, const QString& text, Icon icon = Icon::None)

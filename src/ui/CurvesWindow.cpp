@@ -1,0 +1,244 @@
+#include "ui/CurvesWindow.h"
+
+#include "calc/Messages.h"
+#include "files/DesignFile.h"
+#include "files/FileNames.h"
+#include "plot/DesignPlots.h"
+#include "plot/PaintPlot.h"
+#include "ui/ModalWindows.h"
+#include "ui/PictureView.h"
+#include "ui/PlotView.h"
+#include "ui/WorstCasePanel.h"
+
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSplitter>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+struct PictureInfo {
+    const char16_t* title;  // the SVG document's title
+    const char16_t* tag;    // added to the proposed file name
+    const char* objectName;
+};
+
+constexpr PictureInfo kPictures[] = {
+    {u"Индуктивность под током", u"L(I)", "inductancePlot"},
+    {u"Проницаемость материала", u"mu(H)", "permeabilityPlot"},
+    {u"Кривая намагничивания", u"B(H)", "fluxDensityPlot"},
+    {u"Обмотка", u"обмотка", "windingPicture"},
+};
+
+const PictureInfo& InfoOf(CurvesWindow::Picture picture) { return kPictures[std::size_t(picture)]; }
+
+QString Extension(CurvesWindow::Format format)
+{
+    return format == CurvesWindow::Format::Png ? QStringLiteral("png") : QStringLiteral("svg");
+}
+
+// What the design is, in one line above its pictures.
+QString DesignSummary(const ChokeDesign& d)
+{
+    return QStringLiteral("Кольцо %1 × %2, материал %3; витков %4, провод %5 мм × %6")
+        .arg(d.core, d.stek, d.mater, d.result.N, d.result.dw, d.result.strands);
+}
+
+}  // namespace
+
+CurvesWindow::CurvesWindow(ModalWindows& modal, QWidget* parent) : QWidget(parent, Qt::Window), m_modal(modal)
+{
+    setWindowTitle(QStringLiteral("Графики"));
+    BuildWindow();
+}
+
+void CurvesWindow::BuildWindow()
+{
+    auto* layout = new QVBoxLayout(this);
+    m_status = new QLabel(this);
+    m_status->setObjectName(QStringLiteral("curvesStatus"));
+    m_status->setWordWrap(true);
+    m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(m_status);
+
+    auto* pictures = new QWidget(this);
+    auto* grid = new QGridLayout(pictures);
+    grid->setContentsMargins(0, 0, 0, 0);
+    for (std::size_t i = 0; i < m_plots.size(); ++i) {
+        m_plots[i] = new PlotView(pictures);
+        m_plots[i]->setObjectName(QString::fromLatin1(kPictures[i].objectName));
+    }
+    m_winding = new PictureView(pictures);
+    m_winding->setObjectName(QString::fromLatin1(InfoOf(Picture::Winding).objectName));
+    grid->addWidget(m_plots[0], 0, 0);
+    grid->addWidget(m_plots[1], 0, 1);
+    grid->addWidget(m_plots[2], 1, 0);
+    grid->addWidget(m_winding, 1, 1);
+    for (const Picture p : {Picture::Inductance, Picture::Permeability, Picture::FluxDensity, Picture::Winding}) {
+        QWidget* view = View(p);
+        view->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(view, &QWidget::customContextMenuRequested, this, [this, view, p](const QPoint& at) {
+            QMenu* menu = SaveMenu(view, {p});
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            menu->popup(view->mapToGlobal(at));
+        });
+    }
+
+    m_worstCase = new WorstCasePanel(this);
+    m_worstCase->setObjectName(QStringLiteral("worstCasePanel"));
+    connect(m_worstCase, &WorstCasePanel::ToleranceChanged, this, &CurvesWindow::RecomputeWorstCase);
+
+    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->addWidget(pictures);
+    splitter->addWidget(m_worstCase);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 1);
+    splitter->setChildrenCollapsible(false);
+    layout->addWidget(splitter, 1);
+
+    auto* buttons = new QHBoxLayout;
+    auto* hint = new QLabel(QStringLiteral("Наведите мышь на график, чтобы прочесть значения; правый щелчок по рисунку "
+                                           "сохраняет его в файл PNG или SVG."),
+                            this);
+    hint->setWordWrap(true);
+    auto* save = new QToolButton(this);
+    save->setObjectName(QStringLiteral("savePicture"));
+    save->setText(QStringLiteral("Сохранить рисунок"));
+    save->setPopupMode(QToolButton::InstantPopup);
+    save->setMenu(SaveMenu(save, {Picture::Inductance, Picture::Permeability, Picture::FluxDensity, Picture::Winding}));
+    auto* close = new QPushButton(QStringLiteral("Закрыть"), this);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    buttons->addWidget(hint, 1);
+    buttons->addWidget(save);
+    buttons->addWidget(close);
+    layout->addLayout(buttons);
+
+    resize(1180, 780);
+    ShowAnalysis();
+}
+
+QMenu* CurvesWindow::SaveMenu(QWidget* parent, std::initializer_list<Picture> pictures)
+{
+    auto* menu = new QMenu(parent);
+    for (const Picture p : pictures) {
+        // One picture: its two formats; several: each picture's two, under its name.
+        const QString prefix = pictures.size() > 1 ? QString::fromUtf16(InfoOf(p).title) + QStringLiteral(" в ")
+                                                   : QStringLiteral("Сохранить в ");
+        connect(menu->addAction(prefix + QStringLiteral("PNG…")), &QAction::triggered, this,
+                [this, p] { SavePicture(p, Format::Png); });
+        connect(menu->addAction(prefix + QStringLiteral("SVG…")), &QAction::triggered, this,
+                [this, p] { SavePicture(p, Format::Svg); });
+    }
+    return menu;
+}
+
+PlotView* CurvesWindow::Plot(Picture picture) const
+{
+    return picture == Picture::Winding ? nullptr : m_plots[std::size_t(picture)];
+}
+
+QWidget* CurvesWindow::View(Picture picture) const
+{
+    if (picture == Picture::Winding) return m_winding;
+    return m_plots[std::size_t(picture)];
+}
+
+void CurvesWindow::Follow(const ChokeDesign& design)
+{
+    m_design = design;
+    m_analysis = AnalyseCalculatedDesign(m_design, m_worstCase->Tolerance_pct());
+    ShowAnalysis();
+}
+
+void CurvesWindow::ShowAnalysis()
+{
+    const bool ready = m_analysis.status == AnalysisStatus::Ready;
+    m_status->setText(ready ? DesignSummary(m_design) : m_analysis.why);
+    m_status->setStyleSheet(ready ? QString() : QStringLiteral("QLabel { color: #B00000; }"));
+    if (!ready) {
+        // Nothing of a previous design stays on the screen.
+        const QString why = m_analysis.why.isEmpty() ? QStringLiteral("Нет рассчитанного дросселя.") : m_analysis.why;
+        m_plots[0]->SetPlot(PlotWithoutData(InductancePlot({}), why));
+        m_plots[1]->SetPlot(PlotWithoutData(PermeabilityPlot({}), why));
+        m_plots[2]->SetPlot(PlotWithoutData(FluxDensityPlot({}), why));
+        m_winding->SetPicture(TextPicture(why));
+        m_worstCase->Clear(why);
+        return;
+    }
+    const DesignFigures& f = m_analysis.figures;
+    m_plots[0]->SetPlot(InductancePlot(f.inductance));
+    m_plots[1]->SetPlot(PermeabilityPlot(f.permeability));
+    m_plots[2]->SetPlot(FluxDensityPlot(f.fluxDensity));
+    const WindingLayout& w = f.winding;
+    m_winding->SetPicture(TextPicture(QStringLiteral("Обмотка: %1 витков × %2, слоев %3")
+                                          .arg(w.N)
+                                          .arg(w.strands)
+                                          .arg(w.layers.size())));
+    ShowWorstCase();
+}
+
+void CurvesWindow::ShowWorstCase()
+{
+    if (m_analysis.status == AnalysisStatus::Ready)
+        m_worstCase->Show(m_analysis.figures.worstCase, m_design.result);
+}
+
+// A new tolerance changes the corners only; the curves stay as they are.
+void CurvesWindow::RecomputeWorstCase()
+{
+    if (m_analysis.status != AnalysisStatus::Ready) return;
+    const DesignAnalysis again = AnalyseCalculatedDesign(m_design, m_worstCase->Tolerance_pct());
+    if (again.status != AnalysisStatus::Ready) return;
+    m_analysis.figures.worstCase = again.figures.worstCase;
+    ShowWorstCase();
+}
+
+PaintPicture CurvesWindow::PaintOf(Picture picture) const
+{
+    if (picture == Picture::Winding) return m_winding->Picture();
+    ::Plot plot = m_plots[std::size_t(picture)]->ShownPlot();
+    plot.highlighted.reset();
+    return [plot = std::move(plot)](QPainter& painter, const QRectF& area) { PaintPlot(painter, area, plot); };
+}
+
+void CurvesWindow::SavePicture(Picture picture, Format format)
+{
+    const PictureInfo& info = InfoOf(picture);
+    const QString extension = Extension(format);
+    QString proposed = ProposeFileName(m_design);
+    if (proposed.endsWith(kDesignFileExtension)) proposed.chop(kDesignFileExtension.size());
+    proposed += u' ' + QString::fromUtf16(info.tag) + u'.' + extension;
+
+    const std::optional<QString> chosen = m_modal.AskPictureFileName(proposed, extension.toUpper());
+    if (!chosen || chosen->trimmed().isEmpty()) return;
+    QString path = *chosen;
+    if (!path.endsWith(u'.' + extension, Qt::CaseInsensitive)) path += u'.' + extension;
+
+    const QSize size = View(picture)->size();
+    const PaintPicture paint = PaintOf(picture);
+    const FileWriteResult written = format == Format::Png
+                                        ? SavePicturePng(path, size, paint)
+                                        : SavePictureSvg(path, size, QString::fromUtf16(info.title), paint);
+    if (!written.written)
+        m_modal.ShowMessage(QStringLiteral("Рисунок не сохранен в файл «%1»:\n%2.")
+                                .arg(QFileInfo(path).fileName(), written.error),
+                            kWarningCaption, ModalWindows::Icon::Warning);
+}
+
+// The window comes back where the user left it, for as long as the program runs.
+void CurvesWindow::showEvent(QShowEvent* event)
+{
+    if (!m_geometry.isEmpty()) restoreGeometry(m_geometry);
+    QWidget::showEvent(event);
+}
+
+void CurvesWindow::hideEvent(QHideEvent* event)
+{
+    m_geometry = saveGeometry();
+    QWidget::hideEvent(event);
+}

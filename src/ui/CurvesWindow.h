@@ -1,0 +1,67 @@
+#pragma once
+
+#include "analysis/DesignAnalysis.h"
+#include "calc/ChokeDesign.h"
+#include "plot/PictureFiles.h"
+
+#include <QByteArray>
+#include <QWidget>
+
+#include <array>
+
+class ModalWindows;
+class PictureView;
+class PlotView;
+class QLabel;
+class QMenu;
+class WorstCasePanel;
+
+// The window "Графики": L(I), µ(H) and B(H) of the design the main window has just calculated,
+// the winding in the ring's window, and the worst case over the permeability tolerance. It follows
+// every calculation there; after a stop it shows the run's message instead of curves of another
+// design. Each picture can be written to a PNG or an SVG file.
+class CurvesWindow : public QWidget {
+    Q_OBJECT
+public:
+    enum class Picture { Inductance, Permeability, FluxDensity, Winding };
+    enum class Format { Png, Svg };
+
+    // Messages and the save dialog go through the main window's modal windows.
+    explicit CurvesWindow(ModalWindows& modal, QWidget* parent = nullptr);
+
+    // The design the main window holds after a calculation, completed or stopped.
+    void Follow(const ChokeDesign& design);
+
+    const DesignAnalysis& Analysis() const { return m_analysis; }
+    PlotView* Plot(Picture picture) const;
+    PictureView* WindingView() const { return m_winding; }
+    WorstCasePanel* WorstCaseView() const { return m_worstCase; }
+    QLabel* Status() const { return m_status; }
+
+    // Asks for a file name and writes the picture as it is on the screen, at its size there; a
+    // failure is reported in a message box.
+    void SavePicture(Picture picture, Format format);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void BuildWindow();
+    QMenu* SaveMenu(QWidget* parent, std::initializer_list<Picture> pictures);
+    void ShowAnalysis();
+    void ShowWorstCase();
+    void RecomputeWorstCase();
+    QWidget* View(Picture picture) const;
+    PaintPicture PaintOf(Picture picture) const;
+
+    ModalWindows& m_modal;
+    ChokeDesign m_design;
+    DesignAnalysis m_analysis;
+
+    QLabel* m_status = nullptr;
+    std::array<PlotView*, 3> m_plots{};
+    PictureView* m_winding = nullptr;
+    WorstCasePanel* m_worstCase = nullptr;
+    QByteArray m_geometry;  // where the user left the window, for as long as the program runs
+};

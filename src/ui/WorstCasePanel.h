@@ -1,0 +1,41 @@
+#pragma once
+
+#include "analysis/WorstCase.h"
+#include "calc/ChokeDesign.h"
+
+#include <QWidget>
+
+class QDoubleSpinBox;
+class QLabel;
+class QTableWidget;
+
+// The worst case over the permeability tolerance: the tolerance box, a table of the figures at
+// both corners beside the design's own, and whether the inductance is guaranteed.
+class WorstCasePanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit WorstCasePanel(QWidget* parent = nullptr);
+
+    double Tolerance_pct() const;
+
+    // The corners of a design whose main window shows `nominal`.
+    void Show(const WorstCase& worstCase, const ResultTexts& nominal);
+    // No design to show: the table keeps its rows with empty cells, `why` stands below it.
+    void Clear(const QString& why);
+
+    QTableWidget* Table() const { return m_table; }
+    QLabel* Verdict() const { return m_verdict; }
+
+    // Columns of the table.
+    enum Column { kLow, kNominal, kHigh };
+
+signals:
+    void ToleranceChanged(double tolerance_pct);
+
+private:
+    void SetHeadings(const QString& low, const QString& high);
+
+    QDoubleSpinBox* m_tolerance = nullptr;
+    QTableWidget* m_table = nullptr;
+    QLabel* m_verdict = nullptr;
+};

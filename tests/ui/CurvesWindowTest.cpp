@@ -1,0 +1,313 @@
+#include "UiFixture.h"
+
+#include "calc/Messages.h"
+#include "files/FileNames.h"
+#include "ui/CurvesWindow.h"
+#include "ui/PictureView.h"
+#include "ui/PlotView.h"
+#include "ui/WorstCasePanel.h"
+
+#include <QAction>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QImage>
+#include <QMenuBar>
+#include <QSvgRenderer>
+#include <QTableWidget>
+#include <QTest>
+#include <QXmlStreamReader>
+
+namespace {
+
+using Picture = CurvesWindow::Picture;
+using Format = CurvesWindow::Format;
+
+// Rows of the worst-case table.
+enum Row { kLnom, kL0, kdI, kIpk, kBmax, kPcore, kPwind, kPtot, kdT };
+
+class Curves : public UiTest {
+protected:
+    // The worked example: 19 turns of 1.45 mm wire on the ring, 21.295 µH at 10 A.
+    void StartWorkedExample()
+    {
+        WriteCatalogue({WorkedExampleRing()});
+        WriteSettings({{"mater", "-26 желтый-белый MicroMetals"}});
+        Start();
+    }
+
+    CurvesWindow& Open()
+    {
+        for (QAction* action : dialog->MenuBar()->actions())
+            if (action->text() == QStringLiteral("Графики")) action->trigger();
+        CurvesWindow* window = dialog->Curves();
+        EXPECT_NE(window, nullptr);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        return *window;
+    }
+
+    static QTableWidget* Table(CurvesWindow& w) { return w.WorstCaseView()->Table(); }
+    static QString Cell(CurvesWindow& w, Row row, int column) { return Table(w)->item(row, column)->text(); }
+    static QString Verdict(CurvesWindow& w) { return w.WorstCaseView()->Verdict()->text(); }
+    static QDoubleSpinBox* ToleranceBox(CurvesWindow& w)
+    {
+        return w.findChild<QDoubleSpinBox*>(QStringLiteral("tolerance"));
+    }
+    static const PlotSeries* SeriesOf(const Plot& plot, SeriesKind kind)
+    {
+        for (const PlotSeries& s : plot.series)
+            if (s.kind == kind) return &s;
+        return nullptr;
+    }
+};
+
+TEST_F(Curves, CommandAndShortcutOpenTheWindowWithTheDesignsCurves)
+{
+    StartWorkedExample();
+    QTest::keyClick(dialog.get(), Qt::Key_G, Qt::ControlModifier);
+    CurvesWindow* w = dialog->Curves();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Графики"));
+    EXPECT_FALSE(w->isModal());
+    EXPECT_EQ(w->Analysis().status, AnalysisStatus::Ready);
+    EXPECT_TRUE(w->Status()->text().contains(QStringLiteral("витков 19")));
+    for (Picture p : {Picture::Inductance, Picture::Permeability, Picture::FluxDensity})
+        EXPECT_FALSE(w->Plot(p)->ShownPlot().series.empty());
+    EXPECT_TRUE(modal->shown.empty());
+
+    if (qEnvironmentVariableIsSet("KALVEX_SHOT")) w->grab().save(qEnvironmentVariable("KALVEX_SHOT"));
+}
+
+// The markers sit on the curve at the design's currents, labelled with the main window's texts,
+// and the mouse over the plot reads current and inductance.
+TEST_F(Curves, InductanceMarkersSitAtTheRatedCurrentWithTheLnomText)
+{
+    StartWorkedExample();
+    CurvesWindow& w = Open();
+    PlotView* view = w.Plot(Picture::Inductance);
+    const Plot& plot = view->ShownPlot();
+    const PlotSeries* line = SeriesOf(plot, SeriesKind::Line);
+    const PlotSeries* markers = SeriesOf(plot, SeriesKind::Markers);
+    ASSERT_TRUE(line && markers);
+    ASSERT_EQ(markers->labels.size(), 2);  // no minimum-current mode: Inom and Ipk
+    EXPECT_EQ(markers->points[0].x(), 10.0);
+    EXPECT_EQ(markers->labels[0], QStringLiteral("Inom ") + Text(1048) + u' ' + Text(1104));  // "Inom 21.295 мкГн"
+    EXPECT_EQ(markers->labels[0], QStringLiteral("Inom 21.295 мкГн"));
+    EXPECT_TRUE(markers->labels[1].startsWith(QStringLiteral("Ipk ")));
+    EXPECT_EQ(QString::number(markers->points[1].x(), 'f', 3), Text(1132));  // Ipk
+    for (const QPointF& m : markers->points)
+        EXPECT_NE(std::find(line->points.begin(), line->points.end(), m), line->points.end()) << m.x();
+    EXPECT_EQ(line->points.front(), QPointF(0.0, line->points.front().y()));
+    EXPECT_EQ(QString::number(line->points.front().y(), 'f', 3), Text(1053));  // L0
+
+    QTest::mouseMove(view, view->Mapping().ToPixel(markers->points[0]).toPoint());
+    EXPECT_TRUE(view->Readout()->isVisible());
+    EXPECT_TRUE(view->Readout()->text().contains(QStringLiteral("А")));
+    EXPECT_TRUE(view->Readout()->text().contains(QStringLiteral("мкГн")));
+}
+
+// Hand values of the worked example at ±8 %: mui 69 and 81 on the same 19 turns; the core loss
+// stays because the volt-seconds do; 19.591 µH < 20 µH, and 20 turns give 21.116 µH.
+TEST_F(Curves, WorstCaseTableShowsBothCornersOfTheWorkedExample)
+{
+    StartWorkedExample();
+    CurvesWindow& w = Open();
+    EXPECT_EQ(ToleranceBox(w)->value(), 8.0);
+    EXPECT_EQ(Table(w)->horizontalHeaderItem(WorstCasePanel::kLow)->text(), QStringLiteral("µ −8 %"));
+    EXPECT_EQ(Table(w)->horizontalHeaderItem(WorstCasePanel::kHigh)->text(), QStringLiteral("µ +8 %"));
+
+    const struct {
+        Row row;
+        const char *low, *high;
+    } cases[] = {
+        {kLnom, "19.591 мкГн", "22.998 мкГн"}, {kL0, "32.238 мкГн", "37.845 мкГн"}, {kdI, "3.063 А", "2.609 А"},
+        {kIpk, "11.531 А", "11.304 А"},         {kBmax, "0.233 Тл", "0.267 Тл"},      {kPcore, "1.092 Вт", "1.092 Вт"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Cell(w, c.row, WorstCasePanel::kLow), QString::fromUtf8(c.low)) << c.row;
+        EXPECT_EQ(Cell(w, c.row, WorstCasePanel::kHigh), QString::fromUtf8(c.high)) << c.row;
+    }
+    // The middle column is the main window's own results.
+    const std::pair<Row, int> nominal[] = {{kLnom, 1048}, {kdI, 1148}, {kIpk, 1132}, {kBmax, 1052},
+                                           {kPcore, 1105}, {kPwind, 1107}, {kPtot, 1108}, {kdT, 1109}};
+    for (const auto& [row, id] : nominal)
+        EXPECT_TRUE(Cell(w, row, WorstCasePanel::kNominal).startsWith(Text(id) + u' ')) << row;
+    EXPECT_EQ(Cell(w, kPtot, WorstCasePanel::kNominal), QStringLiteral("2.134 Вт"));
+    EXPECT_EQ(Cell(w, kdT, WorstCasePanel::kNominal), QStringLiteral("41 °C"));
+
+    EXPECT_TRUE(Verdict(w).contains(QStringLiteral("19.591 мкГн, требуется 20.000 мкГн")));
+    EXPECT_TRUE(Verdict(w).contains(QStringLiteral("не гарантирована")));
+    EXPECT_TRUE(Verdict(w).contains(QStringLiteral("нужно витков: 20 (сейчас 19)")));
+}
+
+// 21.294907 µH × (1 − t) meets 20 µH up to t = 6.08 %; the box takes 0 to 30 % with a point or
+// a comma, and a value beyond the range stops at its end.
+TEST_F(Curves, ToleranceBoxChangesTheTable)
+{
+    StartWorkedExample();
+    CurvesWindow& w = Open();
+    QDoubleSpinBox* box = ToleranceBox(w);
+    const auto typeTolerance = [box](const QString& text) {
+        box->setFocus();
+        box->selectAll();
+        TypeChars(box, text);
+    };
+    const struct {
+        const char* typed;
+        double value;
+        const char* lowLnom;
+        bool guaranteed;
+    } cases[] = {
+        {"6", 6.0, "20.017 мкГн", true},
+        {"6,1", 6.1, "19.996 мкГн", false},
+        {"6.1", 6.1, "19.996 мкГн", false},
+        {"0", 0.0, "21.295 мкГн", true},   // both corners are the design itself
+        {"30", 30.0, "14.906 мкГн", false},
+        {"30.1", 30.0, "14.906 мкГн", false},  // the last digit is refused: beyond the range
+    };
+    for (const auto& c : cases) {
+        typeTolerance(QString::fromUtf8(c.typed));
+        EXPECT_DOUBLE_EQ(box->value(), c.value) << c.typed;
+        EXPECT_EQ(Cell(w, kLnom, WorstCasePanel::kLow), QString::fromUtf8(c.lowLnom)) << c.typed;
+        EXPECT_EQ(!Verdict(w).contains(QStringLiteral("не гарантирована")), c.guaranteed) << c.typed;
+    }
+    typeTolerance(QStringLiteral("6,1"));
+    EXPECT_EQ(Table(w)->horizontalHeaderItem(WorstCasePanel::kLow)->text(), QStringLiteral("µ −6.1 %"));
+    EXPECT_TRUE(Verdict(w).contains(QStringLiteral("нужно витков: 20")));
+    // The tolerance stays for the next calculation.
+    Click(1);
+    EXPECT_EQ(Cell(w, kLnom, WorstCasePanel::kLow), QStringLiteral("19.996 мкГн"));
+}
+
+// 14 turns of 75u Kool Mu at 54 A: at −30 % the peak field leaves the material's curve.
+TEST_F(Curves, CornerThatStopsSaysSo)
+{
+    WriteCatalogue({WorkedExampleRing()});
+    WriteSettings({{"mater", "75u Kool Mu Magnetics"}, {"L", "5"}, {"Inom", "54"}, {"Udc", "4"}, {"j", "20"}});
+    Start();
+    ASSERT_EQ(Text(1049), QStringLiteral("14"));
+    CurvesWindow& w = Open();
+    ToleranceBox(w)->setValue(30.0);
+    for (Row row : {kLnom, kPcore, kdT}) {
+        EXPECT_EQ(Cell(w, row, WorstCasePanel::kLow), QStringLiteral("—")) << row;
+        EXPECT_NE(Cell(w, row, WorstCasePanel::kHigh), QStringLiteral("—")) << row;
+    }
+    EXPECT_TRUE(Verdict(w).contains(QStringLiteral("µ −30 %: напряженность поля выходит за кривую материала")));
+}
+
+TEST_F(Curves, FollowsTheMainWindowAndClearsAfterAStop)
+{
+    StartWorkedExample();
+    CurvesWindow& w = Open();
+    const Plot before = w.Plot(Picture::Inductance)->ShownPlot();
+
+    TypeInto(1007, QStringLiteral("30"));
+    Click(1);
+    ASSERT_NE(Text(1048), QStringLiteral("21.295"));
+    const PlotSeries* markers = SeriesOf(w.Plot(Picture::Inductance)->ShownPlot(), SeriesKind::Markers);
+    ASSERT_TRUE(markers);
+    EXPECT_EQ(markers->labels[0], QStringLiteral("Inom ") + Text(1048) + u' ' + Text(1104));
+    EXPECT_TRUE(w.Status()->text().contains(QStringLiteral("витков ") + Text(1049)));
+
+    // A rated current whose field leaves the curve stops the run: its message, no curves.
+    TypeInto(1015, QStringLiteral("400"));
+    Click(1);
+    ASSERT_EQ(modal->Messages(), QStringList{kFieldTooHighMessage});
+    EXPECT_EQ(w.Status()->text(), kFieldTooHighMessage);
+    for (Picture p : {Picture::Inductance, Picture::Permeability, Picture::FluxDensity}) {
+        EXPECT_TRUE(w.Plot(p)->ShownPlot().series.empty());
+        EXPECT_EQ(w.Plot(p)->ShownPlot().noDataText, kFieldTooHighMessage);
+    }
+    EXPECT_TRUE(Cell(w, kLnom, WorstCasePanel::kLow).isEmpty());
+    EXPECT_TRUE(Cell(w, kLnom, WorstCasePanel::kNominal).isEmpty());
+    EXPECT_EQ(Verdict(w), kFieldTooHighMessage);
+    QImage winding(w.WindingView()->size(), QImage::Format_ARGB32);
+    winding.fill(Qt::white);
+    w.WindingView()->render(&winding);
+    EXPECT_FALSE(winding.isNull());
+
+    // Closed, it does not follow; opened again, it shows the present design.
+    w.close();
+    TypeInto(1015, QStringLiteral("10"));
+    TypeInto(1007, QStringLiteral("20"));
+    Click(1);
+    EXPECT_EQ(w.Status()->text(), kFieldTooHighMessage);
+    Open();
+    EXPECT_EQ(w.Analysis().status, AnalysisStatus::Ready);
+    EXPECT_EQ(SeriesOf(w.Plot(Picture::Inductance)->ShownPlot(), SeriesKind::Markers)->labels,
+              SeriesOf(before, SeriesKind::Markers)->labels);
+    EXPECT_EQ(Cell(w, kLnom, WorstCasePanel::kLow), QStringLiteral("19.591 мкГн"));
+}
+
+TEST_F(Curves, RemembersWhereItWasWhileTheProgramRuns)
+{
+    StartWorkedExample();
+    CurvesWindow& w = Open();
+    w.resize(900, 640);
+    const QSize size = w.size();
+    w.close();
+    Open();
+    EXPECT_EQ(w.size(), size);
+}
+
+bool ParsesAsSvg(const QByteArray& bytes, QSize size)
+{
+    QXmlStreamReader xml(bytes);
+    bool svgRoot = false;
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && !svgRoot) svgRoot = xml.name() == u"svg";
+    return !xml.hasError() && svgRoot && QSvgRenderer(bytes).isValid() &&
+           QSvgRenderer(bytes).viewBox().size() == size;
+}
+
+TEST_F(Curves, EveryPictureIsWrittenAsPngAndSvg)
+{
+    StartWorkedExample();
+    CurvesWindow& w = Open();
+    QString proposed = ProposeFileName(dialog->Design());
+    proposed.chop(4);  // ".sav"
+    const struct {
+        Picture picture;
+        const char* name;
+        const char* tag;
+    } pictures[] = {{Picture::Inductance, "li", "L(I)"},
+                    {Picture::Permeability, "mu", "mu(H)"},
+                    {Picture::FluxDensity, "bh", "B(H)"},
+                    {Picture::Winding, "winding", "обмотка"}};
+    for (const auto& p : pictures) {
+        const QString name = QString::fromLatin1(p.name);
+        const QSize size = p.picture == Picture::Winding ? w.WindingView()->size() : w.Plot(p.picture)->size();
+        modal->pictureAnswers = {name + QStringLiteral(".png"), name};  // the extension is added when missing
+        w.SavePicture(p.picture, Format::Png);
+        w.SavePicture(p.picture, Format::Svg);
+        ASSERT_EQ(modal->shown.size(), 2u) << p.name;
+        EXPECT_EQ(modal->shown[0].text, proposed + u' ' + QString::fromUtf8(p.tag) + QStringLiteral(".png"));
+        EXPECT_EQ(modal->shown[0].caption, QStringLiteral("PNG"));
+        EXPECT_EQ(modal->shown[1].text, proposed + u' ' + QString::fromUtf8(p.tag) + QStringLiteral(".svg"));
+        modal->shown.clear();
+
+        QImage png;
+        ASSERT_TRUE(png.load(name + QStringLiteral(".png"), "PNG")) << p.name;
+        EXPECT_EQ(png.size(), size) << p.name;
+        EXPECT_TRUE(ParsesAsSvg(ReadFile(name + QStringLiteral(".svg")), size)) << p.name;
+    }
+}
+
+TEST_F(Curves, FailedOrCancelledSaveWritesNothing)
+{
+    StartWorkedExample();
+    CurvesWindow& w = Open();
+    modal->pictureAnswers = {QStringLiteral("no such folder/li.png"), std::nullopt};
+    w.SavePicture(Picture::Inductance, Format::Png);
+    ASSERT_EQ(modal->Messages().size(), 1);
+    EXPECT_EQ(modal->shown.back().caption, kWarningCaption);
+    EXPECT_EQ(modal->Messages()[0], QStringLiteral("Рисунок не сохранен в файл «li.png»:\nпапка не найдена."));
+    EXPECT_FALSE(QFile::exists(QStringLiteral("no such folder/li.png")));
+
+    w.SavePicture(Picture::Winding, Format::Svg);  // cancelled
+    EXPECT_EQ(modal->Messages().size(), 1);
+    EXPECT_EQ(QDir().entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".svg")), QStringList());
+}
+
+}  // namespace
