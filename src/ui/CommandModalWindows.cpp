@@ -35,3 +35,8 @@ std::optional<QString> CommandModalWindows::AskSaveFileName(const QString& propo
 }
 
 std::optional<QString> CommandModalWindows::AskOpenFileName() { return m_windows->AskOpenFileName(); }
+
+std::optional<QString> CommandModalWindows::AskExportFileName(const QString& proposed, const QString& format)
+{
+    return m_windows->AskExportFileName(proposed, format);
+}

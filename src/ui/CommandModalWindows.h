@@ -32,6 +32,7 @@ public:
     void ShowAbout() override;
     std::optional<QString> AskSaveFileName(const QString& proposed) override;
     std::optional<QString> AskOpenFileName() override;
+    std::optional<QString> AskExportFileName(const QString& proposed, const QString& format) override;
 
 private:
     std::unique_ptr<ModalWindows> m_windows;
