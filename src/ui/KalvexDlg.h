@@ -16,6 +16,7 @@ class QComboBox;
 class QLineEdit;
 class QMenuBar;
 class QAction;
+class QKeySequence;
 class ToolTipRelay;
 class AdviserWindow;
 class CurvesWindow;
@@ -86,6 +87,13 @@ public:
     AdviserWindow* Adviser() const { return m_adviser; }
     void OnCurves();
     CurvesWindow* Curves() const { return m_curves; }
+    // The files and texts made from the calculated design: the PDF report, the SPICE model in one
+    // dialect, the inputs and results on the clipboard.
+    void OnReport();
+    void OnSpiceModel(bool forLTspice);
+    void OnSpiceModelForNgspice();
+    void OnSpiceModelForLTspice();
+    void OnCopyResults();
     // Puts a core, a material and a stack count into the window and calculates, as if the user had
     // chosen them in the lists and typed the count.
     void ApplyCandidate(const QString& core, const QString& material, int stack);
@@ -107,6 +115,8 @@ protected:
 private:
     void BuildWindow();
     void AddFeatureCommands();
+    QAction* AddFeatureCommand(QWidget* menu, const QString& text, const QKeySequence& shortcut, const QString& tip,
+                               void (CKalvexDlg::*handler)());
     void ConnectEventTable();
     void SetUpToolTips();
     void FillMaterialList();
@@ -121,6 +131,10 @@ private:
     QAction* m_adviserAction = nullptr;
     AdviserWindow* m_adviser = nullptr;
     QAction* m_curvesAction = nullptr;
+    QAction* m_reportAction = nullptr;
+    QAction* m_ngspiceAction = nullptr;
+    QAction* m_ltspiceAction = nullptr;
+    QAction* m_copyAction = nullptr;
     CurvesWindow* m_curves = nullptr;
     QComboBox* m_coreList = nullptr;
     QComboBox* m_materialList = nullptr;

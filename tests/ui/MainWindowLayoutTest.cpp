@@ -63,8 +63,10 @@ TEST_F(MainWindowLayout, WindowHasItsCaptionMenuAndFixedFrame)
     for (QAction* action : dialog->MenuBar()->actions())
         menu << (action->isSeparator() ? QStringLiteral("|") : action->text());
     // The two commands of the program's start, then the windows beyond the design.
-    EXPECT_EQ(menu, Strings({"Помощь", "|", "О программе...", "|", "Подбор сердечника", "Графики"}));
-    for (QAction* action : dialog->MenuBar()->actions())
+    EXPECT_EQ(menu, Strings({"Помощь", "|", "О программе...", "|", "Подбор сердечника", "Графики", "Отчёт…",
+                             "Модель SPICE…", "Копировать результаты"}));
+    // The two commands of the program's start are commands, not menus.
+    for (QAction* action : dialog->MenuBar()->actions().mid(0, 3))
         EXPECT_EQ(action->menu(), nullptr);
     EXPECT_EQ(dialog->windowType(), Qt::Window);
     EXPECT_TRUE(dialog->windowFlags() & Qt::WindowMinimizeButtonHint);
