@@ -1,0 +1,32 @@
+#include "ui/LauncherFailure.h"
+
+#include "ui/KalvexApp.h"
+#include "ui/ProgramIcon.h"
+#include "ui/UiTexts.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+QString LauncherFailureReason()
+{
+    // The launcher is a shell script: its texts are UTF-8, whatever the locale.
+    return QString::fromUtf8(qgetenv("KALVEX_LAUNCHER_FAILURE")).trimmed();
+}
+
+std::unique_ptr<QMessageBox> LauncherFailureBox(const QString& reason)
+{
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, QString::fromUtf16(kErrorCaption),
+                                             QStringLiteral("Не удалось запустить Kalvex.\n\n") + reason,
+                                             QMessageBox::Ok);
+    // A folder name is shown as it is, whatever characters it holds.
+    box->setTextFormat(Qt::PlainText);
+    box->setWindowIcon(ProgramIcon());
+    return box;
+}
+
+int ShowLauncherFailure(QApplication& application, const QString& reason)
+{
+    InstallRussianTexts(application);
+    LauncherFailureBox(reason)->exec();
+    return 1;
+}
