@@ -15,8 +15,12 @@ QString LauncherFailureReason()
 
 std::unique_ptr<QMessageBox> LauncherFailureBox(const QString& reason)
 {
+    // The launcher words its reason as the tail of an error line; in the box it starts a sentence.
+    QString sentence = reason;
+    if (!sentence.isEmpty())
+        sentence[0] = sentence[0].toUpper();
     auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, QString::fromUtf16(kErrorCaption),
-                                             QStringLiteral("Не удалось запустить Kalvex.\n\n") + reason,
+                                             QStringLiteral("Не удалось запустить Kalvex.\n\n") + sentence,
                                              QMessageBox::Ok);
     // A folder name is shown as it is, whatever characters it holds.
     box->setTextFormat(Qt::PlainText);

@@ -64,13 +64,15 @@ TEST(LauncherFailure, ReasonComesFromTheLauncherVariable)
     qunsetenv("KALVEX_LAUNCHER_FAILURE");
 }
 
-// A folder name with markup in it is shown as it stands, the tool's own words on their own line.
+// A folder name with markup in it is shown as it stands, the tool's own words on their own line;
+// the launcher's reason starts a sentence of its own.
 TEST(LauncherFailure, BoxShowsTheReasonAsPlainText)
 {
     const QString reason = QStringLiteral("не удалось создать папку /home/<b>user</b>/kalvex\nmkdir: Permission denied");
     const std::unique_ptr<QMessageBox> box = LauncherFailureBox(reason);
     EXPECT_EQ(box->windowTitle(), QStringLiteral("Ошибка!"));
-    EXPECT_EQ(box->text(), QStringLiteral("Не удалось запустить Kalvex.\n\n") + reason);
+    EXPECT_EQ(box->text(), QStringLiteral("Не удалось запустить Kalvex.\n\n"
+                                          "Не удалось создать папку /home/<b>user</b>/kalvex\nmkdir: Permission denied"));
     EXPECT_EQ(box->textFormat(), Qt::PlainText);
     EXPECT_EQ(box->icon(), QMessageBox::Critical);
     EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
