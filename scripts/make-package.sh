@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian package build/package/kalvex_<version>_<architecture>.deb with the flags Debian
-# builds its own packages with, and checks it: lintian finds no error, no warning and no hardening
-# tag, and a second build of the same sources, copied to another folder with new file dates, gives
-# the same bytes. Install it with: sudo apt-get install ./build/package/kalvex_*.deb
+# builds its own packages with, and checks it: every compile command is hardened, lintian finds no
+# error, no warning and no hardening tag, and a second build of the same sources, copied to another
+# folder with new file dates, gives the same bytes.
+# Install it with: sudo apt-get install ./build/package/kalvex_*.deb
 # KALVEX_SKIP_REBUILD_CHECK=1 skips the second build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -28,6 +29,17 @@ build_package() {
 
 deb=$(build_package "$PWD")
 echo "Built $deb"
+
+# lintian sees only which functions the compiler left unchecked, not whether it was asked to check
+# them: every compile command must carry the fortification and the stack protector.
+commands=build/package/compile_commands.json
+total=$(grep -c '"command"' "$commands")
+hardened=$(grep '"command"' "$commands" | grep -e '-D_FORTIFY_SOURCE=2 ' | grep -c -e '-fstack-protector-strong ')
+if [ "$total" -eq 0 ] || [ "$hardened" -ne "$total" ]; then
+  echo "Only $hardened of $total compile commands carry Debian's hardening flags" >&2
+  exit 1
+fi
+echo "All $total compile commands carry -D_FORTIFY_SOURCE=2 and -fstack-protector-strong"
 
 lintian -I --fail-on error,warning "$deb" | tee build/package/lintian.txt
 if grep -q 'hardening' build/package/lintian.txt; then
