@@ -14,10 +14,12 @@ scripts/install-deps.sh --package
 SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
 export SOURCE_DATE_EPOCH
 
-# Builds the package in SOURCE/build/package and prints the path of the .deb file.
+# Builds the package in SOURCE/build/package and prints the path of the .deb file. The build starts
+# from an empty folder, as Debian builds its packages: nothing that depends on the date (the icons'
+# resource dates, for one) is left over from a build of an earlier commit.
 build_package() {
   local source=$1
-  rm -f "$source"/build/package/kalvex_*.deb
+  rm -rf "$source/build/package"
   (
     cd "$source"
     cmake --preset package
