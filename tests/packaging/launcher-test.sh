@@ -112,7 +112,7 @@ for row in "${cases[@]}"; do
   case_dir="$root/case $number"
   home="$case_dir/home 'dir' \"x\" \$(touch pwned) *"
   mkdir -p "$home"
-  env_args=(env -u XDG_DATA_HOME HOME="$home")
+  env_args=(env -u XDG_DATA_HOME HOME="$home" KALVEX_LAUNCHER_FAILURE="left over from another start")
   folder="$home/.local/share/kalvex"
   case $xdg in
     absolute)
