@@ -70,6 +70,15 @@ bool WriteAll(int fd, QByteArrayView bytes, int& error)
     return true;
 }
 
+// The new file takes the place of the old: same owner and group where this user may give them (a
+// user may give a file only a group of their own), and then the same mode, since a change of owner
+// clears the set-user and set-group bits. A file system without owners or modes is no fault.
+void KeepOwnerAndMode(int fd, const struct stat& old)
+{
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0) (void)::fchown(fd, uid_t(-1), old.st_gid);
+    (void)::fchmod(fd, old.st_mode & 07777);
+}
+
 }  // namespace
 
 FileReadResult ReadWholeFile(const QString& fileName)
@@ -169,8 +178,7 @@ FileWriteResult ReplaceFileContents(const QString& fileName, QByteArrayView byte
 
     int error = 0;
     bool ok = WriteAll(fd, bytes, error);
-    // The new file keeps the old one's permissions; a file system without modes is no fault.
-    if (ok && hadOld) (void)::fchmod(fd, old.st_mode & 07777);
+    if (ok && hadOld) KeepOwnerAndMode(fd, old);
     if (ok && ::fsync(fd) != 0) {
         error = errno;
         ok = false;
@@ -195,6 +203,26 @@ FileWriteResult ReplaceFileContents(const QString& fileName, QByteArrayView byte
     }
     result.written = true;
     return result;
+}
+
+QString LockFileNameFor(const QString& fileName)
+{
+    const QString target = ReplacementTarget(fileName);
+    return FolderOf(target) + QStringLiteral("/.") + QFileInfo(target).fileName() + QStringLiteral(".lock");
+}
+
+QString NewFileRefusal(const QString& fileName)
+{
+    const QString target = ReplacementTarget(fileName);
+    const QByteArray probe = NativePath(FolderOf(target) + QStringLiteral("/.") + QFileInfo(target).fileName() + QStringLiteral(".probe"));
+    const int fd = ::open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) return errno == EEXIST ? QString() : ReasonOf(errno);
+    int error = 0;
+    const bool written = WriteAll(fd, "?", error) && ::fsync(fd) == 0;
+    if (!written && error == 0) error = errno;
+    ::close(fd);
+    ::unlink(probe.constData());
+    return written ? QString() : ReasonOf(error);
 }
 
 FileWriteResult ReplaceTextFile(const QString& fileName, const QString& text)
