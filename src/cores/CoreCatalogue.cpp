@@ -69,7 +69,9 @@ FileWriteResult ChangeCatalogueFile(CoreCatalogue& catalogue, const std::functio
     const QString current = DecodeCp1251(textBytes);
     const QByteArray encoded = EncodeCp1251(change(current));
 
-    if (QByteArrayView(encoded) != textBytes) {
+    // A change that changes nothing leaves the file alone, and a missing one missing.
+    const bool changed = QByteArrayView(encoded) != textBytes;
+    if (changed) {
         result = ReplaceFileContents(catalogue.fileName, encoded + bytesAfterZero.toByteArray());
         if (!result.written) {
             result.error = CatalogueWriteError(catalogue, result.error);
@@ -79,7 +81,8 @@ FileWriteResult ChangeCatalogueFile(CoreCatalogue& catalogue, const std::functio
     result.written = true;
     catalogue.text = DecodeCp1251(encoded);
     catalogue.textAfterZero = DecodeCp1251(bytesAfterZero);
-    catalogue.loadStatus = CatalogueLoadStatus::Loaded;
+    catalogue.loadStatus = changed || read.status == FileReadStatus::Read ? CatalogueLoadStatus::Loaded
+                                                                           : CatalogueLoadStatus::Missing;
     return result;
 }
 
@@ -104,9 +107,9 @@ QString NewRecordRefusal(const CoreEntry& entry)
     if (lacking.isEmpty()) return {};
     QStringList shown;
     for (const QString& character : lacking) {
-        const char32_t code = character.toUcs4().value(0);
+        // An invisible character is named by its code, which the user can look up.
         shown.append(character.size() == 1 && !character[0].isPrint()
-                         ? QStringLiteral("U+%1").arg(uint(code), 4, 16, QChar(u'0')).toUpper()
+                         ? QStringLiteral("U+%1").arg(uint(character[0].unicode()), 4, 16, QChar(u'0')).toUpper()
                          : u'«' + character + u'»');
     }
     return QStringLiteral("Сердечник «%1» не добавлен: в его имени или размерах есть символы, которых нет в кодировке "

@@ -44,6 +44,12 @@ QString FolderOf(const QString& fileName)
     return folder.isEmpty() ? QStringLiteral(".") : folder;
 }
 
+// A hidden file beside the target: ".name" and the suffix.
+QString HiddenBeside(const QString& target, const QString& suffix)
+{
+    return FolderOf(target) + QStringLiteral("/.") + QFileInfo(target).fileName() + suffix;
+}
+
 // The file a write must replace: the target of a symbolic link, so that the link stays a link.
 QString ReplacementTarget(const QString& fileName)
 {
@@ -162,12 +168,11 @@ FileWriteResult ReplaceFileContents(const QString& fileName, QByteArrayView byte
     // The new contents go to a file of their own beside the old one; only a complete file replaces it.
     struct stat old {};
     const bool hadOld = ::stat(NativePath(target).constData(), &old) == 0;
-    const QString base = QFileInfo(target).fileName();
     QByteArray tempPath;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         const QString suffix = QString::number(QRandomGenerator::global()->generate(), 36);
-        tempPath = NativePath(FolderOf(target) + u'/' + u'.' + base + u'.' + suffix + QStringLiteral(".tmp"));
+        tempPath = NativePath(HiddenBeside(target, u'.' + suffix + QStringLiteral(".tmp")));
         fd = ::open(tempPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) break;
     }
@@ -207,14 +212,12 @@ FileWriteResult ReplaceFileContents(const QString& fileName, QByteArrayView byte
 
 QString LockFileNameFor(const QString& fileName)
 {
-    const QString target = ReplacementTarget(fileName);
-    return FolderOf(target) + QStringLiteral("/.") + QFileInfo(target).fileName() + QStringLiteral(".lock");
+    return HiddenBeside(ReplacementTarget(fileName), QStringLiteral(".lock"));
 }
 
 QString NewFileRefusal(const QString& fileName)
 {
-    const QString target = ReplacementTarget(fileName);
-    const QByteArray probe = NativePath(FolderOf(target) + QStringLiteral("/.") + QFileInfo(target).fileName() + QStringLiteral(".probe"));
+    const QByteArray probe = NativePath(HiddenBeside(ReplacementTarget(fileName), QStringLiteral(".probe")));
     const int fd = ::open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) return errno == EEXIST ? QString() : ReasonOf(errno);
     int error = 0;
