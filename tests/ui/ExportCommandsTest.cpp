@@ -10,6 +10,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <unistd.h>
+
 namespace {
 
 class ExportCommands : public UiTest {
@@ -93,6 +95,20 @@ TEST_F(ExportCommands, ReportThatCannotBeWrittenSaysWhyAndLeavesNoFile)
     EXPECT_TRUE(modal->Messages()[1].startsWith(QStringLiteral("Отчет не сохранен в файл «r.pdf»")));
     EXPECT_EQ(ReadFile(QStringLiteral("kept.pdf")), QByteArray("old"));
     EXPECT_EQ(QDir().entryList({QStringLiteral("*.pdf*")}, QDir::Files | QDir::Hidden), QStringList{QStringLiteral("kept.pdf")});
+}
+
+TEST_F(ExportCommands, ReportIntoAReadOnlyFolderSaysWhyAndLeavesNoFile)
+{
+    if (geteuid() == 0) GTEST_SKIP() << "the superuser writes into any folder; the suite reruns this as nobody";
+    StartWorkedExample();
+    ASSERT_TRUE(QDir().mkdir(QStringLiteral("ro")));
+    QFile::setPermissions(QStringLiteral("ro"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    modal->exportAnswers = {QStringLiteral("ro/r.pdf")};
+    Trigger(QStringLiteral("Отчёт…"));
+    QFile::setPermissions(QStringLiteral("ro"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    ASSERT_EQ(modal->Messages().size(), 1);
+    EXPECT_TRUE(modal->Messages()[0].startsWith(QStringLiteral("Отчет не сохранен в файл «r.pdf»"))) << modal->Messages()[0].toStdString();
+    EXPECT_TRUE(QDir(QStringLiteral("ro")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
 }
 
 TEST_F(ExportCommands, StoppedDesignGetsNoReportButItsReason)
