@@ -95,9 +95,13 @@ DesignAnalysis AnalyseCalculatedDesign(const ChokeDesign& calculated, double tol
     if (!material) return stopped(RunOutcome::StoppedByMaterial, UnknownMaterialMessage(d.mater));
     const DesignCase asTyped = DesignCaseOf(d, in);
 
+    a.core = d.coreValue;
     if (calculated.result.empty()) {
         const DesignNumbers n = ComputeDesignNumbers(asTyped, *material, d.coreValue);
-        if (!IsCompleted(n.outcome)) return stopped(n.outcome, StopMessage(n.outcome));
+        if (!IsCompleted(n.outcome)) {
+            a.numbers = n;
+            return stopped(n.outcome, StopMessage(n.outcome));
+        }
         a.why = kNotCalculated;
         return a;
     }
@@ -107,6 +111,7 @@ DesignAnalysis AnalyseCalculatedDesign(const ChokeDesign& calculated, double tol
             a.status = AnalysisStatus::Ready;
             a.outcome = n.outcome;
             a.figures = ComputeDesignFigures(c, *material, d.coreValue, n, tolerance_pct);
+            a.numbers = n;
             return a;
         }
     }

@@ -34,6 +34,10 @@ struct DesignAnalysis {
     RunOutcome outcome = RunOutcome::Completed;  // of the calculation, when it was repeated
     QString why;                                 // empty when ready
     DesignFigures figures;                       // set when ready
+    // The calculation's own numbers and the core's, for pictures drawn from them: set when ready,
+    // and after a stop in the numbers as far as the calculation got (the winding that does not fit).
+    DesignNumbers numbers;
+    CoreNumbers core;
 };
 
 // The figures of a design just calculated by RunCalculation (its inputs as the run left them, its

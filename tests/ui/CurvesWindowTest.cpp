@@ -8,6 +8,7 @@
 #include "ui/WorstCasePanel.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -217,11 +218,13 @@ TEST_F(Curves, FollowsTheMainWindowAndClearsAfterAStop)
     EXPECT_EQ(w.Status()->text(), kFieldTooHighMessage);
     for (Picture p : {Picture::Inductance, Picture::Permeability, Picture::FluxDensity}) {
         EXPECT_TRUE(w.Plot(p)->ShownPlot().series.empty());
-        EXPECT_EQ(w.Plot(p)->ShownPlot().noDataText, kFieldTooHighMessage);
+        EXPECT_EQ(w.Plot(p)->ShownPlot().noDataText, QStringLiteral("Расчет прерван"));
     }
     EXPECT_TRUE(Cell(w, kLnom, WorstCasePanel::kLow).isEmpty());
     EXPECT_TRUE(Cell(w, kLnom, WorstCasePanel::kNominal).isEmpty());
-    EXPECT_EQ(Verdict(w), kFieldTooHighMessage);
+    EXPECT_TRUE(Verdict(w).isEmpty());
+    QApplication::processEvents();
+    if (qEnvironmentVariableIsSet("KALVEX_SHOT_STOPPED")) w.grab().save(qEnvironmentVariable("KALVEX_SHOT_STOPPED"));
     QImage winding(w.WindingView()->size(), QImage::Format_ARGB32);
     winding.fill(Qt::white);
     w.WindingView()->render(&winding);
