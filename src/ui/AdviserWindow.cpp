@@ -36,8 +36,13 @@ AdviserWindow::AdviserWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 }
 
 // A sweep still running holds its own copies of the inputs; the window waits for it so that no
-// thread outlives the program's data.
-AdviserWindow::~AdviserWindow() { m_watcher->waitForFinished(); }
+// thread outlives the program's data. The table's rows point into the candidates, which go before
+// the child widgets do: the rows go first, so that a view laid out while it is torn down reads nothing.
+AdviserWindow::~AdviserWindow()
+{
+    m_watcher->waitForFinished();
+    m_model->SetRows({}, {}, {});
+}
 
 std::span<const AdviserCore> AdviserWindow::Cores() const
 {
