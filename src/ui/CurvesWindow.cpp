@@ -141,7 +141,7 @@ QMenu* CurvesWindow::SaveMenu(QWidget* parent, std::initializer_list<Picture> pi
     return menu;
 }
 
-PlotView* CurvesWindow::Plot(Picture picture) const
+PlotView* CurvesWindow::PlotOf(Picture picture) const
 {
     return picture == Picture::Winding ? nullptr : m_plots[std::size_t(picture)];
 }
@@ -214,7 +214,7 @@ void CurvesWindow::RecomputeWorstCase()
 PaintPicture CurvesWindow::PaintOf(Picture picture) const
 {
     if (picture == Picture::Winding) return m_winding->Picture();
-    ::Plot plot = m_plots[std::size_t(picture)]->ShownPlot();
+    Plot plot = m_plots[std::size_t(picture)]->ShownPlot();
     plot.highlighted.reset();
     return [plot = std::move(plot)](QPainter& painter, const QRectF& area) { PaintPlot(painter, area, plot); };
 }
