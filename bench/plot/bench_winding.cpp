@@ -58,7 +58,7 @@ void BM_PaintWinding50000Passes(benchmark::State& state) { PaintOnScreen(state, 
 BENCHMARK(BM_PaintWinding50000Passes)->Unit(benchmark::kMillisecond);
 
 // The same winding on a PDF page at 1200 dpi, as the report draws it: every pass a vector circle.
-void BM_PaintWinding50000PassesPdf(benchmark::State& state)
+void BM_WriteWinding50000PassesPdf(benchmark::State& state)
 {
     const WindingPicture picture = FiftyThousandPasses();
     for (auto _ : state) {
@@ -73,7 +73,7 @@ void BM_PaintWinding50000PassesPdf(benchmark::State& state)
         benchmark::DoNotOptimize(bytes.size());
     }
 }
-BENCHMARK(BM_PaintWinding50000PassesPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteWinding50000PassesPdf)->Unit(benchmark::kMillisecond);
 
 void BM_PlaceWinding50000Passes(benchmark::State& state)
 {

@@ -100,7 +100,7 @@ void PaintLayerBands(QPainter& painter, const WindingPicture& p, const WindingLa
     painter.setPen(Qt::NoPen);
     painter.setBrush(kWireColours[0]);
     for (std::size_t k = 0; k < p.layers.size(); ++k) {
-        const double r = std::max(0.0, p.ID_mm / 2.0 - (double(k) + 0.5) * p.pitch_mm);
+        const double r = LayerRadius_mm(p, k);
         QPainterPath band;
         band.addEllipse(l.ringCentre, (r + p.insulated_mm / 2.0) * l.scale, (r + p.insulated_mm / 2.0) * l.scale);
         const double inner = std::max(0.0, r - p.insulated_mm / 2.0) * l.scale;
@@ -225,8 +225,7 @@ void PaintSection(QPainter& painter, const WindingPicture& p, const WindingLayou
         const long long count = std::clamp(layer.passes, 0LL, std::max(layer.capacity, 0LL));
         if (count == 0) continue;
         const double offset = (double(k) + 0.5) * p.pitch_mm;
-        const double inner = layer.capacity == 1 ? 0.0 : std::max(0.0, p.ID_mm / 2.0 - offset);
-        const QRectF loop(at(inner, halfStack + offset), at(p.OD_mm / 2.0 + offset, -halfStack - offset));
+        const QRectF loop(at(LayerRadius_mm(p, k), halfStack + offset), at(p.OD_mm / 2.0 + offset, -halfStack - offset));
         QPainterPath path;
         path.addRoundedRect(loop, offset * s, offset * s);
         painter.setBrush(Qt::NoBrush);

@@ -10,9 +10,6 @@ namespace {
 
 bool Positive(double value) { return std::isfinite(value) && value > 0.0; }
 
-// Diameter of the circle that carries the wire centres of layer k (from 0), mm.
-double LayerCircleDiameter(const WindingPicture& p, std::size_t k) { return p.ID_mm - (2.0 * double(k) + 1.0) * p.pitch_mm; }
-
 }  // namespace
 
 QString WindingLengthText(double mm, int decimals)
@@ -43,6 +40,13 @@ bool WindingPicture::Drawable() const
            Positive(pitch_mm) && Positive(insulated_mm) && strands >= 1;
 }
 
+double LayerRadius_mm(const WindingPicture& p, std::size_t layer)
+{
+    // A layer with room for one pass is what is left of the window's middle.
+    if (layer >= p.layers.size() || p.layers[layer].capacity == 1) return 0.0;
+    return std::max(0.0, (p.ID_mm - (2.0 * double(layer) + 1.0) * p.pitch_mm) / 2.0);
+}
+
 std::vector<PlacedWire> PlaceWindingWires(const WindingPicture& p)
 {
     std::vector<PlacedWire> wires;
@@ -52,8 +56,7 @@ std::vector<PlacedWire> PlaceWindingWires(const WindingPicture& p)
     for (std::size_t k = 0; k < p.layers.size(); ++k) {
         const WindingLayerFill& layer = p.layers[k];
         const long long count = std::clamp(layer.passes, 0LL, std::max(layer.capacity, 0LL));
-        // A layer with room for one pass is what is left of the window's middle.
-        const double radius = layer.capacity == 1 ? 0.0 : std::max(0.0, LayerCircleDiameter(p, k) / 2.0);
+        const double radius = LayerRadius_mm(p, k);
         for (long long i = 0; i < count; ++i, ++pass) {
             const double angle = 2.0 * kPi * double(i) / double(count);
             PlacedWire wire;

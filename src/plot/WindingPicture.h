@@ -47,6 +47,10 @@ struct WindingPicture {
     bool Drawable() const;
 };
 
+// The radius of the circle that carries the wire centres of a layer (index into layers), mm: the
+// layer's diameter less a pitch, or 0 for a layer with room for a single pass in the middle.
+double LayerRadius_mm(const WindingPicture& picture, std::size_t layer);
+
 // The largest winding drawn pass by pass; beyond it a screen shows no single wire anyway, and the
 // layers are drawn as solid rings.
 inline constexpr long long kMaxDrawnWires = 250000;
