@@ -17,9 +17,12 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -122,7 +125,9 @@ void CurvesWindow::BuildWindow()
     buttons->addWidget(close);
     layout->addLayout(buttons);
 
-    resize(1180, 780);
+    // Room for four pictures and the table side by side, within a small laptop's screen.
+    const QRect available = screen()->availableGeometry();
+    resize(std::min(1180, available.width() * 9 / 10), std::min(720, available.height() * 9 / 10));
     ShowAnalysis();
 }
 

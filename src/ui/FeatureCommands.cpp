@@ -10,23 +10,27 @@
 #include <QMenuBar>
 #include <QSignalBlocker>
 
-// The commands beyond the design itself sit in the menu bar after the two of the program's start.
+// The commands beyond the design itself sit in the menu bar after the two of the program's start;
+// each opens a window of its own, and its shortcut works wherever the main window has the focus.
 void CKalvexDlg::AddFeatureCommands()
 {
+    const auto command = [this](const QString& text, QKeyCombination key, const QString& tip,
+                                void (CKalvexDlg::*handler)()) {
+        QAction* action = m_menuBar->addAction(text);
+        action->setShortcut(QKeySequence(key));
+        action->setShortcutContext(Qt::WindowShortcut);
+        action->setToolTip(tip);
+        addAction(action);
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
     m_menuBar->addSeparator();
-    m_adviserAction = m_menuBar->addAction(QStringLiteral("Подбор сердечника"));
-    m_adviserAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
-    m_adviserAction->setShortcutContext(Qt::WindowShortcut);
-    m_adviserAction->setToolTip(QStringLiteral("Все сердечники базы со всеми материалами и пакетами (Ctrl+F)"));
-    addAction(m_adviserAction);
-    connect(m_adviserAction, &QAction::triggered, this, &CKalvexDlg::OnAdviser);
-
-    m_curvesAction = m_menuBar->addAction(QStringLiteral("Графики"));
-    m_curvesAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
-    m_curvesAction->setShortcutContext(Qt::WindowShortcut);
-    m_curvesAction->setToolTip(QStringLiteral("L(I), µ(H), B(H), обмотка и разброс проницаемости (Ctrl+G)"));
-    addAction(m_curvesAction);
-    connect(m_curvesAction, &QAction::triggered, this, &CKalvexDlg::OnCurves);
+    m_adviserAction = command(QStringLiteral("Подбор сердечника"), Qt::CTRL | Qt::Key_F,
+                              QStringLiteral("Все сердечники базы со всеми материалами и пакетами (Ctrl+F)"),
+                              &CKalvexDlg::OnAdviser);
+    m_curvesAction = command(QStringLiteral("Графики"), Qt::CTRL | Qt::Key_G,
+                             QStringLiteral("L(I), µ(H), B(H), обмотка и разброс проницаемости (Ctrl+G)"),
+                             &CKalvexDlg::OnCurves);
 }
 
 void CKalvexDlg::OnAdviser()
