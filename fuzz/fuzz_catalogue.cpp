@@ -19,8 +19,6 @@ const std::array<QString, 5> kKeys = {QStringLiteral("OD"), QStringLiteral("ID")
 // No name in the text of the file can hold a character outside Windows-1251.
 const QString kAbsentName = QStringLiteral("\u4E00");
 
-QString Stored(const QString& text) { return DecodeCp1251(EncodeCp1251(text)); }
-
 // Every "[" has its "]" before the next "[": each "[" starts one entry of the list.
 bool EveryBracketClosed(const QString& text) { return ScanCoreNames(text).size() == text.count(u'['); }
 
@@ -35,10 +33,12 @@ void CheckMemoryAndDiskAgree(const CoreCatalogue& catalogue)
     Require(fresh.text == catalogue.text && fresh.textAfterZero == catalogue.textAfterZero);
 }
 
-bool HoldsZero(const CoreEntry& entry)
+// A zero would end the file's text there at the next reading; a character Windows-1251 lacks would
+// be stored as "?". Either way the record is refused.
+bool Unstorable(const CoreEntry& entry)
 {
     for (const QString* field : {&entry.name, &entry.OD, &entry.ID, &entry.H, &entry.Ae, &entry.le})
-        if (field->contains(QChar(u'\0'))) return true;
+        if (field->contains(QChar(u'\0')) || !FitsCp1251(*field)) return true;
     return false;
 }
 
@@ -53,9 +53,8 @@ CoreEntry NextEntry(FuzzInput& input)
 // text before them can be taken for its name or its keys.
 void CheckAdded(const CoreCatalogue& catalogue, const QString& oldText, const QStringList& oldNames, const CoreEntry& entry)
 {
-    const std::array<QString, 5> values = {Stored(entry.OD), Stored(entry.ID), Stored(entry.H), Stored(entry.Ae),
-                                           Stored(entry.le)};
-    const QString name = Stored(entry.name);
+    const std::array<QString, 5> values = {entry.OD, entry.ID, entry.H, entry.Ae, entry.le};
+    const QString& name = entry.name;
     bool bracketFree = !HasBrackets(name);
     for (const QString& value : values) bracketFree = bracketFree && !HasBrackets(value);
     if (!EveryBracketClosed(oldText) || !bracketFree) return;
@@ -95,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     CoreCatalogue catalogue;
     Require(LoadCatalogue(catalogue, path).status == CatalogueLoadStatus::Loaded);
-    // A delete that finds nothing still rewrites the file: every byte must come back.
+    // A delete that finds nothing leaves every byte of the file as it was.
     Require(RemoveCoreRecord(catalogue, kAbsentName).written);
     Require(ReadRawFile(path) == file);
     CheckMemoryAndDiskAgree(catalogue);
@@ -107,13 +106,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 0: {
             const CoreEntry entry = NextEntry(input);
             const FileWriteResult added = AppendCoreRecord(catalogue, entry);
-            if (HoldsZero(entry)) {
-                // Refused: the zero would end the file's text there at the next reading.
+            if (Unstorable(entry)) {
                 Require(!added.written && !added.error.isEmpty() && catalogue.text == oldText);
+                Require(ReadRawFile(path) == EncodeCp1251(oldText) + EncodeCp1251(catalogue.textAfterZero));
                 break;
             }
             Require(added.written);
-            Require(catalogue.text == oldText + Stored(CoreRecordText(entry)));
+            Require(catalogue.text == oldText + CoreRecordText(entry));
             CheckAdded(catalogue, oldText, oldNames, entry);
             break;
         }

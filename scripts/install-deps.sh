@@ -1,17 +1,32 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the program need, where they are missing,
-# and those named as arguments (what a packaging script needs besides).
+# Installs the Debian packages that are missing.
+#   scripts/install-deps.sh [PACKAGE...]            everything the build, the tests, the benchmarks,
+#                                                   the fuzzing and the program need, and the packages named
+#   scripts/install-deps.sh --package [PACKAGE...]  only what building and checking the Debian package needs
 set -euo pipefail
 
-packages=(
-  cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-svg-dev qt6-translations-l10n
+# The compiler, the build tools and the toolkit: enough to build the program.
+build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev)
+# Building the Debian package from that build: its dependencies (dpkg-shlibdeps), the file types
+# CPack asks for, the date of the last commit, and the package checker.
+package=(dpkg-dev file git lintian)
+# The tests, the benchmarks and the fuzzing, with what the program itself uses at run time; the
+# circuit simulator and the PDF tools check the SPICE model and the report.
+tests=(
+  qt6-translations-l10n fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth fonts-dejavu-core
+  xvfb xauth
   desktop-file-utils appstream
-  "$@"
+  ngspice poppler-utils
 )
+
+if [ "${1:-}" = --package ]; then
+  shift
+  packages=("${build[@]}" "${package[@]}" "$@")
+else
+  packages=("${build[@]}" "${tests[@]}" "$@")
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -12,7 +12,7 @@
 namespace {
 
 // Below this many candidates a second thread costs more than it saves.
-constexpr std::size_t kCandidatesPerThread = 2000;
+constexpr std::size_t kCandidatesPerThread = 400;
 
 // What every candidate of the sweep shares: the electrical inputs read once, and the material each
 // library entry resolves to when its name is chosen in the main window.
@@ -69,7 +69,27 @@ void SweepCores(const SweepContext& context, std::span<const AdviserCore> cores,
         SweepCore(context, cores[i], int(i), candidates.data() + i * CandidatesPerCore());
 }
 
-const QString& MaterialName(const Candidate& c) { return MaterialLibrary()[std::size_t(c.material)].name; }
+// Marks the front among completed candidates given in the order of total loss, then volume. Walks
+// the groups of equal loss from the lowest: a candidate is dominated by a lower loss with no more
+// volume, or by an equal loss with strictly less volume.
+template <typename Range, typename Deref>
+void MarkFrontOfOrdered(Range&& ordered, Deref at)
+{
+    double leastVolumeOfLowerLoss = std::numeric_limits<double>::infinity();
+    const std::size_t n = std::size(ordered);
+    for (std::size_t first = 0; first < n;) {
+        const double loss = at(ordered[first]).shown.Ptot;
+        std::size_t last = first;
+        while (last < n && at(ordered[last]).shown.Ptot == loss) ++last;
+        const double groupLeastVolume = at(ordered[first]).Ve;
+        for (std::size_t i = first; i < last; ++i) {
+            Candidate& c = at(ordered[i]);
+            c.pareto = c.Ve == groupLeastVolume && c.Ve < leastVolumeOfLowerLoss;
+        }
+        leastVolumeOfLowerLoss = std::min(leastVolumeOfLowerLoss, groupLeastVolume);
+        first = last;
+    }
+}
 
 }  // namespace
 
@@ -87,8 +107,8 @@ std::vector<Candidate> SweepCandidates(const ChokeDesign& design, std::span<cons
     SweepCores(context, cores, 0, cores.size() / threads, candidates);
     for (std::thread& worker : workers) worker.join();
 
-    MarkParetoFront(candidates);
     SortCandidates(candidates);
+    MarkSortedParetoFront(candidates);
     return candidates;
 }
 
@@ -102,33 +122,71 @@ void MarkParetoFront(std::vector<Candidate>& candidates)
     std::sort(completed.begin(), completed.end(), [](const Candidate* a, const Candidate* b) {
         return std::tie(a->shown.Ptot, a->Ve) < std::tie(b->shown.Ptot, b->Ve);
     });
-    // Walk the groups of equal loss from the lowest. A candidate is dominated by a lower loss with no
-    // more volume, or by an equal loss with strictly less volume.
-    double leastVolumeOfLowerLoss = std::numeric_limits<double>::infinity();
-    for (std::size_t first = 0; first < completed.size();) {
-        std::size_t last = first;
-        while (last < completed.size() && completed[last]->shown.Ptot == completed[first]->shown.Ptot) ++last;
-        const double groupLeastVolume = completed[first]->Ve;  // sorted by volume within the group
-        for (std::size_t i = first; i < last; ++i)
-            completed[i]->pareto = completed[i]->Ve == groupLeastVolume && completed[i]->Ve < leastVolumeOfLowerLoss;
-        leastVolumeOfLowerLoss = std::min(leastVolumeOfLowerLoss, groupLeastVolume);
-        first = last;
-    }
+    MarkFrontOfOrdered(completed, [](Candidate* c) -> Candidate& { return *c; });
+}
+
+void MarkSortedParetoFront(std::vector<Candidate>& candidates)
+{
+    std::size_t completed = 0;
+    while (completed < candidates.size() && IsCompleted(candidates[completed].outcome)) ++completed;
+    for (std::size_t i = completed; i < candidates.size(); ++i) candidates[i].pareto = false;
+    MarkFrontOfOrdered(std::span<Candidate>(candidates.data(), completed), [](Candidate& c) -> Candidate& { return c; });
 }
 
 void SortCandidates(std::vector<Candidate>& candidates)
 {
-    std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
-        const bool aDone = IsCompleted(a.outcome), bDone = IsCompleted(b.outcome);
-        if (aDone != bDone) return aDone;
-        if (aDone) {
-            if (a.shown.Ptot != b.shown.Ptot) return a.shown.Ptot < b.shown.Ptot;
-            if (a.Ve != b.Ve) return a.Ve < b.Ve;
-        }
-        if (a.core != b.core) return a.core < b.core;
-        if (a.material != b.material) return MaterialName(a) < MaterialName(b);
-        return a.stack < b.stack;
+    // Material names ranked once, so that the order never compares texts.
+    std::vector<int> materialRank(MaterialLibrary().size());
+    std::vector<int> byName(materialRank.size());
+    for (std::size_t i = 0; i < byName.size(); ++i) byName[i] = int(i);
+    std::sort(byName.begin(), byName.end(), [](int a, int b) {
+        return MaterialLibrary()[std::size_t(a)].name < MaterialLibrary()[std::size_t(b)].name;
     });
+    for (std::size_t r = 0; r < byName.size(); ++r) materialRank[std::size_t(byName[r])] = int(r);
+
+    // The keys in a small record each: sorting them moves far less than sorting the candidates.
+    struct Key {
+        bool stopped;
+        double Ptot, Ve;
+        int core, material, stack;
+        std::size_t index;
+    };
+    std::vector<Key> keys;
+    keys.reserve(candidates.size());
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        const Candidate& c = candidates[i];
+        const bool stopped = !IsCompleted(c.outcome);
+        keys.push_back({stopped, stopped ? 0.0 : c.shown.Ptot, stopped ? 0.0 : c.Ve, c.core,
+                        materialRank[std::size_t(c.material)], c.stack, i});
+    }
+    const auto before = [](const Key& a, const Key& b) {
+        return std::tie(a.stopped, a.Ptot, a.Ve, a.core, a.material, a.stack) <
+               std::tie(b.stopped, b.Ptot, b.Ve, b.core, b.material, b.stack);
+    };
+    // A large sweep sorts its two halves at once, then merges them.
+    const auto middle = keys.begin() + std::ptrdiff_t(keys.size() / 2);
+    if (keys.size() >= 2 * kCandidatesPerThread && std::thread::hardware_concurrency() > 1) {
+        std::thread firstHalf([&] { std::sort(keys.begin(), middle, before); });
+        std::sort(middle, keys.end(), before);
+        firstHalf.join();
+        std::inplace_merge(keys.begin(), middle, keys.end(), before);
+    } else {
+        std::sort(keys.begin(), keys.end(), before);
+    }
+
+    // The candidates copied into their order, by both processors for a large sweep.
+    std::vector<Candidate> sorted(candidates.size());
+    const auto copy = [&](std::size_t first, std::size_t last) {
+        for (std::size_t i = first; i < last; ++i) sorted[i] = candidates[keys[i].index];
+    };
+    if (keys.size() >= 2 * kCandidatesPerThread && std::thread::hardware_concurrency() > 1) {
+        std::thread firstHalf(copy, 0, keys.size() / 2);
+        copy(keys.size() / 2, keys.size());
+        firstHalf.join();
+    } else {
+        copy(0, keys.size());
+    }
+    candidates = std::move(sorted);
 }
 
 ResultTexts CandidateResultTexts(const Candidate& candidate)

@@ -34,6 +34,9 @@ std::vector<Candidate> SweepCandidates(const ChokeDesign& design, std::span<cons
 // and a volume lower than or equal to its own, one of them strictly lower.
 void MarkParetoFront(std::vector<Candidate>& candidates);
 
+// The same for candidates already in the default order: one pass over the completed ones.
+void MarkSortedParetoFront(std::vector<Candidate>& candidates);
+
 // The default order of the adviser (see SweepCandidates).
 void SortCandidates(std::vector<Candidate>& candidates);
 

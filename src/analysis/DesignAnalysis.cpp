@@ -6,6 +6,7 @@
 #include "calc/WireTable.h"
 #include "cores/CoreEntry.h"
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -77,44 +78,57 @@ DesignFigures ComputeDesignFigures(const DesignCase& c, const Material& material
             ComputeWorstCase(c, material, core, n, tolerance_pct)};
 }
 
-DesignAnalysis AnalyseCalculatedDesign(const ChokeDesign& calculated, double tolerance_pct)
+RecalculatedDesign RecalculateDesign(const ChokeDesign& calculated)
 {
-    DesignAnalysis a;
-    const auto stopped = [&a](RunOutcome outcome, const QString& why) {
-        a.status = AnalysisStatus::Stopped;
-        a.outcome = outcome;
-        a.why = why;
-        return a;
+    RecalculatedDesign r;
+    const auto stopped = [&r](RunOutcome outcome, const QString& why) {
+        r.status = AnalysisStatus::Stopped;
+        r.outcome = outcome;
+        r.why = why;
+        return r;
     };
 
     ChokeDesign d = calculated;  // reading the inputs rewrites their texts
     const InputNumbers in = ReadInputNumbers(d);
     ComputeCoreGeometry(d);
+    r.core = d.coreValue;
     if (const auto rejected = FindRejectedInput(d, in)) return stopped(RunOutcome::StoppedByInput, *rejected);
-    const Material* material = FindMaterial(d.mater);
-    if (!material) return stopped(RunOutcome::StoppedByMaterial, UnknownMaterialMessage(d.mater));
+    r.material = FindMaterial(d.mater);
+    if (!r.material) return stopped(RunOutcome::StoppedByMaterial, UnknownMaterialMessage(d.mater));
     const DesignCase asTyped = DesignCaseOf(d, in);
 
-    a.core = d.coreValue;
     if (calculated.result.empty()) {
-        const DesignNumbers n = ComputeDesignNumbers(asTyped, *material, d.coreValue);
+        DesignNumbers n = ComputeDesignNumbers(asTyped, *r.material, r.core);
         if (!IsCompleted(n.outcome)) {
-            a.numbers = n;
-            return stopped(n.outcome, StopMessage(n.outcome));
+            r.n = std::move(n);
+            return stopped(r.n.outcome, StopMessage(r.n.outcome));
         }
-        a.why = kNotCalculated;
-        return a;
+        r.why = kNotCalculated;
+        return r;
     }
     for (const DesignCase& c : RunReadings(calculated, asTyped)) {
-        const DesignNumbers n = ComputeDesignNumbers(c, *material, d.coreValue);
+        DesignNumbers n = ComputeDesignNumbers(c, *r.material, r.core);
         if (IsCompleted(n.outcome) && SameTexts(FormatResultTexts(n.shown), calculated.result)) {
-            a.status = AnalysisStatus::Ready;
-            a.outcome = n.outcome;
-            a.figures = ComputeDesignFigures(c, *material, d.coreValue, n, tolerance_pct);
-            a.numbers = n;
-            return a;
+            r.status = AnalysisStatus::Ready;
+            r.outcome = n.outcome;
+            r.c = c;
+            r.n = std::move(n);
+            return r;
         }
     }
-    a.why = kResultsOutOfDate;
+    r.why = kResultsOutOfDate;
+    return r;
+}
+
+DesignAnalysis AnalyseCalculatedDesign(const ChokeDesign& calculated, double tolerance_pct)
+{
+    const RecalculatedDesign r = RecalculateDesign(calculated);
+    DesignAnalysis a;
+    a.status = r.status;
+    a.outcome = r.outcome;
+    a.why = r.why;
+    a.numbers = r.n;
+    a.core = r.core;
+    if (r.status == AnalysisStatus::Ready) a.figures = ComputeDesignFigures(r.c, *r.material, r.core, r.n, tolerance_pct);
     return a;
 }

@@ -40,9 +40,23 @@ struct DesignAnalysis {
     CoreNumbers core;
 };
 
-// The figures of a design just calculated by RunCalculation (its inputs as the run left them, its
-// core and result texts), from the same numbers the run had: the run's write-backs (a wanted
-// diameter replaced by its two-decimal text, a minimum current of 0 replaced by its three-decimal
-// text) are undone by taking the reading whose result texts are the ones the design shows.
+// The numbers of a design just calculated by RunCalculation, as its run had them.
+struct RecalculatedDesign {
+    AnalysisStatus status = AnalysisStatus::NotCalculated;
+    RunOutcome outcome = RunOutcome::Completed;  // of the calculation, when it was repeated
+    QString why;                                 // empty when ready
+    DesignCase c{};                              // the reading of the run, when ready
+    const Material* material = nullptr;
+    CoreNumbers core;  // the ring and the stack derived from its count
+    DesignNumbers n;   // when ready: the numbers behind the result texts the design shows
+};
+
+// The design (its inputs as the run left them, its core and result texts) taken through the
+// numbers-only calculation again: the run's write-backs (a wanted diameter replaced by its
+// two-decimal text, a minimum current of 0 replaced by its three-decimal text) are undone by taking
+// the reading whose result texts are the ones the design shows.
+RecalculatedDesign RecalculateDesign(const ChokeDesign& design);
+
+// The figures of a design just calculated by RunCalculation, from the same numbers the run had.
 // Tolerance in percent, 0 to kMaxTolerance_pct.
 DesignAnalysis AnalyseCalculatedDesign(const ChokeDesign& design, double tolerance_pct = kDefaultTolerance_pct);

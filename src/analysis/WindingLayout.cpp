@@ -1,6 +1,5 @@
 #include "analysis/WindingLayout.h"
 
-#include "calc/Constants.h"
 #include "calc/WireTable.h"
 
 #include <algorithm>
@@ -36,26 +35,4 @@ WindingLayout ComputeWindingLayout(const DesignNumbers& n, const CoreNumbers& co
     // A last layer of one wire in a window narrower than two pitches leaves nothing free.
     layout.freeDiameter_mm = std::max(0.0, core.ID - 2.0 * model.dpitch * double(layout.layers.size()));
     return layout;
-}
-
-std::vector<PassPlace> PlacePasses(const WindingLayout& layout)
-{
-    std::vector<PassPlace> places;
-    places.reserve(std::size_t(std::max(layout.passes, 0LL)));
-    const int strands = std::max(layout.strands, 1);
-    long long pass = 0;
-    for (std::size_t layer = 0; layer < layout.layers.size(); ++layer) {
-        const WoundLayer& l = layout.layers[layer];
-        const double radius = l.centreDiameter_mm / 2.0;
-        // Neighbours touch at the pitch: each takes the angle 2·asin(pitch / centre diameter).
-        const double step = l.centreDiameter_mm >= layout.dpitch_mm
-                                ? 2.0 * std::asin(layout.dpitch_mm / l.centreDiameter_mm)
-                                : 0.0;
-        for (long long k = 0; k < l.passes; ++k, ++pass) {
-            const double angle = kPi / 2.0 - double(k) * step;
-            places.push_back({radius * std::cos(angle), radius * std::sin(angle), int(layer), pass / strands,
-                              int(pass % strands)});
-        }
-    }
-    return places;
 }

@@ -12,7 +12,8 @@ struct WoundLayer {
 };
 
 // How the winding sits in the ring's window: the layers the passes use, from the window's edge
-// (the ring's inner surface) toward its centre, filled in order, and what the picture needs.
+// (the ring's inner surface) toward its centre, filled in order, and what the picture needs (the
+// winding picture places each pass from it).
 struct WindingLayout {
     std::vector<WoundLayer> layers;  // only the layers that hold passes
     long long passes = 0;            // strands·N
@@ -30,15 +31,3 @@ struct WindingLayout {
 
 // The layout of a completed design, whose layer model has room for all its passes.
 WindingLayout ComputeWindingLayout(const DesignNumbers& n, const CoreNumbers& core);
-
-// Where one pass crosses the window, seen from above: the ring's centre at the origin, y up.
-struct PassPlace {
-    double x_mm, y_mm;
-    int layer;      // 0 for the layer at the window's edge
-    long long turn; // 0-based; the strands of a turn are consecutive passes
-    int strand;     // 0-based within its turn
-};
-
-// Every pass at its place: in each layer the passes lie side by side at the wire pitch along the
-// circle of the wire centres, starting at the top and going clockwise. One entry per pass.
-std::vector<PassPlace> PlacePasses(const WindingLayout& layout);

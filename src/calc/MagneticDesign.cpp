@@ -71,6 +71,9 @@ TurnsOutcome FindTurns(const Material& material, const MagneticCore& core, const
         const double root = std::ceil(std::sqrt(op.L / t.AL));
         // Zero turns (an inductance factor beyond any number) or more than can be wound: no design.
         if (!(root >= 1.0 && root <= kMaxTurns)) return {std::nullopt, true};
+        // Each pass depends on the turns alone: once a pass keeps the turns of the one before, every
+        // remaining pass would repeat it exactly.
+        if (pass > 0 && int(root) == t.N) break;
         t.N = int(root);
         if (!BiasAt(op.Ibias, material, core, t)) return {};
     }

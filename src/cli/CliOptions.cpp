@@ -73,6 +73,13 @@ CliParseResult ParseCliArguments(const QStringList& arguments)
         };
         const auto is = [&arg](const QString& name) { return arg == name || arg.startsWith(name + u'='); };
 
+        if (const ExportOptionTaken taken = TakeExportOption(arguments, i, options.exports); taken.taken) {
+            if (!taken.error.isEmpty()) {
+                result.error = taken.error;
+                return result;
+            }
+            continue;
+        }
         if (arg == QStringLiteral("--help") || arg == QStringLiteral("-h")) {
             options.help = true;
         } else if (arg == QStringLiteral("--json")) {
@@ -118,6 +125,7 @@ CliParseResult ParseCliArguments(const QStringList& arguments)
     }
     if (options.json && options.csv) result.error = QStringLiteral("--json и --csv вместе не бывают: выберите один вывод");
     if (result.error.isEmpty()) result.error = CheckAnalysisOptions(options, toleranceGiven);
+    if (result.error.isEmpty()) result.error = ExportOptionsConflict(options.exports, options.rank);
     return result;
 }
 
@@ -125,7 +133,8 @@ QString CliHelpText()
 {
     return QStringLiteral(
         "Использование: kalvex-cli [--catalogue FILE] [--set KEY=VALUE]...\n"
-        "                          [--json [--curves] [--tolerance PERCENT]] [DESIGN_FILE]\n"
+        "                          [--json [--curves] [--tolerance PERCENT] | --csv]\n"
+        "                          [--spice FILE [--dialect ngspice|ltspice]] [DESIGN_FILE]\n"
         "               kalvex-cli --rank [--json | --csv] [--catalogue FILE] [--set KEY=VALUE]... [DESIGN_FILE]\n"
         "\n"
         "Расчет дросселя на кольце из распыленного материала без окна программы, так же, как\n"
@@ -157,8 +166,9 @@ QString CliHelpText()
         "                     и пакетом из 1, 2 и 3 колец при тех же электрических данных (core, mater\n"
         "                     и stek не важны) и вывести рассчитанные варианты по возрастанию полных\n"
         "                     потерь, затем объема; «*» - фронт Парето (нет варианта с меньшими и\n"
-        "                     потерями, и объемом)\n"
-        "  --csv              с --rank: строка заголовка и строка на каждый рассчитанный вариант\n"
+        "                     потерями, и объемом)\n") +
+           ExportOptionsHelp() +
+           QStringLiteral(
         "  -h, --help         эта справка\n"
         "\n"
         "Вывод (UTF-8):\n"
@@ -187,5 +197,5 @@ QString CliHelpText()
         "Код завершения:\n"
         "  0  расчет выполнен (в том числе с предупреждениями); с --rank: рассчитан хотя бы один вариант\n"
         "  1  расчет прерван или сердечник не выбран; с --rank: не рассчитан ни один вариант\n"
-        "  2  ошибка в командной строке или файл не удалось прочитать\n");
+        "  2  ошибка в командной строке, файл не удалось прочитать или модель SPICE не удалось записать\n");
 }

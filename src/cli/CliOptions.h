@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/WorstCase.h"
+#include "cli/ExportOptions.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,11 +13,12 @@
 struct CliOptions {
     bool help = false;
     bool json = false;
-    bool csv = false;   // comma-separated rows (with --rank)
+    bool csv = false;   // one design: tab-separated lines; with --rank: comma-separated rows
     bool rank = false;  // rank every core × material × stack of the catalogue
     QString catalogue;   // empty: BaseRingCores.txt in the current folder
     QString designFile;  // empty: start from the construction defaults
     std::vector<std::pair<QString, QString>> sets;  // --set KEY=VALUE, in the order given
+    ExportOptions exports;
 
     // The analysis beside the JSON of a completed run.
     bool curves = false;                            // --curves: add the curves and the winding

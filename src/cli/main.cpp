@@ -3,6 +3,7 @@
 #include "advise/CoreSweep.h"
 #include "analysis/DesignAnalysis.h"
 #include "calc/CalculationRun.h"
+#include "cli/CliExports.h"
 #include "cli/CliOptions.h"
 #include "cli/CliReport.h"
 #include "cli/RankReport.h"
@@ -122,6 +123,11 @@ int main(int argc, char** argv)
         MessageCollector collector;
         const RunOutcome outcome = RunCalculation(design, collector);
         report.messages = collector.messages;
+        // The table has no place for the run's notices; a stop reports its own message below.
+        if (options.csv) {
+            const qsizetype notices = collector.messages.size() - (IsCompleted(outcome) ? 0 : 1);
+            for (qsizetype k = 0; k < notices; ++k) Fail(kExitCompleted, collector.messages[k].simplified());
+        }
         if (IsCompleted(outcome)) {
             report.outcome = CliOutcome::Completed;
             status = kExitCompleted;
@@ -134,6 +140,12 @@ int main(int argc, char** argv)
                                                                            : collector.messages.last()));
         }
     }
-    Print(stdout, options.json ? ReportAsJson(report) : ReportAsText(report));
+    const QByteArray out = options.csv ? ReportAsTable(report)
+                           : options.json      ? ReportAsJson(report)
+                                               : ReportAsText(report);
+    Print(stdout, out);
+
+    if (const SpiceExportOutcome model = ExportSpiceModel(options.exports, report); model.failed)
+        return Fail(model.writeFault ? kExitUsage : kExitStopped, model.message);
     return status;
 }

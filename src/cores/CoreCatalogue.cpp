@@ -4,8 +4,10 @@
 
 #include <QCollator>
 #include <QLocale>
+#include <QLockFile>
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <numeric>
 
@@ -19,9 +21,23 @@ QString CatalogueWriteError(const CoreCatalogue& catalogue, const QString& reaso
         .arg(catalogue.fileName, reason);
 }
 
-// Writes a changed text over the file; only a complete write changes the catalogue in memory, and
-// then to exactly what the file holds (a character Windows-1251 lacks is stored as "?").
-FileWriteResult StoreCatalogueText(CoreCatalogue& catalogue, const QString& newText)
+QString LockFailure(const QLockFile& lock, const QString& fileName)
+{
+    switch (lock.error()) {
+    case QLockFile::LockFailedError: return QStringLiteral("его сейчас изменяет другая копия программы; повторите попытку");
+    case QLockFile::PermissionError: return QStringLiteral("нет прав на создание файла блокировки рядом с ним");
+    default: break;
+    }
+    // The lock file could be made but not written: most often the disk is full.
+    const QString reason = NewFileRefusal(fileName);
+    return reason.isEmpty() ? QStringLiteral("не удалось создать файл блокировки рядом с ним") : reason;
+}
+
+// One add or delete: the file is read afresh under its lock, the change is applied to what it holds
+// now, and the result replaces it; so cores another window or a text editor put there meanwhile
+// stay, and every byte the change does not touch is written back as it was. Only a complete write
+// changes the catalogue in memory, and then to exactly what the file holds.
+FileWriteResult ChangeCatalogueFile(CoreCatalogue& catalogue, const std::function<QString(const QString&)>& change)
 {
     FileWriteResult result;
     if (catalogue.loadStatus == CatalogueLoadStatus::Unreadable) {
@@ -31,15 +47,74 @@ FileWriteResult StoreCatalogueText(CoreCatalogue& catalogue, const QString& newT
                            .arg(catalogue.fileName);
         return result;
     }
-    const QByteArray encoded = EncodeCp1251(newText);
-    result = ReplaceFileContents(catalogue.fileName, encoded + EncodeCp1251(catalogue.textAfterZero));
-    if (!result.written) {
-        result.error = CatalogueWriteError(catalogue, result.error);
+    // A protected file or folder is named as such, not as a lock that cannot be made there.
+    if (const QString refusal = ReplaceRefusal(catalogue.fileName); !refusal.isEmpty()) {
+        result.error = CatalogueWriteError(catalogue, refusal);
         return result;
     }
+    QLockFile lock(LockFileNameFor(catalogue.fileName));
+    if (!lock.tryLock(catalogue.lockWaitMs)) {
+        result.error = CatalogueWriteError(catalogue, LockFailure(lock, catalogue.fileName));
+        return result;
+    }
+
+    const FileReadResult read = ReadWholeFile(catalogue.fileName);
+    if (read.status == FileReadStatus::Unreadable) {
+        result.error = CatalogueWriteError(catalogue, QStringLiteral("его не удалось прочитать заново (%1)").arg(read.error));
+        return result;
+    }
+    // A file removed meanwhile counts as empty: an add creates it anew, as at the first add.
+    const QByteArrayView textBytes = TextBeforeZero(read.bytes);
+    const QByteArrayView bytesAfterZero = QByteArrayView(read.bytes).sliced(textBytes.size());
+    const QString current = DecodeCp1251(textBytes);
+    const QByteArray encoded = EncodeCp1251(change(current));
+
+    // A change that changes nothing leaves the file alone, and a missing one missing.
+    const bool changed = QByteArrayView(encoded) != textBytes;
+    if (changed) {
+        result = ReplaceFileContents(catalogue.fileName, encoded + bytesAfterZero.toByteArray());
+        if (!result.written) {
+            result.error = CatalogueWriteError(catalogue, result.error);
+            return result;
+        }
+    }
+    result.written = true;
     catalogue.text = DecodeCp1251(encoded);
-    if (catalogue.loadStatus == CatalogueLoadStatus::Missing) catalogue.loadStatus = CatalogueLoadStatus::Loaded;
+    catalogue.textAfterZero = DecodeCp1251(bytesAfterZero);
+    catalogue.loadStatus = changed || read.status == FileReadStatus::Read ? CatalogueLoadStatus::Loaded
+                                                                           : CatalogueLoadStatus::Missing;
     return result;
+}
+
+// Why the new record cannot be stored as typed; empty when it can.
+QString NewRecordRefusal(const CoreEntry& entry)
+{
+    const std::initializer_list<const QString*> fields = {&entry.name, &entry.OD, &entry.ID, &entry.H, &entry.Ae, &entry.le};
+    // The text of the file ends at its first zero byte: a record holding one would cut itself and
+    // every later core off the catalogue at the next start, while the list in memory still showed them.
+    for (const QString* field : fields) {
+        if (field->contains(QChar(u'\0')))
+            return QStringLiteral("Сердечник «%1» не добавлен: в его имени или размерах стоит нулевой символ, "
+                                  "на котором файл базы данных обрывается.\nБаза данных не изменена.")
+                .arg(QString(entry.name).replace(QChar(u'\0'), u'?'));
+    }
+    // The file holds Windows-1251 text: any other character would be stored as "?", and the core
+    // would be listed under a name nobody typed.
+    QStringList lacking;
+    for (const QString* field : fields)
+        for (const QString& character : CharactersOutsideCp1251(*field))
+            if (!lacking.contains(character)) lacking.append(character);
+    if (lacking.isEmpty()) return {};
+    QStringList shown;
+    for (const QString& character : lacking) {
+        // An invisible character is named by its code, which the user can look up.
+        shown.append(character.size() == 1 && !character[0].isPrint()
+                         ? QStringLiteral("U+%1").arg(uint(character[0].unicode()), 4, 16, QChar(u'0')).toUpper()
+                         : u'«' + character + u'»');
+    }
+    return QStringLiteral("Сердечник «%1» не добавлен: в его имени или размерах есть символы, которых нет в кодировке "
+                          "файла базы данных (Windows-1251): %2.\nЗамените их и добавьте сердечник снова.")
+        .arg(entry.name, shown.join(QStringLiteral(", ")));
 }
 
 }  // namespace
@@ -153,28 +228,24 @@ QString CoreRecordText(const CoreEntry& entry)
 
 FileWriteResult AppendCoreRecord(CoreCatalogue& catalogue, const CoreEntry& entry)
 {
-    // The text of the file ends at its first zero byte: a record holding one would cut itself and
-    // every later core off the catalogue at the next start, while the list in memory still showed them.
-    for (const QString* field : {&entry.name, &entry.OD, &entry.ID, &entry.H, &entry.Ae, &entry.le}) {
-        if (field->contains(QChar(u'\0'))) {
-            FileWriteResult refused;
-            refused.error = QStringLiteral("Сердечник «%1» не добавлен: в его имени или размерах стоит нулевой символ, "
-                                           "на котором файл базы данных обрывается.\nБаза данных не изменена.")
-                                .arg(QString(entry.name).replace(QChar(u'\0'), u'?'));
-            return refused;
-        }
+    if (const QString refusal = NewRecordRefusal(entry); !refusal.isEmpty()) {
+        FileWriteResult refused;
+        refused.error = refusal;
+        return refused;
     }
-    return StoreCatalogueText(catalogue, catalogue.text + CoreRecordText(entry));
+    const QString record = CoreRecordText(entry);
+    return ChangeCatalogueFile(catalogue, [&record](const QString& text) { return text + record; });
 }
 
 FileWriteResult RemoveCoreRecord(CoreCatalogue& catalogue, const QString& name)
 {
-    QString newText = catalogue.text;
     const QString header = u'[' + name + u']';
-    const qsizetype start = newText.indexOf(header);
-    if (start >= 0) {
-        const qsizetype next = newText.indexOf(u'[', start + header.size());
-        newText.remove(start, (next < 0 ? newText.size() : next) - start);
-    }
-    return StoreCatalogueText(catalogue, newText);
+    return ChangeCatalogueFile(catalogue, [&header](QString text) {
+        const qsizetype start = text.indexOf(header);
+        if (start >= 0) {
+            const qsizetype next = text.indexOf(u'[', start + header.size());
+            text.remove(start, (next < 0 ? text.size() : next) - start);
+        }
+        return text;
+    });
 }

@@ -10,6 +10,8 @@
 // Names are whatever stands between "[" and the next "]"; values are found by FindKeyValue.
 
 inline const QString kCatalogueFileName = QStringLiteral("BaseRingCores.txt");
+// How long an add or a delete waits for another copy of the program to finish its own change.
+inline constexpr int kCatalogueLockWaitMs = 3000;
 inline const QString kMissingCatalogueMessage = QStringLiteral("В папке с программой отсутствует файл базы данных сердечников!");
 
 enum class CatalogueLoadStatus {
@@ -26,12 +28,13 @@ struct CatalogueLoadResult {
 
 struct CoreCatalogue {
     QString fileName = kCatalogueFileName;  // a bare name is taken in the current folder
-    QString text;           // the file's text up to its first zero byte, changed by every add and delete
+    QString text;           // the file's text up to its first zero byte, as the last add or delete left it
     QString textAfterZero;  // the zero byte and whatever follows it: never read, written back unchanged
     QStringList coreList;   // the names found in text, sorted as the core list shows them
     int currentIndex = -1;  // list position of the entry last selected; -1 when none
     int addMode = 0;        // 1 while the check box "Добавление в базу" is ticked
     CatalogueLoadStatus loadStatus = CatalogueLoadStatus::Missing;
+    int lockWaitMs = kCatalogueLockWaitMs;
 };
 
 // Reads the catalogue file into text (its whole length, however long) and records how it went.
@@ -59,10 +62,15 @@ CoreEntry ReadCoreEntry(const CoreCatalogue& catalogue, const QString& name);
 // The record as it is written for a core: header, five key lines and an empty line, CR LF ends.
 QString CoreRecordText(const CoreEntry& entry);
 
-// Appends the core's record to text and rewrites the file. On failure the file and text stay as
-// they were and error says why; written is false.
+// An add and a delete change the file as it is now, not as it was read at start-up: under the lock
+// beside the file they read it afresh, apply their one change, write it back through a temporary
+// file and leave text holding the new file. On failure the file and text stay as they were,
+// written is false and error says why, in a sentence for the user.
+
+// Appends the core's record. A name or value holding a zero character or a character that
+// Windows-1251 lacks is refused before anything is read or written.
 FileWriteResult AppendCoreRecord(CoreCatalogue& catalogue, const CoreEntry& entry);
 
-// Cuts the record headed "[name]" (up to the next "[") out of text and rewrites the file; a name
-// without a header leaves text as it is. On failure the file and text stay as they were.
+// Cuts the first record headed "[name]" (up to the next "[") out; a file without that header is
+// left as it is, unwritten.
 FileWriteResult RemoveCoreRecord(CoreCatalogue& catalogue, const QString& name);

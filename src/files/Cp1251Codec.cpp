@@ -78,3 +78,21 @@ bool FitsCp1251(QStringView text)
         if (toByte[c.unicode()] < 0) return false;
     return true;
 }
+
+QStringList CharactersOutsideCp1251(QStringView text)
+{
+    const auto& toByte = Tables().toByte;
+    QStringList characters;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i].unicode();
+        qsizetype length = 1;
+        if (QChar::isHighSurrogate(unit) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode()))
+            length = 2;
+        else if (toByte[unit] >= 0)
+            continue;
+        const QString character = text.sliced(i, length).toString();
+        if (!characters.contains(character)) characters.append(character);
+        i += length - 1;
+    }
+    return characters;
+}

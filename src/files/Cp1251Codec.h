@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 // The Windows-1251 file edge: every file of the program is single-byte Windows-1251 text.
@@ -16,3 +17,7 @@ QByteArray EncodeCp1251(QStringView text);
 
 // True when every character of the text has a byte of its own in Windows-1251.
 bool FitsCp1251(QStringView text);
+
+// The characters of the text that Windows-1251 cannot hold, each once, in the order they first
+// appear; a character outside the Basic Multilingual Plane is one entry of its two halves.
+QStringList CharactersOutsideCp1251(QStringView text);

@@ -44,6 +44,12 @@ QString FolderOf(const QString& fileName)
     return folder.isEmpty() ? QStringLiteral(".") : folder;
 }
 
+// A hidden file beside the target: ".name" and the suffix.
+QString HiddenBeside(const QString& target, const QString& suffix)
+{
+    return FolderOf(target) + QStringLiteral("/.") + QFileInfo(target).fileName() + suffix;
+}
+
 // The file a write must replace: the target of a symbolic link, so that the link stays a link.
 QString ReplacementTarget(const QString& fileName)
 {
@@ -68,6 +74,15 @@ bool WriteAll(int fd, QByteArrayView bytes, int& error)
         done += n;
     }
     return true;
+}
+
+// The new file takes the place of the old: same owner and group where this user may give them (a
+// user may give a file only a group of their own), and then the same mode, since a change of owner
+// clears the set-user and set-group bits. A file system without owners or modes is no fault.
+void KeepOwnerAndMode(int fd, const struct stat& old)
+{
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0) (void)::fchown(fd, uid_t(-1), old.st_gid);
+    (void)::fchmod(fd, old.st_mode & 07777);
 }
 
 }  // namespace
@@ -153,12 +168,11 @@ FileWriteResult ReplaceFileContents(const QString& fileName, QByteArrayView byte
     // The new contents go to a file of their own beside the old one; only a complete file replaces it.
     struct stat old {};
     const bool hadOld = ::stat(NativePath(target).constData(), &old) == 0;
-    const QString base = QFileInfo(target).fileName();
     QByteArray tempPath;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         const QString suffix = QString::number(QRandomGenerator::global()->generate(), 36);
-        tempPath = NativePath(FolderOf(target) + u'/' + u'.' + base + u'.' + suffix + QStringLiteral(".tmp"));
+        tempPath = NativePath(HiddenBeside(target, u'.' + suffix + QStringLiteral(".tmp")));
         fd = ::open(tempPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) break;
     }
@@ -169,8 +183,7 @@ FileWriteResult ReplaceFileContents(const QString& fileName, QByteArrayView byte
 
     int error = 0;
     bool ok = WriteAll(fd, bytes, error);
-    // The new file keeps the old one's permissions; a file system without modes is no fault.
-    if (ok && hadOld) (void)::fchmod(fd, old.st_mode & 07777);
+    if (ok && hadOld) KeepOwnerAndMode(fd, old);
     if (ok && ::fsync(fd) != 0) {
         error = errno;
         ok = false;
@@ -195,6 +208,24 @@ FileWriteResult ReplaceFileContents(const QString& fileName, QByteArrayView byte
     }
     result.written = true;
     return result;
+}
+
+QString LockFileNameFor(const QString& fileName)
+{
+    return HiddenBeside(ReplacementTarget(fileName), QStringLiteral(".lock"));
+}
+
+QString NewFileRefusal(const QString& fileName)
+{
+    const QByteArray probe = NativePath(HiddenBeside(ReplacementTarget(fileName), QStringLiteral(".probe")));
+    const int fd = ::open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) return errno == EEXIST ? QString() : ReasonOf(errno);
+    int error = 0;
+    const bool written = WriteAll(fd, "?", error) && ::fsync(fd) == 0;
+    if (!written && error == 0) error = errno;
+    ::close(fd);
+    ::unlink(probe.constData());
+    return written ? QString() : ReasonOf(error);
 }
 
 FileWriteResult ReplaceTextFile(const QString& fileName, const QString& text)

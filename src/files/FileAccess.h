@@ -35,9 +35,18 @@ struct FileWriteResult {
 QString ReplaceRefusal(const QString& fileName);
 
 // Replaces the file's contents by the bytes, or creates the file: the bytes go to a new file in the
-// same folder, are flushed to the disk, and that file is renamed over the old one. On any failure
-// the new file is removed and the old one stays exactly as it was.
+// same folder, are flushed to the disk, and that file is renamed over the old one. The new file
+// keeps the old one's mode, and its owner and group as far as this user may set them. On any
+// failure the new file is removed and the old one stays exactly as it was.
 FileWriteResult ReplaceFileContents(const QString& fileName, QByteArrayView bytes);
+
+// The advisory lock file of a file that is rewritten from what it holds now: hidden, beside the
+// file, or beside a symbolic link's target, so that every way to the file meets the same lock.
+QString LockFileNameFor(const QString& fileName);
+
+// Why no new file can be written beside the file (a full disk, an exhausted quota), found by
+// writing a small one there and removing it again; empty when one can.
+QString NewFileRefusal(const QString& fileName);
 
 // The same for a text: encoded in Windows-1251 (a character it cannot hold becomes "?").
 FileWriteResult ReplaceTextFile(const QString& fileName, const QString& text);

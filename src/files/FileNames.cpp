@@ -45,3 +45,10 @@ QString WithDesignExtension(const QString& typedName)
 {
     return typedName.contains(kDesignFileExtension) ? typedName : typedName + kDesignFileExtension;
 }
+
+QString ProposeFileNameWithExtension(const ChokeDesign& design, const QString& extension)
+{
+    QString name = ProposeFileName(design);
+    if (name.endsWith(kDesignFileExtension)) name.chop(kDesignFileExtension.size());
+    return name + extension;
+}

@@ -1,4 +1,4 @@
-#include "plot/WindingLayout.h"
+#include "plot/WindingViews.h"
 #include "plot/WindingPicture.h"
 
 #include <QPainter>
@@ -62,7 +62,7 @@ void PaintCentreCross(QPainter& painter, QPointF centre, double halfLength, doub
     painter.drawLine(centre - QPointF(0, halfLength), centre + QPointF(0, halfLength));
 }
 
-QPointF WireAt(const PlacedWire& w, const WindingLayout& l)
+QPointF WireAt(const PlacedWire& w, const WindingViews& l)
 {
     return l.ringCentre + QPointF(w.centre_mm.x(), -w.centre_mm.y()) * l.scale;
 }
@@ -73,7 +73,7 @@ int WireColourIndex(const WindingPicture& p, long long pass) { return p.strands 
 // smaller, each is a round dot of the wire's diameter, which every device draws much faster, so
 // that tens of thousands of passes paint within a frame and stay small in a vector file.
 void PaintWires(QPainter& painter, const WindingPicture& p, const std::vector<PlacedWire>& wires,
-                const WindingLayout& l)
+                const WindingViews& l)
 {
     const double diameter = p.insulated_mm * l.scale;
     const double rim = std::min(l.metrics.Points(0.4), 0.12 * diameter);
@@ -95,7 +95,7 @@ void PaintWires(QPainter& painter, const WindingPicture& p, const std::vector<Pl
 }
 
 // A winding too large to draw pass by pass: each layer as a ring of wire colour.
-void PaintLayerBands(QPainter& painter, const WindingPicture& p, const WindingLayout& l)
+void PaintLayerBands(QPainter& painter, const WindingPicture& p, const WindingViews& l)
 {
     painter.setPen(Qt::NoPen);
     painter.setBrush(kWireColours[0]);
@@ -112,7 +112,7 @@ void PaintLayerBands(QPainter& painter, const WindingPicture& p, const WindingLa
 
 // The cut of the section: a short thick stroke beyond the ring, an arrow toward the viewer's
 // sight and the letter.
-void PaintCutMark(QPainter& painter, const WindingPicture& p, const WindingLayout& l)
+void PaintCutMark(QPainter& painter, const WindingPicture& p, const WindingViews& l)
 {
     const PlotMetrics& m = l.metrics;
     const double em = m.lineHeight;
@@ -165,7 +165,7 @@ void PaintDimension(QPainter& painter, QPointF a, QPointF b, const QString& text
     painter.restore();
 }
 
-void PaintViewFromAbove(QPainter& painter, const WindingPicture& p, const WindingLayout& l)
+void PaintViewFromAbove(QPainter& painter, const WindingPicture& p, const WindingViews& l)
 {
     const PlotMetrics& m = l.metrics;
     const double ro = p.OD_mm / 2.0 * l.scale;
@@ -197,7 +197,7 @@ void PaintViewFromAbove(QPainter& painter, const WindingPicture& p, const Windin
 
 // The section through the axis where every layer has a pass: the rings of the stack cut and
 // hatched, each layer's wire wrapped round them at its pitch.
-void PaintSection(QPainter& painter, const WindingPicture& p, const WindingLayout& l)
+void PaintSection(QPainter& painter, const WindingPicture& p, const WindingViews& l)
 {
     const PlotMetrics& m = l.metrics;
     const double s = l.scale;
@@ -251,7 +251,7 @@ void PaintSection(QPainter& painter, const WindingPicture& p, const WindingLayou
     painter.drawText(l.sectionCaption, Qt::AlignHCenter | Qt::AlignBottom, QStringLiteral("А–А"));
 }
 
-void PaintCaptions(QPainter& painter, const WindingPicture& p, const QStringList& lines, const WindingLayout& l)
+void PaintCaptions(QPainter& painter, const WindingPicture& p, const QStringList& lines, const WindingViews& l)
 {
     painter.setFont(l.metrics.font);
     for (int i = 0; i < lines.size(); ++i) {
@@ -269,7 +269,7 @@ void PaintWindingPicture(QPainter& painter, const QRectF& area, const WindingPic
 {
     if (!painter.isActive() || area.isEmpty()) return;
     const QStringList lines = WindingCaptions(picture);
-    const WindingLayout layout = LayoutWinding(picture, area, *painter.device(), int(lines.size()));
+    const WindingViews layout = PlaceWindingViews(picture, area, *painter.device(), int(lines.size()));
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);

@@ -118,3 +118,18 @@ QStringList WindingCaptions(const WindingPicture& p)
         lines << QStringLiteral("проходов больше %1: слои показаны сплошными кольцами").arg(kMaxDrawnWires);
     return lines;
 }
+
+WindingPicture WindingPictureOf(const WindingLayout& layout)
+{
+    WindingPicture picture;
+    picture.OD_mm = layout.OD_mm;
+    picture.ID_mm = layout.ID_mm;
+    picture.H_mm = layout.H_mm;
+    picture.stackCount = layout.stackCount;
+    picture.pitch_mm = layout.dpitch_mm;
+    picture.insulated_mm = layout.insulated_mm;
+    picture.N = layout.N;
+    picture.strands = layout.strands;
+    for (const WoundLayer& layer : layout.layers) picture.layers.push_back({layer.passes, layer.capacity});
+    return picture;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/WindingLayout.h"
 #include "calc/ChokeDesign.h"
 #include "calc/DesignNumbers.h"
 
@@ -74,6 +75,9 @@ std::vector<PlacedWire> PlaceWindingWires(const WindingPicture& picture);
 // passes in order. A design stopped because the winding does not fit shows the layers full and
 // says so; no value when the calculation stopped before the winding was laid.
 std::optional<WindingPicture> WindingPictureFor(const DesignNumbers& design, const CoreNumbers& core);
+
+// The picture of the winding layout of a completed design, as the analysis of the design gives it.
+WindingPicture WindingPictureOf(const WindingLayout& layout);
 
 // A length as the picture writes it: up to `decimals` decimals, a point, no trailing zeros.
 QString WindingLengthText(double mm, int decimals);

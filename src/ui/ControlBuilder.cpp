@@ -70,6 +70,18 @@ QWidget* CreateListWithText(const ControlSpec&, QWidget* parent)
     // Leaving or confirming the text field would otherwise select an entry whose text was typed.
     QObject::disconnect(list->lineEdit(), &QLineEdit::editingFinished, list, nullptr);
     QObject::disconnect(list->lineEdit(), &QLineEdit::returnPressed, list, nullptr);
+    // A name put there by picking or by the program is read from its start, however long it is;
+    // what the user types keeps the cursor where the typing is. Setting the text the field already
+    // holds changes nothing but the cursor, so the cursor is watched as well as the text.
+    QLineEdit* field = list->lineEdit();
+    QObject::connect(field, &QLineEdit::textChanged, field, [field] {
+        if (!field->isModified())
+            field->setCursorPosition(0);
+    });
+    QObject::connect(field, &QLineEdit::cursorPositionChanged, field, [field] {
+        if (!field->hasFocus() && !field->isModified())
+            field->setCursorPosition(0);
+    });
     return list;
 }
 

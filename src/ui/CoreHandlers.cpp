@@ -6,6 +6,7 @@
 #include "ui/UiTexts.h"
 
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
@@ -25,6 +26,16 @@ void SelectListEntry(QComboBox* list, int index)
     list->setCurrentIndex(index);
     list->setEditText(index >= 0 && index < list->count() ? list->itemText(index) : QString());
 }
+
+// An add or a delete may wait a few seconds for another window of the program that is changing the
+// catalogue: the cursor says so.
+class BusyCursor {
+public:
+    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
 
 void SetCoreBoxesEditable(const ControlMap& controls, bool editable)
 {
@@ -103,8 +114,11 @@ void CKalvexDlg::OnAddCore()
         ShowMessage(QString::fromUtf16(kMissingCoreValues));
         return;
     }
-    // A catalogue that cannot be written keeps add mode and everything typed, so nothing is lost.
-    const FileWriteResult written = AppendCoreRecord(m_catalogue, CoreEntry{name, typed.OD, typed.ID, typed.H, typed.Ae, typed.le});
+    // A refused record, or a catalogue that cannot be written, keeps add mode and everything typed.
+    const FileWriteResult written = [&] {
+        const BusyCursor busy;
+        return AppendCoreRecord(m_catalogue, CoreEntry{name, typed.OD, typed.ID, typed.H, typed.Ae, typed.le});
+    }();
     if (!written.written) {
         ShowMessage(written.error);
         return;
@@ -128,7 +142,10 @@ void CKalvexDlg::OnDeleteCore()
     m_catalogue.currentIndex = m_coreList->currentIndex();
     if (m_catalogue.currentIndex < 0)
         return;
-    const FileWriteResult written = RemoveCoreRecord(m_catalogue, m_coreList->itemText(m_catalogue.currentIndex));
+    const FileWriteResult written = [&] {
+        const BusyCursor busy;
+        return RemoveCoreRecord(m_catalogue, m_coreList->itemText(m_catalogue.currentIndex));
+    }();
     if (!written.written) {
         ShowMessage(written.error);
         return;

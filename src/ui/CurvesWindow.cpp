@@ -232,7 +232,7 @@ void CurvesWindow::SavePicture(Picture picture, Format format)
     if (proposed.endsWith(kDesignFileExtension)) proposed.chop(kDesignFileExtension.size());
     proposed += u' ' + QString::fromUtf16(info.tag) + u'.' + extension;
 
-    const std::optional<QString> chosen = m_modal.AskPictureFileName(proposed, extension.toUpper());
+    const std::optional<QString> chosen = m_modal.AskExportFileName(proposed, extension.toUpper());
     if (!chosen || chosen->trimmed().isEmpty()) return;
     QString path = *chosen;
     if (!path.endsWith(u'.' + extension, Qt::CaseInsensitive)) path += u'.' + extension;

@@ -38,8 +38,10 @@ constexpr ToolText kTools[] = {
 
 } // namespace
 
+// Start-up counts as one command: what it reports, it reports once.
 bool CKalvexDlg::OnInitDialog()
 {
+    const CommandModalWindows::Command startUp(*m_modal);
     ShowFields();
     setWindowIcon(ProgramIcon());
     FillMaterialList();
@@ -71,12 +73,14 @@ void CKalvexDlg::FillMaterialList()
     m_materialList->setCurrentIndex(-1);
 }
 
-// The first entry that begins with the design's material, case ignored; none leaves the list
-// without a selection while the design keeps its material text.
+// The first entry that begins with the design's material, case ignored; none, or an empty
+// material, leaves the list without a selection while the design keeps its material text.
 void CKalvexDlg::SelectMaterialByPrefix()
 {
     const QSignalBlocker blocker(m_materialList);
-    m_materialList->setCurrentIndex(m_materialList->findText(m_design.mater, Qt::MatchStartsWith));
+    // Every name begins with the empty text, yet an empty material is none the calculation knows.
+    const int index = m_design.mater.isEmpty() ? -1 : m_materialList->findText(m_design.mater, Qt::MatchStartsWith);
+    m_materialList->setCurrentIndex(index);
 }
 
 void CKalvexDlg::RebuildCoreList()

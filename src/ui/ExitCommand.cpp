@@ -4,16 +4,14 @@
 #include "ui/UiTexts.h"
 
 // The inputs are written as they stand in their boxes, without a calculation; the window closes
-// even when the settings cannot be written, after saying so.
+// even when the settings cannot be written, after saying so. The file is written here rather than
+// through the design-file writer so that the message can name the reason once, in a sentence of
+// its own.
 void CKalvexDlg::OnExit()
 {
     TakeFields();
-    const FileWriteResult written = WriteDesignFile(kSettingsFileName, m_design);
-    if (!written.written) {
-        QString text = QString::fromUtf16(kSettingsNotWritten);
-        if (!written.error.isEmpty())
-            text += u'\n' + written.error;
-        ShowMessage(text);
-    }
+    const FileWriteResult written = ReplaceTextFile(kSettingsFileName, DesignFileText(m_design));
+    if (!written.written)
+        ShowMessage(SettingsNotWrittenMessage(written.error));
     QDialog::reject();
 }

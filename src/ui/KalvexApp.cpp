@@ -26,7 +26,7 @@ public:
 
 } // namespace
 
-bool InstallRussianTexts(QApplication& application)
+bool InstallRussianTexts(QCoreApplication& application)
 {
     auto* translator = new QTranslator(&application);
     if (!translator->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"), QStringLiteral("_"),

@@ -1,9 +1,10 @@
 #pragma once
 
 class QApplication;
+class QCoreApplication;
 
 // Loads the toolkit's own Russian texts, so that its standard buttons read "ОК" and "Отмена".
-bool InstallRussianTexts(QApplication& application);
+bool InstallRussianTexts(QCoreApplication& application);
 
 // The program: shows the main window and ends when it closes.
 class CKalvexApp {

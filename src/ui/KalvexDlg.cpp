@@ -8,6 +8,7 @@
 #include "ui/UiTexts.h"
 
 #include <QComboBox>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,10 +16,11 @@
 #include <QVBoxLayout>
 
 CKalvexDlg::CKalvexDlg(std::unique_ptr<ModalWindows> modal, QWidget* parent)
-    : QDialog(parent), m_units(DialogFont()), m_modal(std::move(modal))
+    : QDialog(parent), m_units(DialogFont())
 {
-    if (!m_modal)
-        m_modal = std::make_unique<QtModalWindows>(this);
+    if (!modal)
+        modal = std::make_unique<QtModalWindows>(this);
+    m_modal = std::make_unique<CommandModalWindows>(std::move(modal));
     BuildWindow();
     ConnectEventTable();
 }
@@ -37,7 +39,9 @@ void CKalvexDlg::BuildWindow()
 {
     setFont(DialogFont());
     setWindowTitle(QString::fromUtf16(kMainCaption));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    // A window of its own, not a dialog: desktops give it a taskbar entry, so it can be found again
+    // when other windows cover it.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
     m_menuBar = new QMenuBar(this);
@@ -65,10 +69,23 @@ void CKalvexDlg::BuildWindow()
     m_materialList->lineEdit()->installEventFilter(this);
 }
 
+// The program's only window runs without modality: a modal dialog would be kept transient for a
+// hidden window of the toolkit, and many desktops list such a window nowhere. Message boxes and
+// the small dialogs stay modal over it.
 int CKalvexDlg::DoModal()
 {
     OnInitDialog();
-    return exec();
+    QEventLoop loop;
+    connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
+    show();
+    loop.exec(QEventLoop::DialogExec);
+    return result();
+}
+
+void CKalvexDlg::RunCommand(void (CKalvexDlg::*handler)())
+{
+    const CommandModalWindows::Command command(*m_modal);
+    (this->*handler)();
 }
 
 void CKalvexDlg::TakeFields() { ::TakeFields(m_controls, m_design, m_catalogue.addMode); }
@@ -93,13 +110,13 @@ void CKalvexDlg::EnableInductanceOrMinCurrent(bool useMinCurrent)
     m_controls.Get(1016)->setEnabled(useMinCurrent);
 }
 
-void CKalvexDlg::reject() { OnExit(); }
+void CKalvexDlg::reject() { RunCommand(&CKalvexDlg::OnExit); }
 
 void CKalvexDlg::keyPressEvent(QKeyEvent* event)
 {
     // F1 alone asks for help; with Shift, Ctrl or Alt it is not the help key.
     if (event->key() == Qt::Key_F1 && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        OnHelpCommand();
+        RunCommand(&CKalvexDlg::OnHelpCommand);
         return;
     }
     QDialog::keyPressEvent(event);

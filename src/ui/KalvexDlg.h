@@ -3,6 +3,7 @@
 #include "calc/CalculationRun.h"
 #include "calc/ChokeDesign.h"
 #include "cores/CoreCatalogue.h"
+#include "ui/CommandModalWindows.h"
 #include "ui/ControlMap.h"
 #include "ui/DialogUnits.h"
 #include "ui/ModalWindows.h"
@@ -15,6 +16,7 @@ class QComboBox;
 class QLineEdit;
 class QMenuBar;
 class QAction;
+class QKeySequence;
 class ToolTipRelay;
 class AdviserWindow;
 class CurvesWindow;
@@ -29,7 +31,8 @@ public:
     explicit CKalvexDlg(std::unique_ptr<ModalWindows> modal = nullptr, QWidget* parent = nullptr);
     ~CKalvexDlg() override;
 
-    // Prepares the dialog, then runs it until the exit command ends it.
+    // Prepares the dialog, then runs it as an ordinary top-level window until the exit command
+    // ends it.
     int DoModal();
     // Everything the user sees first: last design, materials, catalogue, selected core, results.
     bool OnInitDialog();
@@ -45,6 +48,9 @@ public:
     // The two directions of the data exchange.
     void TakeFields();
     void ShowFields();
+
+    // Runs a handler as one user command: a message it repeats is shown once.
+    void RunCommand(void (CKalvexDlg::*handler)());
 
     // Commands and notifications of the event table.
     void OnCalculate();
@@ -81,6 +87,13 @@ public:
     AdviserWindow* Adviser() const { return m_adviser; }
     void OnCurves();
     CurvesWindow* Curves() const { return m_curves; }
+    // The files and texts made from the calculated design: the PDF report, the SPICE model in one
+    // dialect, the inputs and results on the clipboard.
+    void OnReport();
+    void OnSpiceModel(bool forLTspice);
+    void OnSpiceModelForNgspice();
+    void OnSpiceModelForLTspice();
+    void OnCopyResults();
     // Puts a core, a material and a stack count into the window and calculates, as if the user had
     // chosen them in the lists and typed the count.
     void ApplyCandidate(const QString& core, const QString& material, int stack);
@@ -102,6 +115,8 @@ protected:
 private:
     void BuildWindow();
     void AddFeatureCommands();
+    QAction* AddFeatureCommand(QWidget* menu, const QString& text, const QKeySequence& shortcut, const QString& tip,
+                               void (CKalvexDlg::*handler)());
     void ConnectEventTable();
     void SetUpToolTips();
     void FillMaterialList();
@@ -116,11 +131,15 @@ private:
     QAction* m_adviserAction = nullptr;
     AdviserWindow* m_adviser = nullptr;
     QAction* m_curvesAction = nullptr;
+    QAction* m_reportAction = nullptr;
+    QAction* m_ngspiceAction = nullptr;
+    QAction* m_ltspiceAction = nullptr;
+    QAction* m_copyAction = nullptr;
     CurvesWindow* m_curves = nullptr;
     QComboBox* m_coreList = nullptr;
     QComboBox* m_materialList = nullptr;
     ToolTipRelay* m_toolTips = nullptr;
-    std::unique_ptr<ModalWindows> m_modal;
+    std::unique_ptr<CommandModalWindows> m_modal;
 
     ChokeDesign m_design;
     CoreCatalogue m_catalogue;

@@ -23,7 +23,8 @@ public:
     virtual std::optional<QString> AskSaveFileName(const QString& proposed) = 0;
     // The open dialog over the design files of the current folder; the chosen name, or nothing.
     virtual std::optional<QString> AskOpenFileName() = 0;
-    // The save dialog of a picture file, over the window the user works in: `format` is "PNG" or
-    // "SVG"; the path chosen, or nothing when cancelled.
-    virtual std::optional<QString> AskPictureFileName(const QString& proposed, const QString& format) = 0;
+    // The save dialog of a file made from the design, over the window the user works in: `format`
+    // is "PNG" or "SVG" (a picture), "PDF" (the report) or "SPICE" (the model); the path chosen, or
+    // nothing when cancelled.
+    virtual std::optional<QString> AskExportFileName(const QString& proposed, const QString& format) = 0;
 };

@@ -1,6 +1,7 @@
 #include "ui/QtModalWindows.h"
 
 #include "ui/AboutDlg.h"
+#include "ui/CentredMessageBox.h"
 #include "ui/HelpDlg.h"
 #include "ui/OpenFileDlg.h"
 #include "ui/SaveFileDlg.h"
@@ -28,15 +29,13 @@ QMessageBox::Icon ToQt(ModalWindows::Icon icon)
 
 void QtModalWindows::ShowMessage(const QString& text, const QString& caption, Icon icon)
 {
-    QMessageBox box(ToQt(icon), caption, text, QMessageBox::Ok, m_owner);
-    box.setTextFormat(Qt::PlainText);
+    CentredMessageBox box(ToQt(icon), caption, text, QMessageBox::Ok, m_owner);
     box.exec();
 }
 
 bool QtModalWindows::AskOkCancel(const QString& text, const QString& caption)
 {
-    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Ok | QMessageBox::Cancel, m_owner);
-    box.setTextFormat(Qt::PlainText);
+    CentredMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Ok | QMessageBox::Cancel, m_owner);
     box.setDefaultButton(QMessageBox::Ok);
     return box.exec() == QMessageBox::Ok;
 }
@@ -69,15 +68,26 @@ std::optional<QString> QtModalWindows::AskOpenFileName()
     return dialog.FileName();
 }
 
-std::optional<QString> QtModalWindows::AskPictureFileName(const QString& proposed, const QString& format)
+std::optional<QString> QtModalWindows::AskExportFileName(const QString& proposed, const QString& format)
 {
     // The window that asks is the active one; the dialog belongs over it, not over the main window.
     QWidget* over = QApplication::activeWindow() ? QApplication::activeWindow() : m_owner;
-    QFileDialog dialog(over, QStringLiteral("Сохранить рисунок %1").arg(format), proposed);
+    QString title = QStringLiteral("Сохранить рисунок %1").arg(format);
+    QString filter = QStringLiteral("Рисунок %1 (*.%2)").arg(format, format.toLower());
+    QString suffix = format.toLower();
+    if (format == QStringLiteral("PDF")) {
+        title = QStringLiteral("Сохранить отчет");
+        filter = QStringLiteral("Отчет PDF (*.pdf)");
+    } else if (format == QStringLiteral("SPICE")) {
+        title = QStringLiteral("Сохранить модель SPICE");
+        filter = QStringLiteral("Модель SPICE (*.cir *.lib *.sub)");
+        suffix = QStringLiteral("cir");
+    }
+    QFileDialog dialog(over, title, proposed);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QStringLiteral("Рисунок %1 (*.%2)").arg(format, format.toLower()));
-    dialog.setDefaultSuffix(format.toLower());
+    dialog.setNameFilter(filter);
+    dialog.setDefaultSuffix(suffix);
     dialog.selectFile(proposed);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;

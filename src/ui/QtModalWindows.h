@@ -15,7 +15,7 @@ public:
     void ShowAbout() override;
     std::optional<QString> AskSaveFileName(const QString& proposed) override;
     std::optional<QString> AskOpenFileName() override;
-    std::optional<QString> AskPictureFileName(const QString& proposed, const QString& format) override;
+    std::optional<QString> AskExportFileName(const QString& proposed, const QString& format) override;
 
 private:
     QWidget* m_owner;

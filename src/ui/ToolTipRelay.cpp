@@ -3,13 +3,29 @@
 #include <QCursor>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPalette>
+#include <QScreen>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
 constexpr int kTipMargin = 3;
+// Below the mouse the tip clears the pointer's arrow; above it, it sits just off the hot spot.
+const QPoint kTipOffsetBelow(2, 20);
+constexpr int kTipGapAbove = 2;
+
+// The usable area of the screen the mouse is on (panels and docks excluded).
+QRect AvailableAreaAt(const QPoint& cursor, const QWidget* owner)
+{
+    const QScreen* screen = QGuiApplication::screenAt(cursor);
+    if (!screen)
+        screen = owner->screen();
+    return screen ? screen->availableGeometry() : QRect();
+}
 
 // Ties every child of a tool to the tool, so that moving onto a list's text field keeps the tip.
 void WatchTree(QWidget* widget, QObject* filter)
@@ -21,6 +37,18 @@ void WatchTree(QWidget* widget, QObject* filter)
 }
 
 } // namespace
+
+QPoint TipPosition(const QPoint& cursor, const QSize& tip, const QRect& available)
+{
+    QPoint at = cursor + kTipOffsetBelow;
+    if (at.x() + tip.width() > available.right() + 1)
+        at.setX(available.right() + 1 - tip.width());
+    if (at.y() + tip.height() > available.bottom() + 1)
+        at.setY(std::min(cursor.y() - kTipGapAbove, available.bottom() + 1) - tip.height());
+    at.setX(std::max(at.x(), available.left()));
+    at.setY(std::max(at.y(), available.top()));
+    return at;
+}
 
 ToolTipRelay::ToolTipRelay(QWidget* owner) : QObject(owner), m_owner(owner), m_tip(new QLabel(owner, Qt::ToolTip))
 {
@@ -111,7 +139,12 @@ void ToolTipRelay::ShowTip()
     const int frame = 2 * (kTipMargin + m_tip->frameWidth());
     const QRect textRect = m_tip->fontMetrics().boundingRect(QRect(0, 0, m_maxWidth - frame, 10000), Qt::TextWordWrap, text);
     m_tip->resize(textRect.width() + frame, textRect.height() + frame);
-    m_tip->move(QCursor::pos() + QPoint(2, 20));
+    // The whole window must stay on the screen, with any frame the platform draws around it, and
+    // the frame is known once the window exists.
+    m_tip->winId();
+    const QPoint cursor = QCursor::pos();
+    const QRect available = AvailableAreaAt(cursor, m_owner);
+    m_tip->move(available.isValid() ? TipPosition(cursor, m_tip->frameSize(), available) : cursor + kTipOffsetBelow);
     m_tip->show();
     m_tip->raise();
     m_shownTool = tool;

@@ -3,11 +3,19 @@
 #include <QColor>
 #include <QHash>
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
+#include <QRect>
+#include <QSize>
 #include <QTimer>
 
 class QLabel;
 class QWidget;
+
+// Where a tip of the given size goes for the mouse at `cursor`: below and to the right of it, moved
+// left as far as needed to stay inside `available`, and above the mouse when there is no room
+// below. A tip never leaves the area unless it is larger than the area.
+QPoint TipPosition(const QPoint& cursor, const QSize& tip, const QRect& available);
 
 // The tips of the main window: a plain pale tip that comes when the mouse rests on a tool,
 // shown only while the owning window is active. Every mouse event of a tool passes the relay

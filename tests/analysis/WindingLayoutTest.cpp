@@ -41,7 +41,7 @@ struct LayoutCase {
 
 class WindingLayoutFill : public ::testing::TestWithParam<LayoutCase> {};
 
-TEST_P(WindingLayoutFill, FillsTheLayersInOrderAndPlacesEveryPass)
+TEST_P(WindingLayoutFill, FillsTheLayersInOrder)
 {
     const LayoutCase& e = GetParam();
     const WindingLayout layout = ComputeWindingLayout(Wound(e.N, e.strands), SmallRing());
@@ -53,24 +53,6 @@ TEST_P(WindingLayoutFill, FillsTheLayersInOrderAndPlacesEveryPass)
     }
     EXPECT_EQ(layout.lastLayerPasses, e.passes.back());
     EXPECT_DOUBLE_EQ(layout.freeDiameter_mm, e.freeDiameter_mm);
-
-    // One circle per pass, layer by layer as the model says; neighbours in a layer one pitch apart.
-    const std::vector<PassPlace> places = PlacePasses(layout);
-    ASSERT_EQ(places.size(), std::size_t(e.N) * std::size_t(e.strands));
-    std::size_t at = 0;
-    for (std::size_t layer = 0; layer < e.passes.size(); ++layer) {
-        const double radius = layout.layers[layer].centreDiameter_mm / 2.0;
-        EXPECT_NEAR(places[at].x_mm, 0.0, 1e-12);
-        EXPECT_NEAR(places[at].y_mm, radius, 1e-12);
-        for (long long k = 0; k < e.passes[layer]; ++k, ++at) {
-            EXPECT_EQ(places[at].layer, int(layer));
-            EXPECT_NEAR(std::hypot(places[at].x_mm, places[at].y_mm), radius, 1e-12);
-            if (k > 0) {
-                EXPECT_NEAR(std::hypot(places[at].x_mm - places[at - 1].x_mm, places[at].y_mm - places[at - 1].y_mm),
-                            1.0, 1e-9);
-            }
-        }
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -81,18 +63,6 @@ INSTANTIATE_TEST_SUITE_P(
                       LayoutCase{"ThreeStrandsThreeLayers", 20, 3, {28, 21, 11}, {28, 21, 15}, 4},
                       LayoutCase{"WindowExactlyFull", 75, 1, {28, 21, 15, 9, 2}, {28, 21, 15, 9, 2}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST(WindingLayout, StrandsOfATurnAreConsecutivePasses)
-{
-    const std::vector<PassPlace> places = PlacePasses(ComputeWindingLayout(Wound(20, 3), SmallRing()));
-    ASSERT_EQ(places.size(), 60u);
-    // Pass 28 is the first of the second layer: the second strand of turn 9.
-    EXPECT_EQ(places[28].layer, 1);
-    EXPECT_EQ(places[28].turn, 9);
-    EXPECT_EQ(places[28].strand, 1);
-    EXPECT_EQ(places[59].turn, 19);
-    EXPECT_EQ(places[59].strand, 2);
-}
 
 TEST(WindingLayout, WorkedExampleLiesInTheFirstLayer)
 {
@@ -109,7 +79,6 @@ TEST(WindingLayout, WorkedExampleLiesInTheFirstLayer)
     EXPECT_EQ(layout.strands, 1);
     EXPECT_EQ(layout.insulated_mm, 1.557);
     EXPECT_NEAR(layout.freeDiameter_mm, 14.1 - 2 * 1.79055, 1e-12);
-    EXPECT_EQ(PlacePasses(layout).size(), 19u);
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 
 namespace {
 
+// Empty when the file cannot be read (this program copied and run where the sources are out of
+// reach): then every design fails, while the tests that need no data still run.
 QJsonArray ReferenceDesigns()
 {
     static const QJsonArray designs = [] {
@@ -72,7 +74,7 @@ class ReferenceDesign : public ::testing::TestWithParam<int> {};
 
 TEST_P(ReferenceDesign, MatchesEveryTextAndMessage)
 {
-    const QJsonObject ref = ReferenceDesigns()[GetParam()].toObject();
+    const QJsonObject ref = ReferenceDesigns().at(GetParam()).toObject();
     ChokeDesign d = DesignFromJson(ref[u"inputs"].toObject(), ref[u"core"].toObject());
     RunRecorder recorder;
     const RunOutcome outcome = RunCalculation(d, recorder);
@@ -104,7 +106,7 @@ TEST_P(ReferenceDesign, MatchesEveryTextAndMessage)
 
 std::string DesignName(const ::testing::TestParamInfo<int>& info)
 {
-    const QJsonObject inputs = ReferenceDesigns()[info.param].toObject()[u"inputs"].toObject();
+    const QJsonObject inputs = ReferenceDesigns().at(info.param).toObject()[u"inputs"].toObject();
     std::string name = "design" + std::to_string(info.param) + "_";
     for (QChar c : inputs[u"core"].toString())
         if (c.isLetterOrNumber() && c.unicode() < 128) name += char(c.unicode());

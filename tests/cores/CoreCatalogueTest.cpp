@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QLockFile>
+
 #include <csignal>
+#include <ostream>
 #include <sys/resource.h>
 
 namespace {
@@ -15,6 +18,12 @@ CoreEntry Ring(const QString& name)
 {
     return CoreEntry{name, QStringLiteral("36"), QStringLiteral("23"), QStringLiteral("15"), QStringLiteral("97,5"),
                      QStringLiteral("91,2")};
+}
+
+ino_t Inode(const QString& path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
 }
 
 class Catalogue : public ::testing::Test {
@@ -193,11 +202,14 @@ TEST_F(Catalogue, RemovingTheLastRecordRunsToTheEndOfText)
     EXPECT_EQ(ReadBytes(FilePath()), "[A]\r\nOD = 1\r\n\r\n");
 }
 
+// Not even rewritten: the file keeps its inode.
 TEST_F(Catalogue, RemovingAnUnknownNameChangesNothing)
 {
     Load(kRingExample);
+    const ino_t before = Inode(FilePath());
     ASSERT_TRUE(RemoveCoreRecord(catalogue, QStringLiteral("Ring")).written);
     EXPECT_EQ(ReadBytes(FilePath()), kRingExample);
+    EXPECT_EQ(Inode(FilePath()), before);
 }
 
 TEST_F(Catalogue, RemovingADuplicateCutsTheFirstRecord)
@@ -218,14 +230,54 @@ TEST_F(Catalogue, CyrillicNamesRoundTrip)
     EXPECT_EQ(ReadBytes(FilePath()).left(21), Cp("[К28х16х9 МП140 «Ёж»]"));
 }
 
-TEST_F(Catalogue, CharacterWindows1251LacksIsStoredAsQuestionMark)
+// A character Windows-1251 lacks would be stored as "?" and the core listed under a name nobody
+// typed: the add is refused before anything is written, and the message names the characters.
+struct UnstorableCase {
+    const char* name;
+    QString CoreEntry::*field;
+    QString value;
+    QString listed;  // the characters as the message lists them; empty when the add must go through
+};
+
+void PrintTo(const UnstorableCase& c, std::ostream* os) { *os << c.name; }
+
+class UnstorableInNewRecord : public Catalogue, public ::testing::WithParamInterface<UnstorableCase> {};
+
+TEST_P(UnstorableInNewRecord, IsRefusedNamingTheCharacters)
 {
-    LoadAndFill();
-    ASSERT_TRUE(AppendCoreRecord(catalogue, Ring(QStringLiteral("Ring 一"))).written);
-    EXPECT_TRUE(ReadBytes(FilePath()).startsWith("[Ring ?]\r\n"));
-    FillCoreList(catalogue);
-    EXPECT_EQ(catalogue.coreList, QStringList{QStringLiteral("Ring ?")});
+    Load(kRingExample);
+    CoreEntry entry = Ring(QStringLiteral("New"));
+    entry.*GetParam().field = GetParam().value;
+    const FileWriteResult added = AppendCoreRecord(catalogue, entry);
+    if (GetParam().listed.isEmpty()) {
+        ASSERT_TRUE(added.written) << added.error.toStdString();
+        EXPECT_EQ(ReadBytes(FilePath()), kRingExample + EncodeCp1251(CoreRecordText(entry)));
+        EXPECT_EQ(DecodeCp1251(EncodeCp1251(catalogue.text)), catalogue.text);
+        return;
+    }
+    EXPECT_FALSE(added.written);
+    EXPECT_EQ(added.error, QStringLiteral("Сердечник «%1» не добавлен: в его имени или размерах есть символы, которых нет в "
+                                          "кодировке файла базы данных (Windows-1251): %2.\nЗамените их и добавьте "
+                                          "сердечник снова.")
+                               .arg(entry.name, GetParam().listed));
+    EXPECT_EQ(catalogue.text, QString::fromLatin1(kRingExample));
+    EXPECT_EQ(ReadBytes(FilePath()), kRingExample);
+    EXPECT_EQ(FolderEntries(dir.path()), QStringList{kCatalogueFileName});
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, UnstorableInNewRecord,
+    ::testing::Values(
+        UnstorableCase{"DataSheetName", &CoreEntry::name, QStringLiteral("Ring ø36×23"), QStringLiteral("«ø», «×»")},
+        UnstorableCase{"GreekLetter", &CoreEntry::name, QStringLiteral("Ring Ω 20"), QStringLiteral("«Ω»")},
+        UnstorableCase{"EachCharacterOnce", &CoreEntry::name, QStringLiteral("ø×ø×"), QStringLiteral("«ø», «×»")},
+        UnstorableCase{"BeyondTheBasicPlaneIsOneCharacter", &CoreEntry::name, QStringLiteral("Ring \U0001F600"),
+                       QStringLiteral("«\U0001F600»")},
+        UnstorableCase{"InvisibleCharacterByItsCode", &CoreEntry::name, QStringLiteral("Ring\u200B20"), QStringLiteral("U+200B")},
+        UnstorableCase{"InAValue", &CoreEntry::Ae, QStringLiteral("97,5 мм²"), QStringLiteral("«²»")},
+        // Characters of Windows-1251 beyond ASCII are stored as they are.
+        UnstorableCase{"CyrillicAndSignsOfTheCodePageFit", &CoreEntry::name, QStringLiteral("К28 №1 ±0,5 µ 20° €…"), {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Every byte value of the user's file survives a read and a rewrite, the zero byte and what follows it included.
 TEST_F(Catalogue, EveryByteSurvivesReadAndRewrite)
@@ -287,6 +339,77 @@ INSTANTIATE_TEST_SUITE_P(Table, ZeroInNewRecord,
                                            ZeroCase{"InTheFirstValue", &CoreEntry::OD, QStringLiteral("36") + kZero},
                                            ZeroCase{"AloneAsTheLastValue", &CoreEntry::le, kZero}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Two windows on one catalogue, or a text editor beside the window: each add and delete changes the
+// file as it is now, so what the other wrote stays, byte for byte.
+TEST_F(Catalogue, TwoCataloguesOnOneFileKeepBothAdds)
+{
+    Load(kRingExample);
+    CoreCatalogue other;
+    LoadCatalogue(other, FilePath());
+
+    ASSERT_TRUE(AppendCoreRecord(catalogue, Ring(QStringLiteral("First"))).written);
+    ASSERT_TRUE(AppendCoreRecord(other, Ring(QStringLiteral("Second"))).written);
+    const QByteArray both = kRingExample + EncodeCp1251(CoreRecordText(Ring(QStringLiteral("First")))) +
+                            EncodeCp1251(CoreRecordText(Ring(QStringLiteral("Second"))));
+    EXPECT_EQ(ReadBytes(FilePath()), both);
+    // The writer holds what it wrote, the other's core included.
+    FillCoreList(other);
+    EXPECT_EQ(other.coreList, QStringList({QStringLiteral("First"), QStringLiteral("Ring 36x23x15"), QStringLiteral("Second")}));
+    EXPECT_EQ(EncodeCp1251(other.text), both);
+    EXPECT_EQ(FolderEntries(dir.path()), QStringList{kCatalogueFileName});
+}
+
+TEST_F(Catalogue, DeleteAfterAnOutsideEditKeepsTheEdit)
+{
+    const QByteArray a = EncodeCp1251(CoreRecordText(Ring(QStringLiteral("A"))));
+    Load(a + kRingExample);
+    // Edited by hand meanwhile: a record in the editor's own layout, a comment and a byte beyond the
+    // text's end, none of which the delete touches.
+    const QByteArray edited = a + "; outside comment \xB9\r\n[Hand made]\nOD=10\nID=5\n" + kRingExample;
+    const QByteArray afterZero("\0tail", 5);
+    WriteBytes(FilePath(), edited + afterZero);
+
+    ASSERT_TRUE(RemoveCoreRecord(catalogue, QStringLiteral("Ring 36x23x15")).written);
+    const QByteArray expected = a + "; outside comment \xB9\r\n[Hand made]\nOD=10\nID=5\n";
+    EXPECT_EQ(ReadBytes(FilePath()), expected + afterZero);
+    FillCoreList(catalogue);
+    EXPECT_EQ(catalogue.coreList, QStringList({QStringLiteral("A"), QStringLiteral("Hand made")}));
+    EXPECT_EQ(ReadCoreEntry(catalogue, QStringLiteral("Hand made")).ID, QStringLiteral("5"));
+}
+
+// A catalogue whose file was removed while the window was open: the add creates it with the one record.
+TEST_F(Catalogue, AddAfterTheFileWasRemovedCreatesItAnew)
+{
+    Load(kRingExample);
+    QFile::remove(FilePath());
+    ASSERT_TRUE(AppendCoreRecord(catalogue, Ring(QStringLiteral("New"))).written);
+    EXPECT_EQ(ReadBytes(FilePath()), EncodeCp1251(CoreRecordText(Ring(QStringLiteral("New")))));
+}
+
+// While another copy of the program holds the lock, the change waits for it, then gives up with a
+// clear message and changes nothing; once the lock is free the same change goes through.
+TEST_F(Catalogue, ChangeWaitsForTheLockAndGivesUpClearly)
+{
+    Load(kRingExample);
+    QLockFile held(LockFileNameFor(FilePath()));
+    ASSERT_TRUE(held.tryLock(0));
+    catalogue.lockWaitMs = 200;
+
+    const FileWriteResult added = AppendCoreRecord(catalogue, Ring(QStringLiteral("New")));
+    EXPECT_FALSE(added.written);
+    EXPECT_EQ(added.error, QStringLiteral("Не удалось записать файл базы данных сердечников «%1»: его сейчас изменяет "
+                                          "другая копия программы; повторите попытку.\nБаза данных не изменена.")
+                               .arg(FilePath()));
+    EXPECT_FALSE(RemoveCoreRecord(catalogue, QStringLiteral("Ring 36x23x15")).written);
+    EXPECT_EQ(ReadBytes(FilePath()), kRingExample);
+    EXPECT_EQ(catalogue.text, QString::fromLatin1(kRingExample));
+
+    held.unlock();
+    ASSERT_TRUE(AppendCoreRecord(catalogue, Ring(QStringLiteral("New"))).written);
+    EXPECT_EQ(ReadBytes(FilePath()), kRingExample + EncodeCp1251(CoreRecordText(Ring(QStringLiteral("New")))));
+    EXPECT_EQ(FolderEntries(dir.path()), QStringList{kCatalogueFileName});
+}
 
 TEST_F(Catalogue, LargeCatalogueIsReadWhole)
 {

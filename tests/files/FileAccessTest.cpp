@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/resource.h>
 
 namespace {
@@ -33,6 +35,33 @@ TEST_F(FileAccess, KeepsThePermissionsOfTheReplacedFile)
     struct stat st {};
     ::stat(QFile::encodeName(path).constData(), &st);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
+
+// The new file takes the old one's place for its owner and group too, not only for its mode (the
+// set-group bit included, which a change of owner would clear). Only the superuser may give a file
+// to another user.
+TEST_F(FileAccess, KeepsTheOwnerAndGroupOfTheReplacedFile)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "only the superuser may give a file to another user";
+    const struct passwd* nobody = ::getpwnam("nobody");
+    ASSERT_NE(nobody, nullptr);
+    const struct group* nogroup = ::getgrnam("nogroup");
+    const gid_t group = nogroup ? nogroup->gr_gid : nobody->pw_gid;
+    ASSERT_NE(group, ::getegid());
+
+    const QString path = Path(QStringLiteral("a.txt"));
+    WriteBytes(path, "old");
+    const QByteArray native = QFile::encodeName(path);
+    ASSERT_EQ(::chown(native.constData(), nobody->pw_uid, group), 0);
+    ASSERT_EQ(::chmod(native.constData(), 02640), 0);
+    ASSERT_TRUE(ReplaceFileContents(path, "new").written);
+
+    struct stat st {};
+    ASSERT_EQ(::stat(native.constData(), &st), 0);
+    EXPECT_EQ(ReadBytes(path), QByteArray("new"));
+    EXPECT_EQ(st.st_uid, nobody->pw_uid);
+    EXPECT_EQ(st.st_gid, group);
+    EXPECT_EQ(st.st_mode & 07777, 02640u);
 }
 
 TEST_F(FileAccess, ReadsWholeFilesAndTellsMissingFromUnreadable)

@@ -328,12 +328,25 @@ TEST_P(KillMidWrite, LeavesTheOldFileOrTheNewOneComplete)
         EXPECT_EQ(fresh.text, DecodeCp1251(now));
     }
 
-    // What the killed writer leaves: its one partial temporary file, hidden, beside the intact file.
+    // What the killed writer leaves: its one partial temporary file, hidden, beside the intact file,
+    // and for the catalogue the lock it held.
     QStringList leftovers = FolderEntries(dir_.path());
     leftovers.removeOne(file.Name());
+    const QString lockName = u'.' + file.Name() + QStringLiteral(".lock");
+    if (file.IsCatalogue()) {
+        EXPECT_TRUE(leftovers.removeOne(lockName));
+    }
     ASSERT_EQ(leftovers.size(), 1);
     EXPECT_TRUE(leftovers[0].startsWith(u'.' + file.Name() + u'.') && leftovers[0].endsWith(QStringLiteral(".tmp")))
         << leftovers[0].toStdString();
+
+    // The lock of a writer that is gone does not stop the next add, which leaves no lock behind.
+    if (file.IsCatalogue()) {
+        const FileWriteResult next = file.Write();
+        ASSERT_TRUE(next.written) << next.error.toStdString();
+        EXPECT_EQ(ReadBytes(file.Path()), now + EncodeCp1251(CoreRecordText(Ring(QStringLiteral("New")))));
+        EXPECT_FALSE(FolderEntries(dir_.path()).contains(lockName));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, KillMidWrite,

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The launcher's rules for the user's Kalvex folder, run in a throw-away install tree in which a
-# stand-in for the window program prints the folder it was started in and its arguments.
-# Usage: launcher-test.sh LAUNCHER BINDIR DATADIR (the last two relative to the install prefix)
+# stand-in for the window program prints the folder it was started in, its arguments and the
+# failure handed over to it.
+# Usage: launcher-test.sh LAUNCHER BINDIR SHIPPEDDIR (the last two relative to the install prefix)
 set -euo pipefail
-launcher=$1 bindir=$2 datadir=$3
+launcher=$1 bindir=$2 shippeddir=$3
 
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
@@ -21,26 +22,38 @@ fail() {
 }
 
 prefix="$root/install prefix"
-mkdir -p "$prefix/$bindir" "$prefix/$datadir"
+mkdir -p "$prefix/$bindir" "$prefix/$shippeddir"
 cp "$launcher" "$prefix/$bindir/kalvex-launcher"
 cat >"$prefix/$bindir/kalvex" <<'EOF'
 #!/bin/sh
 pwd -P
 printf '%s\n' "$@"
+if [ -n "${KALVEX_LAUNCHER_FAILURE+set}" ]; then printf 'failure: %s\n' "$KALVEX_LAUNCHER_FAILURE"; fi
 exit 3
 EOF
 chmod +x "$prefix/$bindir/kalvex"
-printf 'shipped BaseRingCores.txt\r\n' >"$prefix/$datadir/BaseRingCores.txt"
-printf 'shipped ReadMe.txt\r\n' >"$prefix/$datadir/ReadMe.txt"
+printf 'shipped BaseRingCores.txt\r\n' >"$prefix/$shippeddir/BaseRingCores.txt"
+printf 'shipped ReadMe.txt\r\n' >"$prefix/$shippeddir/ReadMe.txt"
+shipped_sum=$(sha256sum <"$prefix/$shippeddir/ReadMe.txt" | cut -d ' ' -f 1)
+old_sum=$(printf 'old shipped ReadMe.txt\r\n' | sha256sum | cut -d ' ' -f 1)
 
 # Puts one kind of file where the user's file would be: user, link (to a user file elsewhere),
-# broken (a link to nothing) or - (nothing).
+# broken (a link to nothing) or - (nothing). For the help text, the checksum of the text last
+# copied may stand beside it: old (the copy of an older version, unchanged), edited (that copy
+# changed by the user), seeded (the shipped text with its checksum), unrecorded (the shipped text
+# without one) and interrupted (the shipped text with the older version's checksum).
 put() {
-  local path=$1 kind=$2 dir
+  local path=$1 kind=$2 dir record
   dir=$(dirname "$path")
+  record="$dir/.$(basename "$path").seeded"
   case $kind in
     -) return ;;
     user) mkdir -p "$dir" && printf 'user %s\r\n' "$(basename "$path")" >"$path" ;;
+    old) put "$path" unrecorded && printf 'old shipped ReadMe.txt\r\n' >"$path" && echo "$old_sum" >"$record" ;;
+    edited) put "$path" user && echo "$old_sum" >"$record" ;;
+    seeded) put "$path" unrecorded && echo "$shipped_sum" >"$record" ;;
+    unrecorded) mkdir -p "$dir" && printf 'shipped %s\r\n' "$(basename "$path")" >"$path" ;;
+    interrupted) put "$path" unrecorded && echo "$old_sum" >"$record" ;;
     link)
       mkdir -p "$dir" "$dir/../elsewhere"
       printf 'user %s\r\n' "$(basename "$path")" >"$dir/../elsewhere/$(basename "$path")"
@@ -61,6 +74,7 @@ kind_of() {
     case "$(cat "$path")" in
       "$(printf 'user %s\r' "$(basename "$path")")") echo user ;;
       "$(printf 'shipped %s\r' "$(basename "$path")")") echo shipped ;;
+      "$(printf 'old shipped %s\r' "$(basename "$path")")") echo old ;;
       *) echo "changed file" ;;
     esac
   else
@@ -78,6 +92,13 @@ cases=(
   "broken catalogue link kept     | broken | user | unset    | broken  | user"
   "absolute XDG_DATA_HOME used    | -      | user | absolute | shipped | user"
   "relative XDG_DATA_HOME ignored | user   | -    | relative | user    | shipped"
+  "unchanged help text upgraded   | user   | old         | unset | user    | shipped"
+  "edited help text kept          | -      | edited      | unset | shipped | user"
+  "current help text left alone   | user   | seeded      | unset | user    | shipped"
+  "help text before checksums     | user   | unrecorded  | unset | user    | shipped"
+  "interrupted upgrade finished   | user   | interrupted | unset | user    | shipped"
+  "help link kept                 | user   | link        | unset | user    | link"
+  "broken help link kept          | user   | broken      | unset | user    | broken"
 )
 
 number=0
@@ -91,7 +112,7 @@ for row in "${cases[@]}"; do
   case_dir="$root/case $number"
   home="$case_dir/home 'dir' \"x\" \$(touch pwned) *"
   mkdir -p "$home"
-  env_args=(env -u XDG_DATA_HOME HOME="$home")
+  env_args=(env -u XDG_DATA_HOME HOME="$home" KALVEX_LAUNCHER_FAILURE="left over from another start")
   folder="$home/.local/share/kalvex"
   case $xdg in
     absolute)
@@ -102,6 +123,8 @@ for row in "${cases[@]}"; do
   esac
   put "$folder/BaseRingCores.txt" "$catalogue_before"
   put "$folder/ReadMe.txt" "$help_before"
+  record="$folder/.ReadMe.txt.seeded"
+  record_before=$(cat "$record" 2>/dev/null || echo none)
   existed=no
   if [ -d "$folder" ]; then
     existed=yes
@@ -118,6 +141,10 @@ for row in "${cases[@]}"; do
   [ "$got" = "$catalogue_after" ] || fail "$name" "catalogue is '$got', expected '$catalogue_after'"
   got=$(kind_of "$folder/ReadMe.txt")
   [ "$got" = "$help_after" ] || fail "$name" "help text is '$got', expected '$help_after'"
+  # The checksum follows the shipped text copied or found in place; a kept text leaves it alone.
+  record_after=$(cat "$record" 2>/dev/null || echo none)
+  if [ "$help_after" = shipped ]; then expected_record=$shipped_sum; else expected_record=$record_before; fi
+  [ "$record_after" = "$expected_record" ] || fail "$name" "checksum is '$record_after', expected '$expected_record'"
   if [ "$existed" = yes ] && [ "$(cat "$folder/Kalvex.ini")" != "$(printf 'user settings\r')" ]; then
     fail "$name" "settings changed"
   fi
@@ -127,26 +154,57 @@ for row in "${cases[@]}"; do
   [ -z "$leftovers" ] || fail "$name" "left behind: $leftovers"
 done
 
-# Where the folder cannot be found or made, the launcher says so and starts nothing.
+# Where the folder cannot be found, made or seeded, the launcher says why on its error output and
+# has the program show it, without arguments, outside the folder; without any display the program
+# could not show it and is not started at all.
+# case                           | display | message
 errors=(
-  "no HOME                        | HOME is not an absolute folder"
-  "HOME relative                  | HOME is not an absolute folder"
-  "data home is a file            | cannot create the folder"
+  "no HOME                       | offscreen | переменная HOME не задает абсолютный путь"
+  "HOME relative                 | offscreen | переменная HOME не задает абсолютный путь"
+  "data home is a file           | offscreen | не удалось создать папку $root/a file/kalvex"
+  "catalogue cannot be written   | offscreen | не удалось записать файл $root/blocked/kalvex/BaseRingCores.txt"
+  "checksum cannot be written    | offscreen | не удалось записать файл $root/blocked/kalvex/.ReadMe.txt.seeded"
+  "no display                    | -         | не удалось создать папку $root/a file/kalvex"
 )
 touch "$root/a file"
 for row in "${errors[@]}"; do
-  IFS='|' read -r name message <<<"$row"
-  name=$(trim "$name") message=$(trim "$message")
+  IFS='|' read -r name display message <<<"$row"
+  name=$(trim "$name") display=$(trim "$display") message=$(trim "$message")
+  unset_args=(-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_DATA_HOME)
+  set_args=(HOME="$root")
+  [ "$display" = - ] || set_args+=(QT_QPA_PLATFORM="$display")
+  rm -rf "$root/blocked"
   case $name in
-    "no HOME") env_args=(env -u HOME -u XDG_DATA_HOME) ;;
-    "HOME relative") env_args=(env -u XDG_DATA_HOME HOME=home) ;;
-    *) env_args=(env HOME="$root" XDG_DATA_HOME="$root/a file") ;;
+    "no HOME") unset_args+=(-u HOME) set_args=("${set_args[@]:1}") ;;
+    "HOME relative") set_args+=(HOME=home) ;;
+    "data home is a file" | "no display") set_args+=(XDG_DATA_HOME="$root/a file") ;;
+    # A directory where the launcher writes its temporary copy stops even the superuser.
+    "catalogue cannot be written")
+      mkdir -p "$root/blocked/kalvex/BaseRingCores.txt.part"
+      set_args+=(XDG_DATA_HOME="$root/blocked")
+      ;;
+    "checksum cannot be written")
+      mkdir -p "$root/blocked/kalvex/.ReadMe.txt.seeded.part"
+      set_args+=(XDG_DATA_HOME="$root/blocked")
+      ;;
   esac
+  env_args=(env "${unset_args[@]}" "${set_args[@]}")
   status=0
-  output=$(cd "$root" && "${env_args[@]}" "$prefix/$bindir/kalvex-launcher" 2>"$root/stderr") || status=$?
+  output=$(cd "$root" && "${env_args[@]}" "$prefix/$bindir/kalvex-launcher" -first 2>"$root/stderr") || status=$?
   [ "$status" = 1 ] || fail "$name" "exit status $status, expected 1"
-  [ -z "$output" ] || fail "$name" "the program was started: $output"
-  grep -q "$message" "$root/stderr" || fail "$name" "no message '$message': $(cat "$root/stderr")"
+  grep -qF "kalvex-launcher: $message" "$root/stderr" || fail "$name" "no message '$message': $(cat "$root/stderr")"
+  if [ "$display" = - ]; then
+    [ -z "$output" ] || fail "$name" "the program was started without a display: $output"
+  else
+    started_in=$(head -n 1 <<<"$output")
+    [ "$started_in" = "$(cd "$root" && pwd -P)" ] || fail "$name" "the program was started in '$started_in'"
+    handed_over=$(sed -n 's/^failure: //p' <<<"$output")
+    case $handed_over in
+      "$message"*) ;;
+      *) fail "$name" "the program was handed '$handed_over' instead of the message" ;;
+    esac
+    if grep -qx -- -first <<<"$output"; then fail "$name" "the arguments were handed over with the failure"; fi
+  fi
 done
 
 if [ "$failures" -gt 0 ]; then

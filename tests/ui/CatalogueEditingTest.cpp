@@ -95,6 +95,10 @@ TEST_P(AddRefused, WithItsMessageAndNothingWritten)
     EXPECT_EQ(ReadFile(QStringLiteral("BaseRingCores.txt")), original);
     EXPECT_TRUE(qobject_cast<QAbstractButton*>(Control(1032))->isChecked());
     EXPECT_TRUE(Control(1120)->isEnabled());
+    // What was typed stays, to be put right; the design keeps its core.
+    EXPECT_EQ(List(1034)->currentText(), QString::fromUtf8(GetParam().coreName));
+    EXPECT_EQ(Entries(), Strings({"B 20", "D 27,69"}));
+    EXPECT_EQ(dialog->Design().core, QStringLiteral("D 27,69"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -102,7 +106,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         MissingCase{"NoName", "", {"36", "23", "15", "97,5", "91,2"}, " Вы забыли перед добавлением ввести название сердечника"},
         MissingCase{"NoAe", "R 36", {"36", "23", "15", "", "91,2"}, " Вы забыли перед добавлением ввести все размеры и данные"},
-        MissingCase{"NoNameNoValues", "", {}, " Вы забыли перед добавлением ввести название сердечника"}),
+        MissingCase{"NoNameNoValues", "", {}, " Вы забыли перед добавлением ввести название сердечника"},
+        // Pasted from a data sheet: characters the Windows-1251 catalogue cannot hold.
+        MissingCase{"NameOutsideWindows1251", "Ring ø36×23", {"36", "23", "15", "97,5", "91,2"},
+                    "Сердечник «Ring ø36×23» не добавлен: в его имени или размерах есть символы, которых нет в кодировке "
+                    "файла базы данных (Windows-1251): «ø», «×».\nЗамените их и добавьте сердечник снова."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CatalogueEditing, SuccessfulAddSelectsTheNewCoreAndCalculatesWithIt)
@@ -212,6 +220,36 @@ TEST_F(CatalogueEditing, ProtectedCatalogueRefusesTheAdd)
     EXPECT_EQ(Entries(), Strings({"B 20", "D 27,69"}));
     EXPECT_EQ(Text(1028), QStringLiteral("97,5"));
     EXPECT_TRUE(qobject_cast<QAbstractButton*>(Control(1032))->isChecked());
+}
+
+// Another window of the program, or a text editor, changed the catalogue while this window was
+// open: an add or a delete here keeps that change and the list shows the file as it now is.
+TEST_F(CatalogueEditing, AddKeepsACoreAddedElsewhereMeanwhile)
+{
+    const QByteArray elsewhere = "[Z 99]\r\nOD = 9\r\nID = 5\r\nH = 3\r\nAe = 4\r\nle = 20\r\n\r\n";
+    WriteFile(QStringLiteral("BaseRingCores.txt"), original + elsewhere);
+    TypeNewCore(QStringLiteral("R 36x23x15"), Strings({"36", "23", "15", "97,5", "91,2"}));
+    Click(6);
+    EXPECT_TRUE(modal->shown.empty());
+    EXPECT_EQ(ReadFile(QStringLiteral("BaseRingCores.txt")),
+              original + elsewhere + "[R 36x23x15]\r\nOD = 36\r\nID = 23\r\nH = 15\r\nAe = 97,5\r\nle = 91,2\r\n\r\n");
+    EXPECT_EQ(Entries(), Strings({"B 20", "D 27,69", "R 36x23x15", "Z 99"}));
+    EXPECT_EQ(List(1034)->currentText(), QStringLiteral("R 36x23x15"));
+    EXPECT_EQ(Text(1028), QStringLiteral("97.5"));
+}
+
+TEST_F(CatalogueEditing, DeleteKeepsAnEditMadeElsewhere)
+{
+    // By hand: B 20 gets a comment line and LF line ends; a new core follows.
+    const QByteArray d2769 = original.first(original.indexOf("[B 20]"));
+    const QByteArray edited = "[B 20]\n; checked\nOD = 20\nID = 11\nH = 7\nAe = 22\nle = 48\n\n";
+    const QByteArray elsewhere = "[Z 99]\r\nOD = 9\r\n\r\n";
+    WriteFile(QStringLiteral("BaseRingCores.txt"), d2769 + edited + elsewhere);
+    modal->okCancelAnswers = {true};
+    Click(7);
+    EXPECT_EQ(modal->shown.size(), 1u);
+    EXPECT_EQ(ReadFile(QStringLiteral("BaseRingCores.txt")), edited + elsewhere);
+    EXPECT_EQ(Entries(), Strings({"B 20", "Z 99"}));
 }
 
 using CatalogueMissing = UiTest;

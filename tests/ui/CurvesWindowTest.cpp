@@ -281,7 +281,7 @@ TEST_F(Curves, EveryPictureIsWrittenAsPngAndSvg)
     for (const auto& p : pictures) {
         const QString name = QString::fromLatin1(p.name);
         const QSize size = p.picture == Picture::Winding ? w.WindingView()->size() : w.PlotOf(p.picture)->size();
-        modal->pictureAnswers = {name + QStringLiteral(".png"), name};  // the extension is added when missing
+        modal->exportAnswers = {name + QStringLiteral(".png"), name};  // the extension is added when missing
         w.SavePicture(p.picture, Format::Png);
         w.SavePicture(p.picture, Format::Svg);
         ASSERT_EQ(modal->shown.size(), 2u) << p.name;
@@ -301,7 +301,7 @@ TEST_F(Curves, FailedOrCancelledSaveWritesNothing)
 {
     StartWorkedExample();
     CurvesWindow& w = Open();
-    modal->pictureAnswers = {QStringLiteral("no such folder/li.png"), std::nullopt};
+    modal->exportAnswers = {QStringLiteral("no such folder/li.png"), std::nullopt};
     w.SavePicture(Picture::Inductance, Format::Png);
     ASSERT_EQ(modal->Messages().size(), 1);
     EXPECT_EQ(modal->shown.back().caption, kWarningCaption);

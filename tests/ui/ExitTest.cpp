@@ -77,7 +77,10 @@ TEST_F(ExitTest, UnwritableSettingsAreReportedAndTheWindowCloses)
     EXPECT_FALSE(dialog->isVisible());
     ASSERT_EQ(modal->shown.size(), 1u);
     EXPECT_EQ(modal->shown[0].caption, QStringLiteral("Внимание!"));
-    EXPECT_TRUE(modal->shown[0].text.contains(QStringLiteral("Kalvex.ini")));
+    // One sentence, the reason said once, the file named in the program's quotes.
+    EXPECT_EQ(modal->shown[0].text, QStringLiteral("Не удалось записать файл настроек «Kalvex.ini» (под этим именем "
+                                                   "находится папка), поэтому при следующем запуске будут показаны "
+                                                   "прежние данные."));
 }
 
 TEST_F(ExitTest, FirstExitInAnEmptyFolderWritesTheDefaults)

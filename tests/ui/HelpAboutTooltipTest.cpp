@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTranslator>
 
@@ -205,6 +206,59 @@ TEST_F(ToolTips, NoTipOnOtherControlsOrWhileAnotherWindowIsActive)
     Hover(1009);
     QTest::qWait(300);
     EXPECT_FALSE(Tip()->isVisible());
+}
+
+// A tip near the screen's edge is pulled back inside the screen's available area.
+TEST_F(ToolTips, TipNearTheScreenCornerStaysOnTheScreen)
+{
+    const QRect available = dialog->screen()->availableGeometry();
+    QWidget* stackCount = Control(1014);
+    const QPoint boxCorner = stackCount->mapTo(dialog.get(), stackCount->rect().bottomRight());
+    // The stack-count box ends 5 pixels inside the right and bottom edges of the screen.
+    dialog->move(available.right() - 5 - boxCorner.x(), available.bottom() - 5 - boxCorner.y());
+    Hover(1014);
+    QTRY_VERIFY(Tip()->isVisible());
+    EXPECT_TRUE(available.contains(Tip()->frameGeometry()));
+}
+
+struct PlacementCase {
+    const char* name;
+    QPoint cursor;
+    QPoint expected;
+};
+
+class TipPlacement : public ::testing::TestWithParam<PlacementCase> {};
+
+// A tip of 250 x 60 on a screen of 800 x 600: below right of the mouse by (2, 20) when it fits.
+TEST_P(TipPlacement, KeepsTheTipInsideTheAvailableArea)
+{
+    EXPECT_EQ(TipPosition(GetParam().cursor, QSize(250, 60), QRect(0, 0, 800, 600)), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , TipPlacement,
+    ::testing::Values(PlacementCase{"Roomy", {100, 100}, {102, 120}},
+                      // The right edge: the tip's last column is 799 at x 550.
+                      PlacementCase{"OneShortOfTheRightEdge", {547, 100}, {549, 120}},
+                      PlacementCase{"AtTheRightEdge", {548, 100}, {550, 120}},
+                      PlacementCase{"OnePastTheRightEdge", {549, 100}, {550, 120}},
+                      PlacementCase{"FarRight", {790, 100}, {550, 120}},
+                      // The bottom edge: the tip's last row is 599 at y 540; past it the tip goes above.
+                      PlacementCase{"OneShortOfTheBottom", {100, 519}, {102, 539}},
+                      PlacementCase{"AtTheBottom", {100, 520}, {102, 540}},
+                      PlacementCase{"OnePastTheBottom", {100, 521}, {102, 459}},
+                      PlacementCase{"Corner", {795, 595}, {550, 533}},
+                      PlacementCase{"MouseOffTheLeftAndTop", {-50, -40}, {0, 0}},
+                      PlacementCase{"MouseBelowTheScreen", {100, 700}, {102, 540}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Panels and a second screen move the area away from the origin.
+TEST(TipPlacementArea, FollowsAnAreaAwayFromTheOrigin)
+{
+    const QRect rightScreenBelowAPanel(800, 30, 800, 570);
+    EXPECT_EQ(TipPosition({1590, 40}, QSize(250, 60), rightScreenBelowAPanel), QPoint(1350, 60));
+    EXPECT_EQ(TipPosition({1590, 595}, QSize(250, 60), rightScreenBelowAPanel), QPoint(1350, 533));
+    EXPECT_EQ(TipPosition({790, 10}, QSize(250, 60), rightScreenBelowAPanel), QPoint(800, 30));
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -61,14 +63,44 @@ TEST_F(MainWindowLayout, WindowHasItsCaptionMenuAndFixedFrame)
     for (QAction* action : dialog->MenuBar()->actions())
         menu << (action->isSeparator() ? QStringLiteral("|") : action->text());
     // The two commands of the program's start, then the windows beyond the design.
-    EXPECT_EQ(menu, Strings({"Помощь", "|", "О программе...", "|", "Подбор сердечника", "Графики"}));
-    for (QAction* action : dialog->MenuBar()->actions())
+    EXPECT_EQ(menu, Strings({"Помощь", "|", "О программе...", "|", "Подбор сердечника", "Графики", "Отчёт…",
+                             "Модель SPICE…", "Копировать результаты"}));
+    // The two commands of the program's start are commands, not menus.
+    for (QAction* action : dialog->MenuBar()->actions().mid(0, 3))
         EXPECT_EQ(action->menu(), nullptr);
+    EXPECT_EQ(dialog->windowType(), Qt::Window);
     EXPECT_TRUE(dialog->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(dialog->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
     // Each size is drawn for itself, not scaled from another.
     EXPECT_EQ(dialog->windowIcon().availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}}));
+}
+
+// While the program runs, its window is an ordinary one: no modality and no owner window, so that
+// desktops give it a taskbar entry.
+using ProgramRun = UiTest;
+
+TEST_F(ProgramRun, WindowHasNoModalityAndNoOwner)
+{
+    WriteCatalogue({D2769()});
+    CKalvexDlg window(std::make_unique<ScriptedModalWindows>());
+    bool checked = false;
+    // Should the exit command fail to end the run, this ends it instead, and the test fails.
+    QTimer::singleShot(5000, &window, [&] { window.done(-1); });
+    QTimer::singleShot(0, &window, [&] {
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(window.windowType(), Qt::Window);
+        EXPECT_EQ(window.windowModality(), Qt::NonModal);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        ASSERT_NE(window.windowHandle(), nullptr);
+        EXPECT_EQ(window.windowHandle()->transientParent(), nullptr);
+        checked = true;
+        QTest::mouseClick(window.Controls().Get(2), Qt::LeftButton);
+    });
+    EXPECT_EQ(window.DoModal(), QDialog::Rejected);
+    EXPECT_TRUE(checked);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(ReadFile(QStringLiteral("Kalvex.ini")).isEmpty());
 }
 
 // Dialog units come from the font used: the window keeps the template's proportions.

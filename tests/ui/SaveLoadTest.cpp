@@ -147,6 +147,37 @@ TEST_F(SaveLoad, LoadedUnknownCoreAndMaterialFollowTheSelectionRules)
     EXPECT_EQ(dialog->Design().mater, QStringLiteral("Ferrite"));
 }
 
+// An empty material text begins every entry, yet it is no material the calculation knows: the
+// list must not show one as chosen.
+TEST_F(SaveLoad, LoadedFileWithoutAMaterialLeavesTheListWithoutSelection)
+{
+    WriteFile(QStringLiteral("empty.sav"), QByteArray());
+    modal->openAnswers = {QStringLiteral("empty.sav")};
+    Click(4);
+    EXPECT_EQ(List(1153)->currentIndex(), -1);
+    EXPECT_EQ(List(1153)->currentText(), QString());
+    EXPECT_EQ(dialog->Design().mater, QString());
+}
+
+// The load calculates three times; each of its messages is shown once, in its order, and the next
+// command shows them again. The thinnest wire at 1 A/mm2 needs thousands of strands, which no
+// window of this ring holds.
+TEST_F(SaveLoad, LoadShowsEachMessageOnce)
+{
+    WriteFile(QStringLiteral("thin.sav"), "[INI_DATA]\r\ncore\t= D 27,69\r\nmater\t= 125u Kool Mu Magnetics\r\nL\t= 20\r\n"
+                                          "Uimp\t= 24\r\nUdc\t= 12\r\nInom\t= 10\r\nImin\t= 1\r\nF\t= 100\r\nj\t= 1\r\n"
+                                          "dprov\t= 0.06\r\nstek\t= 1\r\nuse_D\t= 1\r\nus_Imin\t= 0\r\nanother\t= 0\r\n");
+    const QStringList once = Strings(
+        {"Указанный желаемый диаметр первичной обмотки 0.06 заменен на ближайший стандартный диаметр 0.06",
+         "Расчеты прерваны.\nНевозможно разместить такое количество провода в окне магнитопровода.\n"
+         "   1. Выберите сердечник большего размера.\n   2. Увеличьте число магнитопроводов в пакете."});
+    modal->openAnswers = {QStringLiteral("thin.sav")};
+    Click(4);
+    EXPECT_EQ(modal->Messages(), once);
+    Click(1);
+    EXPECT_EQ(modal->Messages(), once + once);
+}
+
 // A file that vanished after the list was filled loads nothing and says nothing.
 TEST_F(SaveLoad, VanishedFileLoadsNothing)
 {

@@ -14,7 +14,7 @@
 class ScriptedModalWindows : public ModalWindows {
 public:
     struct Shown {
-        QString kind; // "message", "question", "help", "about", "save", "open", "picture"
+        QString kind; // "message", "question", "help", "about", "save", "open", "export"
         QString caption;
         QString text;
         QStringList snapshot;
@@ -46,10 +46,10 @@ public:
         Record(QStringLiteral("open"), {}, {});
         return NextName(openAnswers);
     }
-    std::optional<QString> AskPictureFileName(const QString& proposed, const QString& format) override
+    std::optional<QString> AskExportFileName(const QString& proposed, const QString& format) override
     {
-        Record(QStringLiteral("picture"), format, proposed);
-        return NextName(pictureAnswers);
+        Record(QStringLiteral("export"), format, proposed);
+        return NextName(exportAnswers);
     }
 
     // Texts of the message boxes, in order.
@@ -67,7 +67,7 @@ public:
     std::deque<bool> okCancelAnswers;
     std::deque<std::optional<QString>> saveAnswers;
     std::deque<std::optional<QString>> openAnswers;
-    std::deque<std::optional<QString>> pictureAnswers;
+    std::deque<std::optional<QString>> exportAnswers;
 
 private:
     void Record(const QString& kind, const QString& caption, const QString& text, Icon icon = Icon::None)

@@ -75,6 +75,15 @@ TEST_F(Startup, StoredMaterialThatBeginsNoEntryLeavesTheListWithoutSelection)
     EXPECT_EQ(dialog->Design().mater, QStringLiteral("Ferrite N87"));
 }
 
+TEST_F(Startup, EmptyStoredMaterialSelectsNoEntry)
+{
+    WriteCatalogue({D2769()});
+    WriteSettings({{"mater", ""}});
+    Start();
+    EXPECT_EQ(List(1153)->currentIndex(), -1);
+    EXPECT_EQ(List(1153)->currentText(), QString());
+}
+
 TEST_F(Startup, StoredMaterialIsFoundByItsBeginningWhateverTheCase)
 {
     WriteCatalogue({D2769()});
@@ -107,6 +116,33 @@ TEST_F(Startup, StoredCoreThatBeginsNoEntryWithSixEntriesSelectsNothing)
     EXPECT_TRUE(Text(1049).isEmpty());
     EXPECT_TRUE(Text(1120).isEmpty());
     EXPECT_TRUE(modal->shown.empty());
+}
+
+// A core name longer than the list's text field is read from its start, whether the start-up or
+// a pick selected it; a name being typed keeps the cursor where the typing is.
+TEST_F(Startup, LongCoreNameShowsItsStart)
+{
+    const char* first = "Кольцо Т-106-26 Micrometals 26,9 x 14,5 x 11,1 желтое-белое, партия 2012 года";
+    const char* second = "Кольцо Т-130-26 Micrometals 33,0 x 19,8 x 11,1 желтое-белое, партия 2012 года";
+    const auto ring = [](const char* name) {
+        return TestCore{QString::fromUtf8(name), QStringLiteral("26,9"), QStringLiteral("14,5"), QStringLiteral("11,1"),
+                        QStringLiteral("65,4"), QStringLiteral("65")};
+    };
+    WriteCatalogue({D2769(), ring(first), ring(second)});
+    WriteSettings({{"core", first}});
+    Start();
+    QLineEdit* field = List(1034)->lineEdit();
+    ASSERT_EQ(field->text(), QString::fromUtf8(first));
+    ASSERT_GT(field->fontMetrics().horizontalAdvance(field->text()), field->width());
+    EXPECT_EQ(field->cursorPosition(), 0);
+
+    PickEntry(1034, List(1034)->findText(QString::fromUtf8(second)));
+    ASSERT_EQ(field->text(), QString::fromUtf8(second));
+    EXPECT_EQ(field->cursorPosition(), 0);
+
+    Click(1032);
+    TypeInto(1034, QString::fromUtf8(second) + QStringLiteral(" B"));
+    EXPECT_EQ(field->cursorPosition(), field->text().size());
 }
 
 TEST_F(Startup, StoredCoreIsFoundByItsBeginningIgnoringCase)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QtPrinters.h"
 #include "ScriptedModalWindows.h"
 #include "calc/ChokeDesign.h"
 #include "ui/KalvexDlg.h"

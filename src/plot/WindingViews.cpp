@@ -1,4 +1,4 @@
-#include "plot/WindingLayout.h"
+#include "plot/WindingViews.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,9 +25,9 @@ double WindingBuild(const WindingPicture& p) { return p.pitch_mm * double(p.laye
 
 double StackHeight(const WindingPicture& p) { return p.H_mm * p.stackCount; }
 
-WindingLayout LayoutWinding(const WindingPicture& p, const QRectF& area, const QPaintDevice& device, int lines)
+WindingViews PlaceWindingViews(const WindingPicture& p, const QRectF& area, const QPaintDevice& device, int lines)
 {
-    WindingLayout l;
+    WindingViews l;
     l.metrics = PlotMetricsFor(area, device);
     const double em = l.metrics.lineHeight;
     const double pad = 0.6 * em;

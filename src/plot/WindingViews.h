@@ -12,7 +12,7 @@ class QPaintDevice;
 // through the ring's axis, both at one scale, and the counts below them. The section stands to the
 // right of the view or, in a tall area, below it with its axis under the ring's centre, whichever
 // draws larger.
-struct WindingLayout {
+struct WindingViews {
     PlotMetrics metrics;
     double scale = 0.0;    // pixels per mm; 0 when the picture cannot be drawn or has no room
     QPointF ringCentre;    // of the view from above
@@ -27,4 +27,4 @@ double WindingBuild(const WindingPicture& picture);
 // The height of the stack of rings, mm.
 double StackHeight(const WindingPicture& picture);
 
-WindingLayout LayoutWinding(const WindingPicture& picture, const QRectF& area, const QPaintDevice& device, int lines);
+WindingViews PlaceWindingViews(const WindingPicture& picture, const QRectF& area, const QPaintDevice& device, int lines);

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "calc/ChokeDesign.h"
+#include "files/FileAccess.h"
+
+#include <QString>
+
+#include <optional>
+
+// The circuit simulators whose model text we write.
+enum class SpiceDialect {
+    Ngspice,  // an inductor whose inductance is an expression of its own current
+    LTspice,  // an inductor given by its flux linkage, Flux={f(x)}
+};
+
+// The dialect by its name, "ngspice" or "ltspice", in any letter case.
+std::optional<SpiceDialect> SpiceDialectNamed(const QString& name);
+
+struct SpiceModelText {
+    QString text;   // the whole file; empty when no model was built
+    QString error;  // why not, in Russian; empty when built
+};
+
+// A subcircuit with two pins (1 and 2) of the designed choke: the inductance L(I) of its turns on its
+// stack and material, the same for either sign of the current, in series with the winding's
+// resistance at the calculated temperature rise. The table of L(I) runs from 0 A to the end of the
+// material's curve or to a multiple of the peak current, whichever comes first; beyond it the
+// inductance keeps its last value. A comment header gives the design's inputs and results.
+// The design must be one just calculated to completion, whose result texts belong to its inputs.
+SpiceModelText BuildSpiceModel(const ChokeDesign& design, SpiceDialect dialect, const QString& subcircuitName);
+
+// A subcircuit name made from a file name: the Latin letters, digits and "_" of its base name, each
+// run of other characters between them as one "_"; "choke" when nothing is left.
+QString SubcircuitNameForFile(const QString& fileName);
+
+// Writes the model text (UTF-8) over the file, or creates it, through a temporary file in the same
+// folder: a failure leaves no half-written file and the old one as it was.
+FileWriteResult WriteSpiceModel(const QString& fileName, const QString& text);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "cli/CliReport.h"
+#include "cli/ExportOptions.h"
+
+#include <QByteArray>
+#include <QString>
+
+// The design's inputs and, after a completed run, its results as the tab-separated lines the
+// window copies to the clipboard (UTF-8).
+QByteArray ReportAsTable(const CliReport& report);
+
+struct SpiceExportOutcome {
+    bool failed = false;  // the model was asked for and not written
+    bool writeFault = false;  // the run completed but the file could not be written
+    QString message;      // why, in Russian
+};
+
+// Writes the SPICE model that --spice asks for, after a completed run only.
+SpiceExportOutcome ExportSpiceModel(const ExportOptions& exports, const CliReport& report);

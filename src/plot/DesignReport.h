@@ -1,0 +1,29 @@
+#pragma once
+
+#include "analysis/DesignAnalysis.h"
+#include "calc/ChokeDesign.h"
+#include "files/FileAccess.h"
+
+#include <QDate>
+#include <QRectF>
+#include <QString>
+
+class QPainter;
+
+// The one-page report of a calculated design: a title with the core, material, stack and date; the
+// inputs and the core with their units; every result with its unit; the worst case under the
+// permeability tolerance; the plots L(I) and µ(H) and the winding picture, drawn by the routines of
+// the window "Графики".
+
+// Paints the report onto a page given in the painter's device pixels (any device; an A4 page of a
+// PDF file is what it is laid out for). `analysis` must be ready.
+void PaintDesignReport(QPainter& painter, const QRectF& page, const ChokeDesign& design,
+                       const DesignAnalysis& analysis, const QDate& date);
+
+// Writes the report as a one-page A4 PDF with its fonts embedded, through a temporary file: a
+// failure leaves no file and an old one as it was. `analysis` must be ready.
+FileWriteResult WriteDesignReport(const QString& path, const ChokeDesign& design, const DesignAnalysis& analysis,
+                                  const QDate& date);
+
+// The report's file name proposed for a design: the design's own proposed name with ".pdf".
+QString ProposeReportFileName(const ChokeDesign& design);

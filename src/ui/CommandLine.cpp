@@ -1,0 +1,71 @@
+#include "ui/CommandLine.h"
+
+#include "ui/KalvexApp.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <cstdio>
+
+namespace {
+
+const QCommandLineOption kHelpOption({QStringLiteral("h"), QStringLiteral("help")},
+                                     QStringLiteral("Показать эту справку и выйти."));
+const QCommandLineOption kVersionOption({QStringLiteral("v"), QStringLiteral("version")},
+                                        QStringLiteral("Показать версию программы и выйти."));
+
+void DescribeOptions(QCommandLineParser& parser)
+{
+    parser.setApplicationDescription(QStringLiteral(
+        "Kalvex: расчет дросселей на кольцевых сердечниках из порошковых материалов.\n"
+        "Программа хранит базу сердечников, справку, настройки и проекты в текущей папке;\n"
+        "из меню рабочего стола ее запускает kalvex-launcher в папке пользователя."));
+    parser.addOption(kHelpOption);
+    parser.addOption(kVersionOption);
+}
+
+} // namespace
+
+CommandLineRequest ReadCommandLine(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    DescribeOptions(parser);
+    // Unknown options are the toolkit's or nobody's; neither is an error that stops the program.
+    parser.parse(arguments);
+    if (parser.isSet(kHelpOption))
+        return CommandLineRequest::PrintHelp;
+    if (parser.isSet(kVersionOption))
+        return CommandLineRequest::PrintVersion;
+    return CommandLineRequest::OpenWindow;
+}
+
+QString CommandLineHelpText()
+{
+    QCommandLineParser parser;
+    DescribeOptions(parser);
+    return parser.helpText();
+}
+
+QString CommandLineVersionText()
+{
+    return QStringLiteral("kalvex " KALVEX_VERSION "\n");
+}
+
+std::optional<int> AnswerCommandLine(int& argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLineRequest request = ReadCommandLine(arguments);
+    if (request == CommandLineRequest::OpenWindow)
+        return std::nullopt;
+
+    // The usage names the program as it was called and is worded in the toolkit's Russian texts.
+    QCoreApplication application(argc, argv);
+    InstallRussianTexts(application);
+    const QString text = request == CommandLineRequest::PrintHelp ? CommandLineHelpText() : CommandLineVersionText();
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}

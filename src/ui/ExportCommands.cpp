@@ -1,0 +1,72 @@
+#include "ui/KalvexDlg.h"
+
+#include "analysis/DesignAnalysis.h"
+#include "analysis/DesignTable.h"
+#include "analysis/SpiceModel.h"
+#include "files/FileNames.h"
+#include "plot/DesignReport.h"
+#include "ui/CurvesWindow.h"
+#include "ui/WorstCasePanel.h"
+
+#include <QClipboard>
+#include <QDate>
+#include <QFileInfo>
+#include <QGuiApplication>
+
+namespace {
+
+// A chosen name with its extension added when the user left it out.
+QString WithExtension(QString path, const QString& extension)
+{
+    if (!path.endsWith(extension, Qt::CaseInsensitive)) path += extension;
+    return path;
+}
+
+}  // namespace
+
+// The report is of the design as the window shows it, with the tolerance the window "Графики"
+// is set to (the makers' usual 8 % while it was never opened).
+void CKalvexDlg::OnReport()
+{
+    const double tolerance = m_curves ? m_curves->WorstCaseView()->Tolerance_pct() : kDefaultTolerance_pct;
+    const DesignAnalysis analysis = AnalyseCalculatedDesign(m_design, tolerance);
+    if (analysis.status != AnalysisStatus::Ready) {
+        ShowMessage(QStringLiteral("Отчет составляется по рассчитанному дросселю.\n") + analysis.why);
+        return;
+    }
+    const std::optional<QString> chosen =
+        m_modal->AskExportFileName(ProposeFileNameWithExtension(m_design, QStringLiteral(".pdf")), QStringLiteral("PDF"));
+    if (!chosen || chosen->trimmed().isEmpty()) return;
+    const QString path = WithExtension(*chosen, QStringLiteral(".pdf"));
+    const FileWriteResult written = WriteDesignReport(path, m_design, analysis, QDate::currentDate());
+    if (!written.written)
+        ShowMessage(QStringLiteral("Отчет не сохранен в файл «%1»:\n%2.").arg(QFileInfo(path).fileName(), written.error));
+}
+
+void CKalvexDlg::OnSpiceModel(bool forLTspice)
+{
+    const std::optional<QString> chosen =
+        m_modal->AskExportFileName(ProposeFileNameWithExtension(m_design, QStringLiteral(".cir")), QStringLiteral("SPICE"));
+    if (!chosen || chosen->trimmed().isEmpty()) return;
+    const QString path = QFileInfo(*chosen).suffix().isEmpty() ? *chosen + QStringLiteral(".cir") : *chosen;
+    const SpiceModelText model = BuildSpiceModel(m_design, forLTspice ? SpiceDialect::LTspice : SpiceDialect::Ngspice,
+                                                 SubcircuitNameForFile(path));
+    if (model.text.isEmpty()) {
+        ShowMessage(QStringLiteral("Модель SPICE не составлена: %1").arg(model.error));
+        return;
+    }
+    const FileWriteResult written = WriteSpiceModel(path, model.text);
+    if (!written.written)
+        ShowMessage(QStringLiteral("Модель SPICE не сохранена в файл «%1»:\n%2.")
+                        .arg(QFileInfo(path).fileName(), written.error));
+}
+
+void CKalvexDlg::OnSpiceModelForNgspice() { OnSpiceModel(false); }
+
+void CKalvexDlg::OnSpiceModelForLTspice() { OnSpiceModel(true); }
+
+// Caption, value and unit by tabs, a line each: a spreadsheet takes them as three columns.
+void CKalvexDlg::OnCopyResults()
+{
+    QGuiApplication::clipboard()->setText(DesignTableText(DesignTable(m_design)));
+}

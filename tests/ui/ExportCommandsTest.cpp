@@ -1,0 +1,136 @@
+#include "UiFixture.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QRegularExpression>
+
+namespace {
+
+class ExportCommands : public UiTest {
+protected:
+    void StartWorkedExample()
+    {
+        WriteCatalogue({WorkedExampleRing()});
+        WriteSettings({{"mater", "-26 желтый-белый MicroMetals"}});
+        Start();
+        ASSERT_EQ(Text(1108), QStringLiteral("2.134"));
+    }
+
+    // The command as the user finds it: in the menu bar or in one of its menus.
+    void Trigger(const QString& text)
+    {
+        QList<QAction*> actions = dialog->MenuBar()->actions();
+        for (QAction* a : dialog->MenuBar()->actions())
+            if (a->menu()) actions += a->menu()->actions();
+        for (QAction* a : actions)
+            if (a->text() == text) {
+                a->trigger();
+                return;
+            }
+        ADD_FAILURE() << "no command " << text.toStdString();
+    }
+
+    static QString Run(const QString& program, const QStringList& arguments)
+    {
+        QProcess process;
+        process.start(program, arguments);
+        process.waitForFinished(30000);
+        return QString::fromUtf8(process.readAllStandardOutput());
+    }
+};
+
+TEST_F(ExportCommands, ReportIsAnA4PageWithEveryResultAndItsUnit)
+{
+    StartWorkedExample();
+    modal->exportAnswers = {QStringLiteral("отчет")};  // the extension is added
+    Trigger(QStringLiteral("Отчёт…"));
+    ASSERT_FALSE(modal->shown.empty());
+    EXPECT_EQ(modal->shown.back().kind, QStringLiteral("export"));
+    EXPECT_TRUE(modal->shown.back().text.endsWith(QStringLiteral(".pdf")));  // the proposed name
+    EXPECT_TRUE(modal->Messages().isEmpty());
+    ASSERT_TRUE(QFileInfo::exists(QStringLiteral("отчет.pdf")));
+
+    const QString info = Run(QStringLiteral("pdfinfo"), {QStringLiteral("отчет.pdf")});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages: +1\n")))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("(A4)"))) << info.toStdString();
+    const QString fonts = Run(QStringLiteral("pdffonts"), {QStringLiteral("отчет.pdf")});
+    // Every font embedded: the column "emb", fifth from the end of each font's line.
+    const QStringList fontLines = fonts.split(u'\n', Qt::SkipEmptyParts).mid(2);
+    EXPECT_FALSE(fontLines.isEmpty());
+    for (const QString& line : fontLines) {
+        const QStringList columns = line.split(u' ', Qt::SkipEmptyParts);
+        ASSERT_GE(columns.size(), 5);
+        EXPECT_EQ(columns[columns.size() - 5], QStringLiteral("yes")) << line.toStdString();
+    }
+
+    QString text = Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("отчет.pdf"), QStringLiteral("-")});
+    text.replace(u'\n', u' ');
+    // The worked example's results as the main window shows them, each with its unit.
+    for (const char* shown : {"21.295 мкГн", "35.041 мкГн", "19", "1.45 мм", "0.201", "6.568 А/мм2", "0.816 м",
+                              "10.351 мОм", "59.0", "45.6", "0.253 Т", "1.092 Вт", "1.042 Вт", "2.134 Вт", "41 град.",
+                              "11.409 А", "2.818 А", "19.591", "22.998"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << shown;
+    EXPECT_TRUE(text.contains(QStringLiteral("D 27,69")));
+}
+
+TEST_F(ExportCommands, ReportThatCannotBeWrittenSaysWhyAndLeavesNoFile)
+{
+    StartWorkedExample();
+    // A file marked read-only is kept from every user; a missing folder cannot take a file.
+    WriteFile(QStringLiteral("kept.pdf"), "old");
+    QFile::setPermissions(QStringLiteral("kept.pdf"), QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+    modal->exportAnswers = {QStringLiteral("kept.pdf"), QStringLiteral("нет такой папки/r.pdf")};
+    Trigger(QStringLiteral("Отчёт…"));
+    Trigger(QStringLiteral("Отчёт…"));
+    ASSERT_EQ(modal->Messages().size(), 2);
+    EXPECT_TRUE(modal->Messages()[0].startsWith(QStringLiteral("Отчет не сохранен в файл «kept.pdf»")));
+    EXPECT_TRUE(modal->Messages()[1].startsWith(QStringLiteral("Отчет не сохранен в файл «r.pdf»")));
+    EXPECT_EQ(ReadFile(QStringLiteral("kept.pdf")), QByteArray("old"));
+    EXPECT_EQ(QDir().entryList({QStringLiteral("*.pdf*")}, QDir::Files | QDir::Hidden), QStringList{QStringLiteral("kept.pdf")});
+}
+
+TEST_F(ExportCommands, StoppedDesignGetsNoReportButItsReason)
+{
+    StartWorkedExample();
+    TypeInto(1015, QStringLiteral("100"));  // far beyond the ring's curve
+    Click(1);
+    modal->shown.clear();
+    Trigger(QStringLiteral("Отчёт…"));
+    ASSERT_EQ(modal->shown.size(), 1u);  // no save dialog
+    EXPECT_TRUE(modal->shown[0].text.contains(QStringLiteral("Напряженность магнитного поля")));
+}
+
+TEST_F(ExportCommands, SpiceModelInEachDialect)
+{
+    StartWorkedExample();
+    modal->exportAnswers = {QStringLiteral("choke"), QStringLiteral("choke-lt.lib")};
+    Trigger(QStringLiteral("для ngspice…"));
+    Trigger(QStringLiteral("для LTspice…"));
+    EXPECT_TRUE(modal->Messages().isEmpty());
+    const QString ngspice = QString::fromUtf8(ReadFile(QStringLiteral("choke.cir")));
+    const QString ltspice = QString::fromUtf8(ReadFile(QStringLiteral("choke-lt.lib")));
+    EXPECT_TRUE(ngspice.contains(QStringLiteral(".subckt choke 1 2")));
+    EXPECT_TRUE(ngspice.contains(QStringLiteral("L1 3 2 L='pwl(abs(i(L1))")));
+    EXPECT_TRUE(ltspice.contains(QStringLiteral(".subckt choke_lt 1 2")));
+    EXPECT_TRUE(ltspice.contains(QStringLiteral("Flux={")));
+}
+
+TEST_F(ExportCommands, CopyPutsCaptionValueAndUnitOnTheClipboard)
+{
+    StartWorkedExample();
+    Trigger(QStringLiteral("Копировать результаты"));
+    const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_FALSE(lines.isEmpty());
+    for (const QString& line : lines) EXPECT_EQ(line.count(u'\t'), 2) << line.toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("Полная мощность потерь\t2.134\tВт")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Индуктивность дросселя\t21.295\tмкГн")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Частота\t100\tкГц")));
+}
+
+}  // namespace
