@@ -48,7 +48,9 @@ struct RecalculatedDesign {
     DesignCase c{};                              // the reading of the run, when ready
     const Material* material = nullptr;
     CoreNumbers core;  // the ring and the stack derived from its count
-    DesignNumbers n;   // when ready: the numbers behind the result texts the design shows
+    // When ready: the numbers behind the result texts the design shows; after a stop in the numbers,
+    // as far as the calculation got (the winding that does not fit).
+    DesignNumbers n;
 };
 
 // The design (its inputs as the run left them, its core and result texts) taken through the
