@@ -98,8 +98,11 @@ RecalculatedDesign RecalculateDesign(const ChokeDesign& calculated)
     const DesignCase asTyped = DesignCaseOf(d, in);
 
     if (calculated.result.empty()) {
-        const DesignNumbers n = ComputeDesignNumbers(asTyped, *r.material, r.core);
-        if (!IsCompleted(n.outcome)) return stopped(n.outcome, StopMessage(n.outcome));
+        DesignNumbers n = ComputeDesignNumbers(asTyped, *r.material, r.core);
+        if (!IsCompleted(n.outcome)) {
+            r.n = std::move(n);
+            return stopped(r.n.outcome, StopMessage(r.n.outcome));
+        }
         r.why = kNotCalculated;
         return r;
     }
@@ -124,6 +127,8 @@ DesignAnalysis AnalyseCalculatedDesign(const ChokeDesign& calculated, double tol
     a.status = r.status;
     a.outcome = r.outcome;
     a.why = r.why;
+    a.numbers = r.n;
+    a.core = r.core;
     if (r.status == AnalysisStatus::Ready) a.figures = ComputeDesignFigures(r.c, *r.material, r.core, r.n, tolerance_pct);
     return a;
 }

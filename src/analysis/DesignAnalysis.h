@@ -34,6 +34,10 @@ struct DesignAnalysis {
     RunOutcome outcome = RunOutcome::Completed;  // of the calculation, when it was repeated
     QString why;                                 // empty when ready
     DesignFigures figures;                       // set when ready
+    // The calculation's own numbers and the core's, for pictures drawn from them: set when ready,
+    // and after a stop in the numbers as far as the calculation got (the winding that does not fit).
+    DesignNumbers numbers;
+    CoreNumbers core;
 };
 
 // The numbers of a design just calculated by RunCalculation, as its run had them.
@@ -44,7 +48,9 @@ struct RecalculatedDesign {
     DesignCase c{};                              // the reading of the run, when ready
     const Material* material = nullptr;
     CoreNumbers core;  // the ring and the stack derived from its count
-    DesignNumbers n;   // when ready: the numbers behind the result texts the design shows
+    // When ready: the numbers behind the result texts the design shows; after a stop in the numbers,
+    // as far as the calculation got (the winding that does not fit).
+    DesignNumbers n;
 };
 
 // The design (its inputs as the run left them, its core and result texts) taken through the

@@ -2,6 +2,7 @@
 
 #include "plot/PlotLayout.h"
 #include "plot/PlotPalette.h"
+#include "plot/PolylineThinning.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -10,6 +11,7 @@
 
 #include <cmath>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -132,28 +134,44 @@ bool ClipSegment(QPointF& a, QPointF& b, const QRectF& r)
 
 void PaintLine(QPainter& p, const PlotSeries& s, const QColor& colour, const PlotLayout& layout)
 {
-    // A point that cannot be shown breaks the line; the parts beyond the frame are cut off.
+    // A point that cannot be shown breaks the line; the parts beyond the frame are cut off. Each
+    // unbroken run is thinned to the points that show (at the device's pixels, so a PDF keeps them).
     const QRectF& area = layout.mapping.Area();
     QPainterPath path;
-    std::optional<QPointF> previous;
-    std::optional<QPointF> penAt;
+    std::vector<QPointF> run;
+    const auto endRun = [&path, &run] {
+        const std::vector<QPointF> shown = ThinPolyline(run);
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            if (i == 0)
+                path.moveTo(shown[i]);
+            else
+                path.lineTo(shown[i]);
+        }
+        run.clear();
+    };
+    bool joined = false;  // the last point can be joined to the next
+    QPointF previous;
     for (const QPointF& d : s.points) {
         const QPointF px = layout.mapping.ToPixel(d);
         if (!Finite(d) || !Finite(px)) {
-            previous.reset();
+            joined = false;
             continue;
         }
-        if (previous) {
-            QPointF a = *previous;
+        if (joined) {
+            QPointF a = previous;
             QPointF b = px;
             if (ClipSegment(a, b, area)) {
-                if (!penAt || *penAt != a) path.moveTo(a);
-                path.lineTo(b);
-                penAt = b;
+                if (run.empty() || run.back() != a) {
+                    endRun();
+                    run.push_back(a);
+                }
+                run.push_back(b);
             }
         }
         previous = px;
+        joined = true;
     }
+    endRun();
     p.setPen(Pen(colour, layout.metrics.Points(1.5), PenStyleOf(s.style)));
     p.setBrush(Qt::NoBrush);
     p.drawPath(path);

@@ -18,6 +18,13 @@
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
+namespace {
+
+// Rows whose texts set the column widths: more than a screen shows, far fewer than a sweep holds.
+constexpr int kRowsMeasuredForWidth = 60;
+
+}  // namespace
+
 AdviserWindow::AdviserWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setWindowTitle(QStringLiteral("Подбор сердечника"));
@@ -36,8 +43,13 @@ AdviserWindow::AdviserWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 }
 
 // A sweep still running holds its own copies of the inputs; the window waits for it so that no
-// thread outlives the program's data.
-AdviserWindow::~AdviserWindow() { m_watcher->waitForFinished(); }
+// thread outlives the program's data. The table's rows point into the candidates, which go before
+// the child widgets do: the rows go first, so that a view laid out while it is torn down reads nothing.
+AdviserWindow::~AdviserWindow()
+{
+    m_watcher->waitForFinished();
+    m_model->SetRows({}, {}, {});
+}
 
 std::span<const AdviserCore> AdviserWindow::Cores() const
 {
@@ -72,6 +84,10 @@ void AdviserWindow::BuildWindow()
     m_table->setSortingEnabled(true);
     m_table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);  // the adviser's own order first
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The columns fit the rows in sight and the next few; measuring every one of a large catalogue's
+    // candidates after each calculation would take longer than the calculation and the sweep together.
+    m_table->verticalHeader()->setResizeContentsPrecision(kRowsMeasuredForWidth);
+    m_table->horizontalHeader()->setResizeContentsPrecision(kRowsMeasuredForWidth);
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
 

@@ -5,6 +5,7 @@
 #include "files/FileNames.h"
 #include "plot/DesignPlots.h"
 #include "plot/PaintPlot.h"
+#include "plot/WindingPicture.h"
 #include "ui/ModalWindows.h"
 #include "ui/PictureView.h"
 #include "ui/PlotView.h"
@@ -16,9 +17,12 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -74,6 +78,9 @@ void CurvesWindow::BuildWindow()
         m_plots[i]->setObjectName(QString::fromLatin1(kPictures[i].objectName));
     }
     m_winding = new PictureView(pictures);
+    // Room for the ring, its section and the lines of counts beside them.
+    m_winding->setMinimumSize(320, 240);
+    for (PlotView* plot : m_plots) plot->setMinimumSize(280, 220);
     m_winding->setObjectName(QString::fromLatin1(InfoOf(Picture::Winding).objectName));
     grid->addWidget(m_plots[0], 0, 0);
     grid->addWidget(m_plots[1], 0, 1);
@@ -118,7 +125,9 @@ void CurvesWindow::BuildWindow()
     buttons->addWidget(close);
     layout->addLayout(buttons);
 
-    resize(1180, 780);
+    // Room for four pictures and the table side by side, within a small laptop's screen.
+    const QRect available = screen()->availableGeometry();
+    resize(std::min(1180, available.width() * 9 / 10), std::min(720, available.height() * 9 / 10));
     ShowAnalysis();
 }
 
@@ -137,7 +146,7 @@ QMenu* CurvesWindow::SaveMenu(QWidget* parent, std::initializer_list<Picture> pi
     return menu;
 }
 
-PlotView* CurvesWindow::Plot(Picture picture) const
+PlotView* CurvesWindow::PlotOf(Picture picture) const
 {
     return picture == Picture::Winding ? nullptr : m_plots[std::size_t(picture)];
 }
@@ -158,27 +167,36 @@ void CurvesWindow::Follow(const ChokeDesign& design)
 void CurvesWindow::ShowAnalysis()
 {
     const bool ready = m_analysis.status == AnalysisStatus::Ready;
-    m_status->setText(ready ? DesignSummary(m_design) : m_analysis.why);
+    m_status->setText(ready ? DesignSummary(m_design)
+                            : m_analysis.why.isEmpty() ? QStringLiteral("Нет рассчитанного дросселя.") : m_analysis.why);
     m_status->setStyleSheet(ready ? QString() : QStringLiteral("QLabel { color: #B00000; }"));
+    // The reason stands once, above the pictures; the pictures only say that they have nothing.
+    const QString nothing = m_analysis.status == AnalysisStatus::Stopped ? QStringLiteral("Расчет прерван")
+                                                                          : QStringLiteral("Нет результатов расчета");
+
+    // A winding that does not fit is drawn too: the picture shows how far it got.
+    const std::optional<WindingPicture> winding =
+        ready || m_analysis.outcome == RunOutcome::StoppedByWindow ? WindingPictureFor(m_analysis.numbers, m_analysis.core)
+                                                                   : std::nullopt;
+    if (winding)
+        m_winding->SetPicture([picture = *winding](QPainter& painter, const QRectF& area) {
+            PaintWindingPicture(painter, area, picture);
+        });
+    else
+        m_winding->SetPicture(TextPicture(nothing));
+
     if (!ready) {
         // Nothing of a previous design stays on the screen.
-        const QString why = m_analysis.why.isEmpty() ? QStringLiteral("Нет рассчитанного дросселя.") : m_analysis.why;
-        m_plots[0]->SetPlot(PlotWithoutData(InductancePlot({}), why));
-        m_plots[1]->SetPlot(PlotWithoutData(PermeabilityPlot({}), why));
-        m_plots[2]->SetPlot(PlotWithoutData(FluxDensityPlot({}), why));
-        m_winding->SetPicture(TextPicture(why));
-        m_worstCase->Clear(why);
+        m_plots[0]->SetPlot(PlotWithoutData(InductancePlot({}), nothing));
+        m_plots[1]->SetPlot(PlotWithoutData(PermeabilityPlot({}), nothing));
+        m_plots[2]->SetPlot(PlotWithoutData(FluxDensityPlot({}), nothing));
+        m_worstCase->Clear();
         return;
     }
     const DesignFigures& f = m_analysis.figures;
     m_plots[0]->SetPlot(InductancePlot(f.inductance));
     m_plots[1]->SetPlot(PermeabilityPlot(f.permeability));
     m_plots[2]->SetPlot(FluxDensityPlot(f.fluxDensity));
-    const WindingLayout& w = f.winding;
-    m_winding->SetPicture(TextPicture(QStringLiteral("Обмотка: %1 витков × %2, слоев %3")
-                                          .arg(w.N)
-                                          .arg(w.strands)
-                                          .arg(w.layers.size())));
     ShowWorstCase();
 }
 
@@ -201,7 +219,7 @@ void CurvesWindow::RecomputeWorstCase()
 PaintPicture CurvesWindow::PaintOf(Picture picture) const
 {
     if (picture == Picture::Winding) return m_winding->Picture();
-    ::Plot plot = m_plots[std::size_t(picture)]->ShownPlot();
+    Plot plot = m_plots[std::size_t(picture)]->ShownPlot();
     plot.highlighted.reset();
     return [plot = std::move(plot)](QPainter& painter, const QRectF& area) { PaintPlot(painter, area, plot); };
 }

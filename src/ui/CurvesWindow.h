@@ -33,7 +33,7 @@ public:
     void Follow(const ChokeDesign& design);
 
     const DesignAnalysis& Analysis() const { return m_analysis; }
-    PlotView* Plot(Picture picture) const;
+    PlotView* PlotOf(Picture picture) const;
     PictureView* WindingView() const { return m_winding; }
     WorstCasePanel* WorstCaseView() const { return m_worstCase; }
     QLabel* Status() const { return m_status; }

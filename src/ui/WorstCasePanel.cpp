@@ -68,12 +68,19 @@ WorstCasePanel::WorstCasePanel(QWidget* parent) : QWidget(parent)
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             m_table->setItem(r, c, item);
         }
+    // Rows by the symbols of the main window's results; what each is, in its tooltip.
     const std::vector<WorstCaseRow> rows = WorstCaseRows(WorstCase{}, ResultTexts{});
-    QStringList headings;
-    for (const WorstCaseRow& r : rows) headings << r.name + u' ' + r.symbol;
-    m_table->setVerticalHeaderLabels(headings);
-    SetHeadings(QStringLiteral("µ −"), QStringLiteral("µ +"));
+    for (int r = 0; r < kRows; ++r) {
+        auto* heading = new QTableWidgetItem(rows[std::size_t(r)].symbol);
+        heading->setToolTip(rows[std::size_t(r)].name);
+        m_table->setVerticalHeaderItem(r, heading);
+    }
+    SetHeadings(CornerHeading(WorstCase{}, true), CornerHeading(WorstCase{}, false));
     m_table->horizontalHeaderItem(kNominal)->setText(QStringLiteral("Расчет"));
+    m_table->horizontalHeaderItem(kNominal)->setToolTip(QStringLiteral("Результаты расчета в главном окне"));
+    // Every column holds the widest value with its unit without cutting it.
+    const int column = m_table->fontMetrics().horizontalAdvance(QStringLiteral("9999.999 мкГн")) + 12;
+    m_table->setMinimumWidth(m_table->verticalHeader()->sizeHint().width() + 3 * column + 2 * m_table->frameWidth());
     // The whole table shows without a scroll bar.
     m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -122,9 +129,12 @@ void WorstCasePanel::Show(const WorstCase& worstCase, const ResultTexts& nominal
     m_verdict->setText(lines.join(u'\n'));
 }
 
-void WorstCasePanel::Clear(const QString& why)
+void WorstCasePanel::Clear()
 {
+    WorstCase none;
+    none.tolerance_pct = Tolerance_pct();
+    SetHeadings(CornerHeading(none, true), CornerHeading(none, false));
     for (int r = 0; r < kRows; ++r)
         for (int c = 0; c < 3; ++c) m_table->item(r, c)->setText(QString());
-    m_verdict->setText(why);
+    m_verdict->clear();
 }

@@ -20,8 +20,8 @@ public:
 
     // The corners of a design whose main window shows `nominal`.
     void Show(const WorstCase& worstCase, const ResultTexts& nominal);
-    // No design to show: the table keeps its rows with empty cells, `why` stands below it.
-    void Clear(const QString& why);
+    // No design to show: the table keeps its rows, with empty cells.
+    void Clear();
 
     QTableWidget* Table() const { return m_table; }
     QLabel* Verdict() const { return m_verdict; }

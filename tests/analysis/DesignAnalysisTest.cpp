@@ -46,6 +46,24 @@ TEST(DesignAnalysis, StoppedRunGivesItsMessageInsteadOfFigures)
     EXPECT_EQ(AnalyseCalculatedDesign(Calculated(d)).outcome, RunOutcome::StoppedByMaterial);
 }
 
+// Thousands of the thinnest strands do not fit: no figures, but the winding as far as it was laid,
+// for a picture of what does not fit.
+TEST(DesignAnalysis, WindingThatDoesNotFitKeepsItsNumbers)
+{
+    ChokeDesign d = WorkedExampleDesign();
+    d.use_D = 1;
+    d.dprov = QStringLiteral("0,06");
+    d.j = QStringLiteral("1");
+    const DesignAnalysis a = AnalyseCalculatedDesign(Calculated(d));
+    EXPECT_EQ(a.status, AnalysisStatus::Stopped);
+    EXPECT_EQ(a.why, kWindowTooSmallMessage);
+    EXPECT_EQ(a.numbers.outcome, RunOutcome::StoppedByWindow);
+    EXPECT_EQ(a.numbers.passes, (long long)a.numbers.wire.strands * a.numbers.turns.N);
+    EXPECT_GT(a.numbers.passes, 1000);
+    EXPECT_EQ(a.core.OD, 27.7);
+    EXPECT_TRUE(a.figures.inductance.curve.points.empty());
+}
+
 TEST(DesignAnalysis, ResultsThatDoNotBelongToTheInputsGiveNoFigures)
 {
     // Never calculated: no result texts at all.

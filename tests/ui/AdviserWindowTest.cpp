@@ -173,6 +173,19 @@ TEST_F(Adviser, ClickingAPointSelectsItsRow)
                      QString::number(first.x(), 'f', 2).toDouble());
 }
 
+// The table's views still hold a layout to do when the program closes right after a sweep; they
+// must find no rows that point into candidates already gone (a sanitizer build sees the read).
+TEST_F(Adviser, ClosingRightAfterASweepLeavesTheTableNothingToRead)
+{
+    WriteCatalogue(ThreeRings());
+    Start();
+    AdviserWindow& w = Open();
+    TypeInto(1015, QStringLiteral("12"));
+    Click(1);
+    ASSERT_GT(Rows(w), 0);
+    dialog.reset();
+}
+
 // A large catalogue sweeps off the window's thread, shows that it works, and drops a sweep that
 // newer inputs overtook.
 TEST_F(Adviser, LargeSweepRunsInTheBackground)

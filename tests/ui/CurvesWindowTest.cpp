@@ -8,6 +8,7 @@
 #include "ui/WorstCasePanel.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -73,7 +74,7 @@ TEST_F(Curves, CommandAndShortcutOpenTheWindowWithTheDesignsCurves)
     EXPECT_EQ(w->Analysis().status, AnalysisStatus::Ready);
     EXPECT_TRUE(w->Status()->text().contains(QStringLiteral("витков 19")));
     for (Picture p : {Picture::Inductance, Picture::Permeability, Picture::FluxDensity})
-        EXPECT_FALSE(w->Plot(p)->ShownPlot().series.empty());
+        EXPECT_FALSE(w->PlotOf(p)->ShownPlot().series.empty());
     EXPECT_TRUE(modal->shown.empty());
 
     if (qEnvironmentVariableIsSet("KALVEX_SHOT")) w->grab().save(qEnvironmentVariable("KALVEX_SHOT"));
@@ -85,7 +86,7 @@ TEST_F(Curves, InductanceMarkersSitAtTheRatedCurrentWithTheLnomText)
 {
     StartWorkedExample();
     CurvesWindow& w = Open();
-    PlotView* view = w.Plot(Picture::Inductance);
+    PlotView* view = w.PlotOf(Picture::Inductance);
     const Plot& plot = view->ShownPlot();
     const PlotSeries* line = SeriesOf(plot, SeriesKind::Line);
     const PlotSeries* markers = SeriesOf(plot, SeriesKind::Markers);
@@ -200,12 +201,12 @@ TEST_F(Curves, FollowsTheMainWindowAndClearsAfterAStop)
 {
     StartWorkedExample();
     CurvesWindow& w = Open();
-    const Plot before = w.Plot(Picture::Inductance)->ShownPlot();
+    const Plot before = w.PlotOf(Picture::Inductance)->ShownPlot();
 
     TypeInto(1007, QStringLiteral("30"));
     Click(1);
     ASSERT_NE(Text(1048), QStringLiteral("21.295"));
-    const PlotSeries* markers = SeriesOf(w.Plot(Picture::Inductance)->ShownPlot(), SeriesKind::Markers);
+    const PlotSeries* markers = SeriesOf(w.PlotOf(Picture::Inductance)->ShownPlot(), SeriesKind::Markers);
     ASSERT_TRUE(markers);
     EXPECT_EQ(markers->labels[0], QStringLiteral("Inom ") + Text(1048) + u' ' + Text(1104));
     EXPECT_TRUE(w.Status()->text().contains(QStringLiteral("витков ") + Text(1049)));
@@ -216,12 +217,14 @@ TEST_F(Curves, FollowsTheMainWindowAndClearsAfterAStop)
     ASSERT_EQ(modal->Messages(), QStringList{kFieldTooHighMessage});
     EXPECT_EQ(w.Status()->text(), kFieldTooHighMessage);
     for (Picture p : {Picture::Inductance, Picture::Permeability, Picture::FluxDensity}) {
-        EXPECT_TRUE(w.Plot(p)->ShownPlot().series.empty());
-        EXPECT_EQ(w.Plot(p)->ShownPlot().noDataText, kFieldTooHighMessage);
+        EXPECT_TRUE(w.PlotOf(p)->ShownPlot().series.empty());
+        EXPECT_EQ(w.PlotOf(p)->ShownPlot().noDataText, QStringLiteral("Расчет прерван"));
     }
     EXPECT_TRUE(Cell(w, kLnom, WorstCasePanel::kLow).isEmpty());
     EXPECT_TRUE(Cell(w, kLnom, WorstCasePanel::kNominal).isEmpty());
-    EXPECT_EQ(Verdict(w), kFieldTooHighMessage);
+    EXPECT_TRUE(Verdict(w).isEmpty());
+    QApplication::processEvents();
+    if (qEnvironmentVariableIsSet("KALVEX_SHOT_STOPPED")) w.grab().save(qEnvironmentVariable("KALVEX_SHOT_STOPPED"));
     QImage winding(w.WindingView()->size(), QImage::Format_ARGB32);
     winding.fill(Qt::white);
     w.WindingView()->render(&winding);
@@ -235,7 +238,7 @@ TEST_F(Curves, FollowsTheMainWindowAndClearsAfterAStop)
     EXPECT_EQ(w.Status()->text(), kFieldTooHighMessage);
     Open();
     EXPECT_EQ(w.Analysis().status, AnalysisStatus::Ready);
-    EXPECT_EQ(SeriesOf(w.Plot(Picture::Inductance)->ShownPlot(), SeriesKind::Markers)->labels,
+    EXPECT_EQ(SeriesOf(w.PlotOf(Picture::Inductance)->ShownPlot(), SeriesKind::Markers)->labels,
               SeriesOf(before, SeriesKind::Markers)->labels);
     EXPECT_EQ(Cell(w, kLnom, WorstCasePanel::kLow), QStringLiteral("19.591 мкГн"));
 }
@@ -277,7 +280,7 @@ TEST_F(Curves, EveryPictureIsWrittenAsPngAndSvg)
                     {Picture::Winding, "winding", "обмотка"}};
     for (const auto& p : pictures) {
         const QString name = QString::fromLatin1(p.name);
-        const QSize size = p.picture == Picture::Winding ? w.WindingView()->size() : w.Plot(p.picture)->size();
+        const QSize size = p.picture == Picture::Winding ? w.WindingView()->size() : w.PlotOf(p.picture)->size();
         modal->exportAnswers = {name + QStringLiteral(".png"), name};  // the extension is added when missing
         w.SavePicture(p.picture, Format::Png);
         w.SavePicture(p.picture, Format::Svg);
