@@ -28,6 +28,7 @@ void AdviserTableModel::SetRows(std::span<const Candidate> candidates, std::span
     m_candidates = candidates;
     m_cores = cores;
     m_rows = std::move(rows);
+    m_texts.clear();
     endResetModel();
 }
 
@@ -54,7 +55,7 @@ QString AdviserTableModel::Text(const Candidate& c, int column) const
     }
     default: break;
     }
-    const ResultTexts r = CandidateResultTexts(c);
+    const ResultTexts& r = TextsOf(c);
     switch (column) {
     case kTurns: return r.N;
     case kWire: return r.dw + u'×' + r.strands;
@@ -68,6 +69,13 @@ QString AdviserTableModel::Text(const Candidate& c, int column) const
     default: break;
     }
     return {};
+}
+
+const ResultTexts& AdviserTableModel::TextsOf(const Candidate& c) const
+{
+    auto it = m_texts.find(&c);
+    if (it == m_texts.end()) it = m_texts.insert(&c, CandidateResultTexts(c));
+    return *it;
 }
 
 double AdviserTableModel::SortKey(const Candidate& c, int column) const

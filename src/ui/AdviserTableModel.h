@@ -3,6 +3,7 @@
 #include "advise/CoreSweep.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
 
 #include <span>
 #include <vector>
@@ -36,8 +37,12 @@ public:
 private:
     QString Text(const Candidate& c, int column) const;
     double SortKey(const Candidate& c, int column) const;
+    const ResultTexts& TextsOf(const Candidate& c) const;
 
     std::span<const Candidate> m_candidates;
     std::span<const AdviserCore> m_cores;
     std::vector<int> m_rows;
+    // The result texts of the candidates shown so far, formatted once each: the view asks for a
+    // row's cells many times over (painting, sizing columns).
+    mutable QHash<const Candidate*, ResultTexts> m_texts;
 };
