@@ -13,8 +13,11 @@ QString ApplicationKind(const ChokeDesign& d)
     return d.another == 0 ? QStringLiteral("Выходной дроссель") : QStringLiteral("Другого применения");
 }
 
-void AddInputs(std::vector<DesignTableLine>& t, const ChokeDesign& d)
+}  // namespace
+
+std::vector<DesignTableLine> DesignInputLines(const ChokeDesign& d)
 {
+    std::vector<DesignTableLine> t;
     const bool outputChoke = d.another == 0;
     t.push_back({QStringLiteral("Применение дросселя"), ApplicationKind(d), {}});
     t.push_back({QStringLiteral("Индуктивность  дросселя"), d.L, QStringLiteral("мкГн")});
@@ -27,10 +30,12 @@ void AddInputs(std::vector<DesignTableLine>& t, const ChokeDesign& d)
     t.push_back({QStringLiteral("Плотность тока"), d.j, QStringLiteral("А/мм2")});
     t.push_back({QStringLiteral("Диаметр провода"), d.dprov, QStringLiteral("мм")});
     t.push_back({QStringLiteral("Использовать желаемый диаметр провода"), YesNo(d.use_D), {}});
+    return t;
 }
 
-void AddCore(std::vector<DesignTableLine>& t, const ChokeDesign& d)
+std::vector<DesignTableLine> DesignCoreLines(const ChokeDesign& d)
 {
+    std::vector<DesignTableLine> t;
     const CoreTexts& c = d.coreText;
     const QString mm = QStringLiteral("мм"), mm2 = QStringLiteral("мм2");
     t.push_back({QStringLiteral("Магнитопровод"), d.core, {}});
@@ -43,10 +48,14 @@ void AddCore(std::vector<DesignTableLine>& t, const ChokeDesign& d)
     t.push_back({QStringLiteral("Площадь сечения магнитопровода"), c.Ae, mm2});
     t.push_back({QStringLiteral("Площадь окна магнитопровода"), c.An, mm2});
     t.push_back({QStringLiteral("Объем"), c.Ve, QStringLiteral("см3")});
+    return t;
 }
 
-void AddResults(std::vector<DesignTableLine>& t, const ResultTexts& r)
+std::vector<DesignTableLine> DesignResultLines(const ChokeDesign& d)
 {
+    std::vector<DesignTableLine> t;
+    if (d.result.empty()) return t;
+    const ResultTexts& r = d.result;
     const QString W = QStringLiteral("Вт"), A = QStringLiteral("А");
     t.push_back({QStringLiteral("Индуктивность дросселя"), r.Lnom, r.LnomUnit});
     t.push_back({QStringLiteral("Индуктивность дросселя без тока"), r.L0, r.L0Unit});
@@ -67,7 +76,10 @@ void AddResults(std::vector<DesignTableLine>& t, const ResultTexts& r)
     t.push_back({QStringLiteral("Ожидаемая температура перегрева"), r.dT, QStringLiteral("град.")});
     t.push_back({QStringLiteral("Амплитуда тока дросселя"), r.Ipk, A});
     t.push_back({QStringLiteral("Размах пульсации тока в дросселе"), r.dI, A});
+    return t;
 }
+
+namespace {
 
 QString OneCell(QString text)
 {
@@ -80,10 +92,8 @@ QString OneCell(QString text)
 
 std::vector<DesignTableLine> DesignTable(const ChokeDesign& design)
 {
-    std::vector<DesignTableLine> table;
-    AddInputs(table, design);
-    AddCore(table, design);
-    if (!design.result.empty()) AddResults(table, design.result);
+    std::vector<DesignTableLine> table = DesignInputLines(design);
+    for (auto part : {DesignCoreLines(design), DesignResultLines(design)}) table.insert(table.end(), part.begin(), part.end());
     return table;
 }
 

@@ -18,6 +18,11 @@ struct DesignTableLine {
 // stands in the unit column instead. The results are left out while the design has none.
 std::vector<DesignTableLine> DesignTable(const ChokeDesign& design);
 
+// Its three parts: the inputs, the core, and the results (none while the design has none).
+std::vector<DesignTableLine> DesignInputLines(const ChokeDesign& design);
+std::vector<DesignTableLine> DesignCoreLines(const ChokeDesign& design);
+std::vector<DesignTableLine> DesignResultLines(const ChokeDesign& design);
+
 // The table as lines of caption, value and unit separated by tabs, each ending in a line feed, as a
 // spreadsheet takes them from the clipboard. A tab or line break inside a text becomes a blank so
 // that every line keeps its three columns.

@@ -3,7 +3,6 @@
 #include "calc/WireTable.h"
 
 #include <algorithm>
-#include <cmath>
 
 WindingLayout ComputeWindingLayout(const DesignNumbers& n, const CoreNumbers& core)
 {

@@ -52,3 +52,8 @@ QString ProposeFileNameWithExtension(const ChokeDesign& design, const QString& e
     if (name.endsWith(kDesignFileExtension)) name.chop(kDesignFileExtension.size());
     return name + extension;
 }
+
+QString WithFileExtension(const QString& path, const QString& extension)
+{
+    return path.endsWith(extension, Qt::CaseInsensitive) ? path : path + extension;
+}

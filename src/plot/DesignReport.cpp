@@ -2,7 +2,6 @@
 
 #include "analysis/DesignTable.h"
 #include "analysis/WorstCaseTexts.h"
-#include "files/FileNames.h"
 #include "plot/DesignPlots.h"
 #include "plot/PaintPlot.h"
 #include "plot/WindingPicture.h"
@@ -153,20 +152,13 @@ void PaintDesignReport(QPainter& painter, const QRectF& area, const ChokeDesign&
     double y = Title(page, d, date);
 
     // The table of the design: inputs and core on the left, results on the right.
-    const std::vector<DesignTableLine> table = DesignTable(d);
-    const auto resultsBegin = std::find_if(table.begin(), table.end(), [](const DesignTableLine& l) {
-        return l.caption == QStringLiteral("Индуктивность дросселя");
-    });
-    const auto coreBegin = std::find_if(table.begin(), table.end(), [](const DesignTableLine& l) {
-        return l.caption == QStringLiteral("Магнитопровод");
-    });
     const double half = (kWidth - 8) / 2;
     double left = Heading(page, kMargin, y, half, QStringLiteral("Исходные данные"));
-    left = Lines(page, kMargin, left, half, {table.begin(), coreBegin});
+    left = Lines(page, kMargin, left, half, DesignInputLines(d));
     left = Heading(page, kMargin, left + 1.5, half, QStringLiteral("Сердечник"));
-    left = Lines(page, kMargin, left, half, {coreBegin, resultsBegin});
+    left = Lines(page, kMargin, left, half, DesignCoreLines(d));
     double right = Heading(page, kMargin + half + 8, y, half, QStringLiteral("Результаты"));
-    right = Lines(page, kMargin + half + 8, right, half, {resultsBegin, table.end()});
+    right = Lines(page, kMargin + half + 8, right, half, DesignResultLines(d));
     y = std::max(left, right) + 3;
 
     // The plots L(I) and µ(H) side by side.
@@ -206,9 +198,4 @@ FileWriteResult WriteDesignReport(const QString& path, const ChokeDesign& design
         painter.end();
     }
     return ReplaceFileContents(path, buffer.data());
-}
-
-QString ProposeReportFileName(const ChokeDesign& design)
-{
-    return ProposeFileNameWithExtension(design, QStringLiteral(".pdf"));
 }

@@ -24,6 +24,3 @@ void PaintDesignReport(QPainter& painter, const QRectF& page, const ChokeDesign&
 // failure leaves no file and an old one as it was. `analysis` must be ready.
 FileWriteResult WriteDesignReport(const QString& path, const ChokeDesign& design, const DesignAnalysis& analysis,
                                   const QDate& date);
-
-// The report's file name proposed for a design: the design's own proposed name with ".pdf".
-QString ProposeReportFileName(const ChokeDesign& design);

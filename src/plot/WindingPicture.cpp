@@ -74,29 +74,9 @@ std::vector<PlacedWire> PlaceWindingWires(const WindingPicture& p)
 std::optional<WindingPicture> WindingPictureFor(const DesignNumbers& n, const CoreNumbers& core)
 {
     const bool laid = IsCompleted(n.outcome) || n.outcome == RunOutcome::StoppedByWindow;
-    const auto wires = WireTable();
-    if (!laid || n.layers.rows.size() < 2 || n.wire.wireRow < 0 || std::size_t(n.wire.wireRow) >= wires.size())
+    if (!laid || n.layers.rows.size() < 2 || n.wire.wireRow < 0 || std::size_t(n.wire.wireRow) >= WireTable().size())
         return std::nullopt;
-
-    WindingPicture p;
-    p.OD_mm = core.OD;
-    p.ID_mm = core.ID;
-    p.H_mm = core.H;
-    p.stackCount = core.stackCount;
-    p.pitch_mm = n.layers.dpitch;
-    p.insulated_mm = wires[std::size_t(n.wire.wireRow)].insulated;
-    p.N = n.turns.N;
-    p.strands = n.wire.strands;
-    // Rows 1 to the one before the end row are the layers; the passes fill them in order.
-    long long left = n.passes;
-    for (std::size_t row = 1; row + 1 < n.layers.rows.size() && left > 0; ++row) {
-        const long long capacity = n.layers.rows[row].turns;
-        if (capacity <= 0) continue;
-        const long long here = std::min(left, capacity);
-        p.layers.push_back({here, capacity});
-        left -= here;
-    }
-    return p;
+    return WindingPictureOf(ComputeWindingLayout(n, core));
 }
 
 QStringList WindingCaptions(const WindingPicture& p)

@@ -204,23 +204,24 @@ void AdviserWindow::StartSweep()
 
 void AdviserWindow::ShowSweep(std::vector<Candidate> candidates, std::shared_ptr<const std::vector<AdviserCore>> cores)
 {
+    // The same core, material and stack stay selected across sweeps.
+    struct Choice {
+        QString core;
+        int material, stack;
+    };
+    const auto choiceOf = [this](const Candidate& c) {
+        return Choice{(*m_shownCores)[std::size_t(c.core)].name, c.material, c.stack};
+    };
     const int selected = SelectedCandidate();
-    QString selectedKey;
-    if (selected >= 0) {
-        const Candidate& c = m_candidates[std::size_t(selected)];
-        selectedKey = (*m_shownCores)[std::size_t(c.core)].name + u'\n' + QString::number(c.material) + u'\n' +
-                      QString::number(c.stack);
-    }
+    const std::optional<Choice> kept =
+        selected >= 0 ? std::optional<Choice>(choiceOf(m_candidates[std::size_t(selected)])) : std::nullopt;
     m_candidates = std::move(candidates);
     m_shownCores = std::move(cores);
     Refilter();
 
-    // The same core, material and stack stay selected across sweeps.
-    for (std::size_t i = 0; i < m_candidates.size() && !selectedKey.isEmpty(); ++i) {
-        const Candidate& c = m_candidates[i];
-        if ((*m_shownCores)[std::size_t(c.core)].name + u'\n' + QString::number(c.material) + u'\n' +
-                QString::number(c.stack) ==
-            selectedKey) {
+    for (std::size_t i = 0; i < m_candidates.size() && kept; ++i) {
+        const Choice c = choiceOf(m_candidates[i]);
+        if (c.core == kept->core && c.material == kept->material && c.stack == kept->stack) {
             SelectCandidate(int(i));
             break;
         }

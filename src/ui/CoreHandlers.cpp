@@ -152,3 +152,26 @@ void CKalvexDlg::OnDeleteCore()
     }
     RebuildCoreList();
 }
+
+void CKalvexDlg::ApplyCandidate(const QString& core, const QString& material, int stack)
+{
+    if (m_catalogue.addMode) {
+        ShowMessage(QStringLiteral("Снимите флажок «Добавление в базу», чтобы перенести подобранный сердечник в "
+                                   "главное окно."));
+        return;
+    }
+    const int coreIndex = int(m_catalogue.coreList.indexOf(core));
+    if (coreIndex < 0) {
+        ShowMessage(QStringLiteral("Сердечника «%1» больше нет в базе: подбор будет выполнен заново.").arg(core));
+        OnCalculate();
+        return;
+    }
+    TakeFields();
+    m_design.stek = QString::number(stack);
+    m_design.mater = material;
+    SelectMaterialByPrefix();
+    SelectListEntry(m_coreList, coreIndex);
+    ShowFields();
+    // The core choice calculates, as a pick in the list does.
+    OnCoreSelChange();
+}

@@ -1,7 +1,6 @@
 #include "ui/CurvesWindow.h"
 
 #include "calc/Messages.h"
-#include "files/DesignFile.h"
 #include "files/FileNames.h"
 #include "plot/DesignPlots.h"
 #include "plot/PaintPlot.h"
@@ -228,14 +227,12 @@ void CurvesWindow::SavePicture(Picture picture, Format format)
 {
     const PictureInfo& info = InfoOf(picture);
     const QString extension = Extension(format);
-    QString proposed = ProposeFileName(m_design);
-    if (proposed.endsWith(kDesignFileExtension)) proposed.chop(kDesignFileExtension.size());
-    proposed += u' ' + QString::fromUtf16(info.tag) + u'.' + extension;
+    const QString proposed =
+        ProposeFileNameWithExtension(m_design, u' ' + QString::fromUtf16(info.tag) + u'.' + extension);
 
     const std::optional<QString> chosen = m_modal.AskExportFileName(proposed, extension.toUpper());
     if (!chosen || chosen->trimmed().isEmpty()) return;
-    QString path = *chosen;
-    if (!path.endsWith(u'.' + extension, Qt::CaseInsensitive)) path += u'.' + extension;
+    const QString path = WithFileExtension(*chosen, u'.' + extension);
 
     const QSize size = View(picture)->size();
     const PaintPicture paint = PaintOf(picture);

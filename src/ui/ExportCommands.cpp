@@ -13,17 +13,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 
-namespace {
-
-// A chosen name with its extension added when the user left it out.
-QString WithExtension(QString path, const QString& extension)
-{
-    if (!path.endsWith(extension, Qt::CaseInsensitive)) path += extension;
-    return path;
-}
-
-}  // namespace
-
 // The report is of the design as the window shows it, with the tolerance the window "Графики"
 // is set to (the makers' usual 8 % while it was never opened).
 void CKalvexDlg::OnReport()
@@ -37,7 +26,7 @@ void CKalvexDlg::OnReport()
     const std::optional<QString> chosen =
         m_modal->AskExportFileName(ProposeFileNameWithExtension(m_design, QStringLiteral(".pdf")), QStringLiteral("PDF"));
     if (!chosen || chosen->trimmed().isEmpty()) return;
-    const QString path = WithExtension(*chosen, QStringLiteral(".pdf"));
+    const QString path = WithFileExtension(*chosen, QStringLiteral(".pdf"));
     const FileWriteResult written = WriteDesignReport(path, m_design, analysis, QDate::currentDate());
     if (!written.written)
         ShowMessage(QStringLiteral("Отчет не сохранен в файл «%1»:\n%2.").arg(QFileInfo(path).fileName(), written.error));

@@ -115,8 +115,8 @@ protected:
 private:
     void BuildWindow();
     void AddFeatureCommands();
-    QAction* AddFeatureCommand(QWidget* menu, const QString& text, const QKeySequence& shortcut, const QString& tip,
-                               void (CKalvexDlg::*handler)());
+    void AddFeatureCommand(QWidget* menu, const QString& text, const QKeySequence& shortcut, const QString& tip,
+                           void (CKalvexDlg::*handler)());
     void ConnectEventTable();
     void SetUpToolTips();
     void FillMaterialList();
@@ -128,13 +128,7 @@ private:
     QMenuBar* m_menuBar = nullptr;
     QAction* m_helpAction = nullptr;
     QAction* m_aboutAction = nullptr;
-    QAction* m_adviserAction = nullptr;
     AdviserWindow* m_adviser = nullptr;
-    QAction* m_curvesAction = nullptr;
-    QAction* m_reportAction = nullptr;
-    QAction* m_ngspiceAction = nullptr;
-    QAction* m_ltspiceAction = nullptr;
-    QAction* m_copyAction = nullptr;
     CurvesWindow* m_curves = nullptr;
     QComboBox* m_coreList = nullptr;
     QComboBox* m_materialList = nullptr;

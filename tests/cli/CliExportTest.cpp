@@ -10,10 +10,6 @@
 
 namespace {
 
-const QString kWorkedCatalogue = QStringLiteral(KALVEX_CLI_FIXTURES "/worked-example.txt");
-const QStringList kWorkedArguments = {QStringLiteral("--catalogue"), kWorkedCatalogue, QStringLiteral("--set"),
-                                      QStringLiteral("core=worked"), QStringLiteral("--set"),
-                                      QStringLiteral("mater=-26 желтый-белый MicroMetals")};
 
 // The worked example with the window's captions and units.
 const char* const kWorkedTable =

@@ -9,6 +9,12 @@
 #include <QString>
 #include <QStringList>
 
+// The catalogue of the worked example, and the arguments that calculate it: its ring and material.
+inline const QString kWorkedCatalogue = QStringLiteral(KALVEX_CLI_FIXTURES "/worked-example.txt");
+inline const QStringList kWorkedArguments = {QStringLiteral("--catalogue"), kWorkedCatalogue, QStringLiteral("--set"),
+                                             QStringLiteral("core=worked"), QStringLiteral("--set"),
+                                             QStringLiteral("mater=-26 желтый-белый MicroMetals")};
+
 // One run of the built kalvex-cli: its exit code, standard output and standard error.
 struct CliRun {
     int exitCode = -1;

@@ -14,12 +14,8 @@
 
 namespace {
 
-const QString kWorkedCatalogue = QStringLiteral(KALVEX_CLI_FIXTURES "/worked-example.txt");
 const QString kShippedCatalogue = QStringLiteral(KALVEX_SHIPPED_DATA_DIR "/BaseRingCores.txt");
 
-const QStringList kWorkedArguments = {QStringLiteral("--catalogue"), kWorkedCatalogue, QStringLiteral("--set"),
-                                      QStringLiteral("core=worked"), QStringLiteral("--set"),
-                                      QStringLiteral("mater=-26 желтый-белый MicroMetals")};
 
 // The complete run of the worked example, as every front end must show it.
 const char* const kWorkedText =

@@ -10,7 +10,6 @@
 
 namespace {
 
-const QString kWorkedCatalogue = QStringLiteral(KALVEX_CLI_FIXTURES "/worked-example.txt");
 const QString kWorkedMaterial = QStringLiteral("-26 желтый-белый MicroMetals");
 
 QStringList RankArguments(const QStringList& more)
