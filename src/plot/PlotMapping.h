@@ -11,8 +11,6 @@ public:
     PlotMapping(const QRectF& area, AxisRange x, AxisScale xScale, AxisRange y, AxisScale yScale);
 
     const QRectF& Area() const { return m_area; }
-    AxisRange XRange() const { return m_x; }
-    AxisRange YRange() const { return m_y; }
 
     // The pixel of a data point; NaN coordinates for a value the axis cannot show (<= 0 on a log axis).
     QPointF ToPixel(QPointF data) const;
