@@ -2,7 +2,6 @@
 // after a calculation: L(I), µ(H), B(H), the winding layout and both corners of the tolerance.
 #include "analysis/DesignAnalysis.h"
 #include "calc/CalculationRun.h"
-#include "calc/InputCheck.h"
 #include "cores/CoreEntry.h"
 
 #include <benchmark/benchmark.h>
@@ -17,7 +16,7 @@ public:
 
 // 0: the worked example (-26, 19 turns, one layer). 1: 125u Kool Mu at 70 µH, 40 turns, whose L(I)
 // ends early where the field leaves the material's curve, so its end is searched for.
-ChokeDesign CalculatedDesign(int which)
+CalculatedDesign Calculated(int which)
 {
     ChokeDesign d;
     d.mater = which == 0 ? QStringLiteral("-26 желтый-белый MicroMetals") : QStringLiteral("125u Kool Mu Magnetics");
@@ -25,47 +24,56 @@ ChokeDesign CalculatedDesign(int which)
     TakeCoreValues(d, {QStringLiteral("27.7x14.1"), QStringLiteral("27.7"), QStringLiteral("14.1"),
                        QStringLiteral("11.1"), QStringLiteral("65.4"), QStringLiteral("63.5")});
     SilentListener listener;
-    RunCalculation(d, listener);
-    return d;
+    return RunCalculation(d, listener);
 }
 
-// The whole call the window makes: the design's numbers found again from its texts, then every figure.
-void BM_AnalyseCalculatedDesign(benchmark::State& state)
+// The whole call the window makes after a calculation: every figure from the numbers the run kept.
+void BM_AnalyseDesign(benchmark::State& state)
 {
-    const ChokeDesign d = CalculatedDesign(int(state.range(0)));
-    if (AnalyseCalculatedDesign(d).status != AnalysisStatus::Ready) state.SkipWithError("design not ready");
+    const CalculatedDesign run = Calculated(int(state.range(0)));
+    if (AnalyseDesign(run).status != AnalysisStatus::Ready) state.SkipWithError("design not ready");
     for (auto _ : state) {
-        const DesignAnalysis a = AnalyseCalculatedDesign(d);
+        const DesignAnalysis a = AnalyseDesign(run);
         benchmark::DoNotOptimize(a.figures.worstCase.low.shown.Lnom);
     }
 }
-BENCHMARK(BM_AnalyseCalculatedDesign)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AnalyseDesign)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The same with a tolerance that changes at every call, so that both scaled materials' B(H) tables
 // are built anew each time: the first look after a new material or tolerance.
 void BM_AnalyseWithNewTolerance(benchmark::State& state)
 {
-    const ChokeDesign d = CalculatedDesign(int(state.range(0)));
+    const CalculatedDesign run = Calculated(int(state.range(0)));
     const double tolerances[] = {7.0, 8.0, 9.0};  // six scaled materials, more than are kept
     std::size_t next = 0;
     for (auto _ : state) {
-        const DesignAnalysis a = AnalyseCalculatedDesign(d, tolerances[next]);
+        const DesignAnalysis a = AnalyseDesign(run, tolerances[next]);
         next = (next + 1) % 3;
         benchmark::DoNotOptimize(a.figures.worstCase.low.shown.Lnom);
     }
 }
 BENCHMARK(BM_AnalyseWithNewTolerance)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// A change of the tolerance alone: both corners from the kept numbers, as the window "Графики" does.
+void BM_ToleranceChange(benchmark::State& state)
+{
+    const CalculatedDesign run = Calculated(int(state.range(0)));
+    const double tolerances[] = {7.0, 8.0, 9.0};
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const WorstCase w = ComputeWorstCase(run.c, *run.material, run.core, run.n, tolerances[next]);
+        next = (next + 1) % 3;
+        benchmark::DoNotOptimize(w.low.shown.Lnom);
+    }
+}
+BENCHMARK(BM_ToleranceChange)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 // The figures alone, from numbers already calculated.
 void BM_DesignFigures(benchmark::State& state)
 {
-    ChokeDesign d = CalculatedDesign(int(state.range(0)));
-    const InputNumbers in = ReadInputNumbers(d);
-    const DesignCase c = DesignCaseOf(d, in);
-    const Material& material = *FindMaterial(d.mater);
-    const DesignNumbers n = ComputeDesignNumbers(c, material, d.coreValue);
+    const CalculatedDesign run = Calculated(int(state.range(0)));
     for (auto _ : state) {
-        const DesignFigures f = ComputeDesignFigures(c, material, d.coreValue, n);
+        const DesignFigures f = ComputeDesignFigures(run);
         benchmark::DoNotOptimize(f.inductance.curve.points.data());
     }
 }

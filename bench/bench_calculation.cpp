@@ -1,8 +1,9 @@
 // One whole calculation run of the worked example: inputs read from their texts, core geometry,
 // turns under bias, winding, losses and every result text.
 #include "calc/CalculationRun.h"
-#include "cores/CoreEntry.h"
+#include "calc/CoreGeometry.h"
 #include "calc/DesignNumbers.h"
+#include "cores/CoreEntry.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,7 +30,7 @@ void BM_CalculationRun(benchmark::State& state)
     SilentListener listener;
     for (auto _ : state) {
         ChokeDesign d = example;
-        benchmark::DoNotOptimize(RunCalculation(d, listener));
+        benchmark::DoNotOptimize(RunCalculation(d, listener).outcome);
         benchmark::DoNotOptimize(d.result.Rw);
     }
 }

@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TakeCoreValues(d, core);
 
     Listener listener;
-    const RunOutcome outcome = RunCalculation(d, listener);
+    const RunOutcome outcome = RunCalculation(d, listener).outcome;
     if (listener.refreshes != 1) std::abort();
     const ResultTexts& r = d.result;
     for (const auto& [name, text] : r.Named()) CheckText(*text);

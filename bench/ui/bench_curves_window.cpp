@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDoubleSpinBox>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
@@ -71,11 +72,11 @@ void BM_CurvesWindowFollowsACalculation(benchmark::State& state)
     QApplication::processEvents();
 
     auto* inductance = dialog.Controls().Get<QLineEdit>(1007);
-    ChokeDesign designs[2];
+    CalculatedDesign runs[2];
     for (int i = 0; i < 2; ++i) {
         inductance->setText(i == 0 ? QStringLiteral("20") : QStringLiteral("21"));
         dialog.OnCalculate();
-        designs[i] = dialog.Design();
+        runs[i] = *dialog.LastRun();
     }
     curves->hide();  // from here on only the benchmark drives it
     curves->show();
@@ -84,13 +85,39 @@ void BM_CurvesWindowFollowsACalculation(benchmark::State& state)
     PaintCounter painted(curves->PlotOf(CurvesWindow::Picture::Inductance));
     int turn = 0;
     for (auto _ : state) {
-        curves->Follow(designs[turn ^= 1]);
+        turn ^= 1;
+        curves->Follow(&runs[turn], runs[turn].design);
         curves->repaint();
     }
     if (curves->Analysis().status != AnalysisStatus::Ready) state.SkipWithError("the design has no figures");
     if (painted.paints < int(state.iterations())) state.SkipWithError("the window did not repaint");
 }
 BENCHMARK(BM_CurvesWindowFollowsACalculation)->Unit(benchmark::kMillisecond);
+
+// A new tolerance typed in the window "Графики": both corners, the table and the verdict anew, then
+// the window repaints.
+void BM_CurvesWindowToleranceChange(benchmark::State& state)
+{
+    Workspace workspace;
+    CKalvexDlg dialog;
+    dialog.OnInitDialog();
+    dialog.show();
+    Trigger(dialog, QStringLiteral("Графики"));
+    CurvesWindow* curves = dialog.Curves();
+    QApplication::processEvents();
+    auto* tolerance = curves->findChild<QDoubleSpinBox*>(QStringLiteral("tolerance"));
+    if (!tolerance) state.SkipWithError("no tolerance box");
+
+    const double tolerances[] = {7.0, 8.0, 9.0};
+    std::size_t next = 0;
+    for (auto _ : state) {
+        tolerance->setValue(tolerances[next]);
+        next = (next + 1) % 3;
+        curves->repaint();
+    }
+    if (curves->Analysis().status != AnalysisStatus::Ready) state.SkipWithError("the design has no figures");
+}
+BENCHMARK(BM_CurvesWindowToleranceChange)->Unit(benchmark::kMillisecond);
 
 // Enter in the inductance box: the calculation, the adviser's sweep of the whole shipped catalogue,
 // the curves, and every paint that follows, until no event is left. The argument says which of the

@@ -1,8 +1,8 @@
 #include "advise/CoreSweep.h"
 
+#include "calc/CoreGeometry.h"
 #include "calc/InputCheck.h"
 #include "calc/MaterialLibrary.h"
-#include "cores/CoreEntry.h"
 
 #include <algorithm>
 #include <limits>

@@ -6,9 +6,11 @@
 #include "analysis/DesignCurves.h"
 #include "analysis/WindingLayout.h"
 #include "analysis/WorstCase.h"
-#include "calc/ChokeDesign.h"
+#include "calc/CalculatedDesign.h"
 
 #include <QString>
+
+#include <optional>
 
 // The figures of a completed design.
 struct DesignFigures {
@@ -19,9 +21,8 @@ struct DesignFigures {
     WorstCase worstCase;
 };
 
-// All figures of a completed calculation `n` of `c` on this material and core.
-DesignFigures ComputeDesignFigures(const DesignCase& c, const Material& material, const CoreNumbers& core,
-                                   const DesignNumbers& n, double tolerance_pct = kDefaultTolerance_pct);
+// All figures of a completed run.
+DesignFigures ComputeDesignFigures(const CalculatedDesign& run, double tolerance_pct = kDefaultTolerance_pct);
 
 enum class AnalysisStatus {
     Ready,          // the figures belong to the results the design shows
@@ -31,34 +32,20 @@ enum class AnalysisStatus {
 
 struct DesignAnalysis {
     AnalysisStatus status = AnalysisStatus::NotCalculated;
-    RunOutcome outcome = RunOutcome::Completed;  // of the calculation, when it was repeated
-    QString why;                                 // empty when ready
-    DesignFigures figures;                       // set when ready
-    // The calculation's own numbers and the core's, for pictures drawn from them: set when ready,
-    // and after a stop in the numbers as far as the calculation got (the winding that does not fit).
-    DesignNumbers numbers;
-    CoreNumbers core;
+    QString why;           // empty when ready
+    CalculatedDesign run;  // the run the figures are of (a default one when there was none)
+    DesignFigures figures; // set when ready
 };
 
-// The numbers of a design just calculated by RunCalculation, as its run had them.
-struct RecalculatedDesign {
-    AnalysisStatus status = AnalysisStatus::NotCalculated;
-    RunOutcome outcome = RunOutcome::Completed;  // of the calculation, when it was repeated
-    QString why;                                 // empty when ready
-    DesignCase c{};                              // the reading of the run, when ready
-    const Material* material = nullptr;
-    CoreNumbers core;  // the ring and the stack derived from its count
-    // When ready: the numbers behind the result texts the design shows; after a stop in the numbers,
-    // as far as the calculation got (the winding that does not fit).
-    DesignNumbers n;
-};
+// Why the kept run is not the one of the design as it stands: no run yet, or inputs changed since.
+// Nothing when the run belongs to the design.
+std::optional<QString> OutOfDateReason(const CalculatedDesign* run, const ChokeDesign& design);
 
-// The design (its inputs as the run left them, its core and result texts) taken through the
-// numbers-only calculation again: the run's write-backs (a wanted diameter replaced by its
-// two-decimal text, a minimum current of 0 replaced by its three-decimal text) are undone by taking
-// the reading whose result texts are the ones the design shows.
-RecalculatedDesign RecalculateDesign(const ChokeDesign& design);
+// The figures of a kept run, from the numbers it computed; `design` is the design as it stands now,
+// whose inputs must be the run's for the figures to be ready. Tolerance in percent, 0 to
+// kMaxTolerance_pct.
+DesignAnalysis AnalyseDesign(const CalculatedDesign* run, const ChokeDesign& design,
+                             double tolerance_pct = kDefaultTolerance_pct);
 
-// The figures of a design just calculated by RunCalculation, from the same numbers the run had.
-// Tolerance in percent, 0 to kMaxTolerance_pct.
-DesignAnalysis AnalyseCalculatedDesign(const ChokeDesign& design, double tolerance_pct = kDefaultTolerance_pct);
+// The same for a run that has just been made, whose inputs are the design's by construction.
+DesignAnalysis AnalyseDesign(const CalculatedDesign& run, double tolerance_pct = kDefaultTolerance_pct);

@@ -100,7 +100,8 @@ PermeabilityFigure ComputePermeabilityFigure(const Material& material, const Des
 FluxDensityFigure ComputeFluxDensityFigure(const Material& material, const DesignNumbers& n)
 {
     FluxDensityFigure figure;
-    const BHTable& table = MaterialBHTable(material);
+    const std::shared_ptr<const BHTable> shared = MaterialBHTable(material);
+    const BHTable& table = *shared;
     figure.curve.points.reserve(std::size_t(table.kmax) + 1);
     for (int k = 0; k <= table.kmax; ++k) figure.curve.points.push_back({100.0 * k, table.B_T[std::size_t(k)]});
     figure.Hpk_Apm = n.rated.Hpk;

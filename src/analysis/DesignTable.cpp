@@ -1,5 +1,6 @@
 #include "analysis/DesignTable.h"
 
+#include "analysis/ResultCaptions.h"
 #include "calc/Messages.h"
 
 namespace {
@@ -13,73 +14,17 @@ QString ApplicationKind(const ChokeDesign& d)
     return d.another == 0 ? QStringLiteral("Выходной дроссель") : QStringLiteral("Другого применения");
 }
 
-}  // namespace
-
-std::vector<DesignTableLine> DesignInputLines(const ChokeDesign& d)
+DesignTableLine Text(const QString& caption, const QString& value) { return {caption, value, {}, false}; }
+DesignTableLine Number(const QString& caption, const QString& value, const QString& unit)
 {
-    std::vector<DesignTableLine> t;
-    const bool outputChoke = d.another == 0;
-    t.push_back({QStringLiteral("Применение дросселя"), ApplicationKind(d), {}});
-    t.push_back({QStringLiteral("Индуктивность  дросселя"), d.L, QStringLiteral("мкГн")});
-    t.push_back({QStringLiteral("Номинальный выходной ток"), d.Inom, QStringLiteral("А")});
-    t.push_back({QStringLiteral("Минимальный выходной ток"), d.Imin, QStringLiteral("А")});
-    t.push_back({QStringLiteral("Использовать минимальный выходной ток"), YesNo(d.us_Imin), {}});
-    t.push_back({outputChoke ? kOutputChokePulseCaption : kOtherSwitchOnCaption, d.Uimp, QStringLiteral("В")});
-    t.push_back({outputChoke ? kOutputChokeDcCaption : kOtherSwitchOffCaption, d.Udc, QStringLiteral("В")});
-    t.push_back({QStringLiteral("Частота"), d.F, QStringLiteral("кГц")});
-    t.push_back({QStringLiteral("Плотность тока"), d.j, QStringLiteral("А/мм2")});
-    t.push_back({QStringLiteral("Диаметр провода"), d.dprov, QStringLiteral("мм")});
-    t.push_back({QStringLiteral("Использовать желаемый диаметр провода"), YesNo(d.use_D), {}});
-    return t;
+    return {caption, value, unit, true};
 }
 
-std::vector<DesignTableLine> DesignCoreLines(const ChokeDesign& d)
-{
-    std::vector<DesignTableLine> t;
-    const CoreTexts& c = d.coreText;
-    const QString mm = QStringLiteral("мм"), mm2 = QStringLiteral("мм2");
-    t.push_back({QStringLiteral("Магнитопровод"), d.core, {}});
-    t.push_back({QStringLiteral("Материал кольца"), d.mater, {}});
-    t.push_back({QStringLiteral("Число колец в пакете"), d.stek, {}});
-    t.push_back({QStringLiteral("Наружный диаметр"), c.OD, mm});
-    t.push_back({QStringLiteral("Внутрнний диамтр"), c.ID, mm});  // spelt as the window shows it
-    t.push_back({QStringLiteral("Высота кольца"), c.H, mm});
-    t.push_back({QStringLiteral("Длина средней линии"), c.le, mm});
-    t.push_back({QStringLiteral("Площадь сечения магнитопровода"), c.Ae, mm2});
-    t.push_back({QStringLiteral("Площадь окна магнитопровода"), c.An, mm2});
-    t.push_back({QStringLiteral("Объем"), c.Ve, QStringLiteral("см3")});
-    return t;
-}
-
-std::vector<DesignTableLine> DesignResultLines(const ChokeDesign& d)
-{
-    std::vector<DesignTableLine> t;
-    if (d.result.empty()) return t;
-    const ResultTexts& r = d.result;
-    const QString W = QStringLiteral("Вт"), A = QStringLiteral("А");
-    t.push_back({QStringLiteral("Индуктивность дросселя"), r.Lnom, r.LnomUnit});
-    t.push_back({QStringLiteral("Индуктивность дросселя без тока"), r.L0, r.L0Unit});
-    t.push_back({QStringLiteral("Число витков дросселя"), r.N, {}});
-    // The window shows this diameter without a unit; a table read apart from it needs one.
-    t.push_back({QStringLiteral("Диаметр провода дросселя"), r.dw, QStringLiteral("мм")});
-    t.push_back({QStringLiteral("Число жил в обмотке"), r.strands, {}});
-    t.push_back({QStringLiteral("Коэффициент заполнения окна"), r.Kfill, {}});
-    t.push_back({QStringLiteral("Плотность тока, максимальная"), r.Jmax, QStringLiteral("А/мм2")});
-    t.push_back({QStringLiteral("Примерная длина провода"), r.lw, QStringLiteral("м")});
-    t.push_back({QStringLiteral("Примерное сопротивление провода"), r.Rw, r.RwUnit});
-    t.push_back({QStringLiteral("Индуктивность сердечника"), r.AL, QStringLiteral("нГн/виток^2")});
-    t.push_back({QStringLiteral("Эффективная магнитная проницаемость"), r.mue, {}});
-    t.push_back({QStringLiteral("Максимальная индукция"), r.Bmax, QStringLiteral("Т")});
-    t.push_back({QStringLiteral("Мощность потерь в магнитопроводе"), r.Pcore, W});
-    t.push_back({QStringLiteral("Мощность потерь в обмотке"), r.Pwind, W});
-    t.push_back({QStringLiteral("Полная мощность потерь"), r.Ptot, W});
-    t.push_back({QStringLiteral("Ожидаемая температура перегрева"), r.dT, QStringLiteral("град.")});
-    t.push_back({QStringLiteral("Амплитуда тока дросселя"), r.Ipk, A});
-    t.push_back({QStringLiteral("Размах пульсации тока в дросселе"), r.dI, A});
-    return t;
-}
-
-namespace {
+// The results in the window's order.
+constexpr Figure kResultOrder[] = {Figure::Lnom, Figure::L0,    Figure::N,     Figure::dw,    Figure::strands,
+                                   Figure::Kfill, Figure::Jmax, Figure::lw,    Figure::Rw,    Figure::AL,
+                                   Figure::mue,  Figure::Bmax,  Figure::Pcore, Figure::Pwind, Figure::Ptot,
+                                   Figure::dT,   Figure::Ipk,   Figure::dI};
 
 QString OneCell(QString text)
 {
@@ -90,17 +35,76 @@ QString OneCell(QString text)
 
 }  // namespace
 
-std::vector<DesignTableLine> DesignTable(const ChokeDesign& design)
+std::vector<DesignTableLine> DesignInputLines(const ChokeDesign& d)
 {
-    std::vector<DesignTableLine> table = DesignInputLines(design);
-    for (auto part : {DesignCoreLines(design), DesignResultLines(design)}) table.insert(table.end(), part.begin(), part.end());
+    const bool outputChoke = d.another == 0;
+    return {
+        Text(QStringLiteral("Применение дросселя"), ApplicationKind(d)),
+        Number(QStringLiteral("Индуктивность  дросселя"), d.L, unit::kMicrohenry),
+        Number(QStringLiteral("Номинальный выходной ток"), d.Inom, unit::kAmpere),
+        Number(QStringLiteral("Минимальный выходной ток"), d.Imin, unit::kAmpere),
+        Text(QStringLiteral("Использовать минимальный выходной ток"), YesNo(d.us_Imin)),
+        Number(outputChoke ? kOutputChokePulseCaption : kOtherSwitchOnCaption, d.Uimp, unit::kVolt),
+        Number(outputChoke ? kOutputChokeDcCaption : kOtherSwitchOffCaption, d.Udc, unit::kVolt),
+        Number(QStringLiteral("Частота"), d.F, unit::kKilohertz),
+        Number(QStringLiteral("Плотность тока"), d.j, unit::kCurrentDensity),
+        Number(QStringLiteral("Диаметр провода"), d.dprov, unit::kMillimetre),
+        Text(QStringLiteral("Использовать желаемый диаметр провода"), YesNo(d.use_D)),
+    };
+}
+
+std::vector<DesignTableLine> DesignCoreLines(const ChokeDesign& d)
+{
+    const CoreTexts& c = d.coreText;
+    return {
+        Text(QStringLiteral("Магнитопровод"), d.core),
+        Text(QStringLiteral("Материал кольца"), d.mater),
+        Number(QStringLiteral("Число колец в пакете"), d.stek, {}),
+        Number(QStringLiteral("Наружный диаметр"), c.OD, unit::kMillimetre),
+        Number(QStringLiteral("Внутрнний диамтр"), c.ID, unit::kMillimetre),  // spelt as the window shows it
+        Number(QStringLiteral("Высота кольца"), c.H, unit::kMillimetre),
+        Number(QStringLiteral("Длина средней линии"), c.le, unit::kMillimetre),
+        Number(QStringLiteral("Площадь сечения магнитопровода"), c.Ae, unit::kSquareMillimetre),
+        Number(QStringLiteral("Площадь окна магнитопровода"), c.An, unit::kSquareMillimetre),
+        Number(QStringLiteral("Объем"), c.Ve, unit::kCubicCentimetre),
+    };
+}
+
+std::vector<DesignTableLine> DesignResultLines(const CalculatedDesign& run)
+{
+    std::vector<DesignTableLine> t;
+    if (!run.Completed()) return t;
+    for (const Figure figure : kResultOrder) {
+        const auto [value, unit] = FigureText(run.n.shown, figure);
+        t.push_back(Number(CaptionOf(figure).caption, value, unit));
+    }
+    return t;
+}
+
+std::vector<DesignTableLine> DesignTable(const CalculatedDesign& run)
+{
+    std::vector<DesignTableLine> table = DesignInputLines(run.design);
+    for (auto part : {DesignCoreLines(run.design), DesignResultLines(run)})
+        table.insert(table.end(), part.begin(), part.end());
     return table;
 }
 
-QString DesignTableText(const std::vector<DesignTableLine>& table)
+std::vector<DesignTableLine> DesignTable(const ChokeDesign& design, const CalculatedDesign* run)
+{
+    if (run && SameInputs(run->design, design)) return DesignTable(*run);
+    std::vector<DesignTableLine> table = DesignInputLines(design);
+    const std::vector<DesignTableLine> core = DesignCoreLines(design);
+    table.insert(table.end(), core.begin(), core.end());
+    return table;
+}
+
+QString DesignTableText(const std::vector<DesignTableLine>& table, QChar decimalPoint)
 {
     QString text;
-    for (const DesignTableLine& line : table)
-        text += OneCell(line.caption) + u'\t' + OneCell(line.value) + u'\t' + OneCell(line.unit) + u'\n';
+    for (const DesignTableLine& line : table) {
+        QString value = OneCell(line.value);
+        if (line.number) value.replace(u'.', decimalPoint);
+        text += OneCell(line.caption) + u'\t' + value + u'\t' + OneCell(line.unit) + u'\n';
+    }
     return text;
 }

@@ -1,9 +1,9 @@
 #include "analysis/SpiceModel.h"
 
-#include "analysis/DesignAnalysis.h"
 #include "analysis/DesignTable.h"
 #include "analysis/InductanceTable.h"
 #include "calc/NumberFormat.h"
+#include "calc/Permeability.h"
 
 #include <QFileInfo>
 #include <QStringList>
@@ -12,10 +12,6 @@
 #include <cmath>
 
 namespace {
-
-// The table of L(I) covers start-up and overload currents up to this multiple of the peak current,
-// where the material's curve reaches that far.
-constexpr double kModelSpanOfPeak = 10.0;
 
 // The lines between table points stay within 0.01 % of L(I). A flux-linkage table also keeps each
 // step of L below 0.5 %: the simulator takes the chord of the flux as the inductance of a step.
@@ -36,14 +32,14 @@ QString CommentText(QString text)
 }
 
 struct ModelParts {
-    RecalculatedDesign design;
+    const CalculatedDesign& run;
     InductanceTable table;
     double Rw_Ohm = 0;
 };
 
-QString Header(const ChokeDesign& design, const ModelParts& m, SpiceDialect dialect, const QString& name)
+QString Header(const ModelParts& m, SpiceDialect dialect, const QString& name)
 {
-    const DesignNumbers& n = m.design.n;
+    const DesignNumbers& n = m.run.n;
     const CurvePoint& last = m.table.points.back();
     const auto [Lend, LendUnit] = InductanceText(last.y);
     const auto [Rw, RwUnit] = ResistanceText(m.Rw_Ohm);
@@ -54,17 +50,15 @@ QString Header(const ChokeDesign& design, const ModelParts& m, SpiceDialect dial
           << QStringLiteral("Подключение: X1 <вывод 1> <вывод 2> %1").arg(name)
           << QStringLiteral("Индуктивность L(I) по кривой материала (витков: %1, колец в пакете: %2), одинаковая")
                  .arg(n.turns.N)
-                 .arg(m.design.core.stackCount)
-          << QStringLiteral("  при токе любого знака; таблица от 0 до %1 А (%2), при большем токе L = %3 %4")
-                 .arg(FormatFixed(last.x, 3),
-                      m.table.endsAtCurve ? QStringLiteral("конец кривой материала")
-                                          : QStringLiteral("%1-кратная амплитуда тока").arg(Number(kModelSpanOfPeak)),
-                      Lend, LendUnit)
+                 .arg(m.run.core.stackCount)
+          << QStringLiteral("  при токе любого знака; таблица от 0 до %1 А (конец кривой материала), при большем "
+                            "токе L = %2 %3")
+                 .arg(FormatFixed(last.x, 3), Lend, LendUnit)
           << QStringLiteral("Последовательно с ней сопротивление обмотки при расчетном перегреве: %1 %2").arg(Rw, RwUnit)
           << QString()
           << QStringLiteral("Исходные данные и результаты расчета:");
 
-    for (const DesignTableLine& line : DesignTable(design))
+    for (const DesignTableLine& line : DesignTable(m.run))
         lines << QStringLiteral("  ") + line.caption + QStringLiteral(": ") + line.value +
                      (line.unit.isEmpty() ? QString() : u' ' + line.unit);
 
@@ -122,19 +116,21 @@ std::optional<SpiceDialect> SpiceDialectNamed(const QString& name)
     return std::nullopt;
 }
 
-SpiceModelText BuildSpiceModel(const ChokeDesign& design, SpiceDialect dialect, const QString& subcircuitName)
+SpiceModelText BuildSpiceModel(const CalculatedDesign& run, SpiceDialect dialect, const QString& subcircuitName)
 {
     SpiceModelText result;
-    ModelParts m{RecalculateDesign(design), {}, 0};
-    if (m.design.status != AnalysisStatus::Ready) {
-        result.error = QStringLiteral("Модель SPICE не построена.\n") + m.design.why;
+    if (!run.Completed()) {
+        result.error = QStringLiteral("Модель SPICE не построена.\n") +
+                       (run.messages.isEmpty() ? QStringLiteral("Расчет не выполнен.") : run.messages.last());
         return result;
     }
-    const DesignNumbers& n = m.design.n;
-    m.Rw_Ohm = n.losses.Rw;
-    const double exactAt[] = {m.design.c.in.Inom, n.rated.Ipk};
-    m.table = TabulateInductance(*m.design.material, {m.design.core.AeStack, m.design.core.le}, n.turns.N,
-                                 kModelSpanOfPeak * n.rated.Ipk, exactAt,
+    ModelParts m{run, {}, run.n.losses.Rw};
+    const DesignNumbers& n = run.n;
+    const MagneticCore core{run.core.AeStack, run.core.le};
+    // A current whose field lies beyond every material's curve: the table runs to the curve's end.
+    const double beyondCurve_A = 2.0 * kLongestCurveField_Apm * run.core.le / 1000.0 / n.turns.N;
+    const double exactAt[] = {run.c.in.Inom, n.rated.Ipk};
+    m.table = TabulateInductance(*run.material, core, n.turns.N, beyondCurve_A, exactAt,
                                  dialect == SpiceDialect::Ngspice ? kInductanceTolerance : kFluxTolerance);
     const auto& points = m.table.points;
     const bool usable = points.size() >= 2 && points.back().x > 0 && std::isfinite(m.Rw_Ohm) && m.Rw_Ohm >= 0 &&
@@ -145,7 +141,7 @@ SpiceModelText BuildSpiceModel(const ChokeDesign& design, SpiceDialect dialect, 
     }
 
     const QString name = subcircuitName.isEmpty() ? QStringLiteral("choke") : subcircuitName;
-    result.text = Header(design, m, dialect, name) + QStringLiteral(".subckt %1 1 2\n").arg(name) +
+    result.text = Header(m, dialect, name) + QStringLiteral(".subckt %1 1 2\n").arg(name) +
                   QStringLiteral("R1 1 3 %1\n").arg(Number(m.Rw_Ohm)) +
                   (dialect == SpiceDialect::Ngspice ? NgspiceInductor(m.table) : LTspiceInductor(m.table)) +
                   QStringLiteral(".ends %1\n").arg(name);

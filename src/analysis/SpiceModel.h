@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc/ChokeDesign.h"
+#include "calc/CalculatedDesign.h"
 #include "files/FileAccess.h"
 
 #include <QString>
@@ -23,11 +23,11 @@ struct SpiceModelText {
 
 // A subcircuit with two pins (1 and 2) of the designed choke: the inductance L(I) of its turns on its
 // stack and material, the same for either sign of the current, in series with the winding's
-// resistance at the calculated temperature rise. The table of L(I) runs from 0 A to the end of the
-// material's curve or to a multiple of the peak current, whichever comes first; beyond it the
-// inductance keeps its last value. A comment header gives the design's inputs and results.
-// The design must be one just calculated to completion, whose result texts belong to its inputs.
-SpiceModelText BuildSpiceModel(const ChokeDesign& design, SpiceDialect dialect, const QString& subcircuitName);
+// resistance at the calculated temperature rise. The table of L(I) follows the material's curve from
+// 0 A to its last point, so that start-up and fault currents see the inductance fall as far as the
+// material is known; beyond it the inductance keeps its last value (the flux its last slope). A
+// comment header gives the design's inputs and results. No model for a run that stopped.
+SpiceModelText BuildSpiceModel(const CalculatedDesign& run, SpiceDialect dialect, const QString& subcircuitName);
 
 // A subcircuit name made from a file name: the Latin letters, digits and "_" of its base name, each
 // run of other characters between them as one "_"; "choke" when nothing is left.

@@ -4,21 +4,14 @@
 
 #include <vector>
 
-// One layer of the wound choke, from the layer model the calculation builds.
-struct WoundLayer {
-    long long passes;         // wire passes laid in this layer
-    long long capacity;       // wire passes the layer holds
-    double centreDiameter_mm; // diameter of the circle the wire centres lie on
-};
-
 // How the winding sits in the ring's window: the layers the passes use, from the window's edge
-// (the ring's inner surface) toward its centre, filled in order, and what the picture needs (the
-// winding picture places each pass from it).
+// (the ring's inner surface) toward its centre, filled in order as the wire length counts them, and
+// what the picture needs of the wire and the ring.
 struct WindingLayout {
-    std::vector<WoundLayer> layers;  // only the layers that hold passes
-    long long passes = 0;            // strands·N
-    long long lastLayerPasses = 0;   // passes in the innermost used layer
-    double freeDiameter_mm = 0;      // the window's diameter left inside the innermost used layer
+    std::vector<LaidLayer> layers;  // only the layers that hold passes
+    long long passes = 0;           // strands·N
+    long long lastLayerPasses = 0;  // passes in the innermost used layer
+    double freeDiameter_mm = 0;     // the window's diameter left inside the innermost used layer
 
     int N = 0;
     int strands = 0;
@@ -29,5 +22,6 @@ struct WindingLayout {
     int stackCount = 1;
 };
 
-// The layout of a completed design, whose layer model has room for all its passes.
+// The layout of a design whose wire and layer model the calculation has set (completed, or stopped
+// because the passes do not fit: then the layers are full and the rest is left out).
 WindingLayout ComputeWindingLayout(const DesignNumbers& n, const CoreNumbers& core);

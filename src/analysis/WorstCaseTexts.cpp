@@ -1,6 +1,6 @@
 #include "analysis/WorstCaseTexts.h"
 
-#include "calc/DesignNumbers.h"
+#include "analysis/ResultCaptions.h"
 #include "calc/NumberFormat.h"
 
 namespace {
@@ -15,21 +15,28 @@ QString Signed(const WorstCase& w, bool low)
     return (low ? QStringLiteral("−") : QStringLiteral("+")) + ToleranceText(w.tolerance_pct) + QStringLiteral(" %");
 }
 
-QString WithUnit(const QString& value, const QString& unit) { return value.isEmpty() ? kNoValue : value + u' ' + unit; }
+// The nine figures, in the order of the rows.
+constexpr Figure kRows[] = {Figure::Lnom,  Figure::L0,    Figure::dI,   Figure::Ipk, Figure::Bmax,
+                            Figure::Pcore, Figure::Pwind, Figure::Ptot, Figure::dT};
 
-// The row texts of one column, in the order of the rows.
-std::vector<QString> Column(const ResultTexts& t)
+// The row texts of one column: value and unit, or a dash for each row when there is nothing.
+std::vector<QString> Column(const std::optional<ResultNumbers>& results)
 {
-    const QString A = QStringLiteral("А"), W = QStringLiteral("Вт");
-    return {WithUnit(t.Lnom, t.LnomUnit), WithUnit(t.L0, t.L0Unit), WithUnit(t.dI, A),     WithUnit(t.Ipk, A),
-            WithUnit(t.Bmax, QStringLiteral("Тл")), WithUnit(t.Pcore, W), WithUnit(t.Pwind, W), WithUnit(t.Ptot, W),
-            WithUnit(t.dT, QStringLiteral("°C"))};
+    std::vector<QString> column;
+    for (const Figure figure : kRows) {
+        if (!results) {
+            column.push_back(kNoValue);
+            continue;
+        }
+        const auto [value, unit] = FigureText(*results, figure);
+        column.push_back(value + u' ' + unit);
+    }
+    return column;
 }
 
 std::vector<QString> CornerColumn(const WorstCaseCorner& corner)
 {
-    if (!CornerCompleted(corner)) return std::vector<QString>(9, kNoValue);
-    return Column(FormatResultTexts(corner.shown));
+    return Column(CornerCompleted(corner) ? std::optional<ResultNumbers>(corner.shown) : std::nullopt);
 }
 
 QString InductanceWithUnit(double L_uH)
@@ -40,33 +47,31 @@ QString InductanceWithUnit(double L_uH)
 
 }  // namespace
 
-std::vector<WorstCaseRow> WorstCaseRows(const WorstCase& w, const ResultTexts& nominal)
+std::vector<WorstCaseRow> WorstCaseRows(const WorstCase& w, const std::optional<ResultNumbers>& nominal)
 {
-    static const std::pair<const char16_t*, const char16_t*> kFigures[] = {
-        {u"Lnom", u"Индуктивность при Iном"}, {u"L0", u"Индуктивность без тока"},
-        {u"dI", u"Размах пульсации тока"},     {u"Ipk", u"Амплитуда тока"},
-        {u"Bmax", u"Максимальная индукция"},   {u"Pcore", u"Потери в сердечнике"},
-        {u"Pwind", u"Потери в обмотке"},       {u"Ptot", u"Полные потери"},
-        {u"dT", u"Перегрев"}};
     const std::vector<QString> low = CornerColumn(w.low), mid = Column(nominal), high = CornerColumn(w.high);
     std::vector<WorstCaseRow> rows;
-    for (std::size_t i = 0; i < std::size(kFigures); ++i)
-        rows.push_back({QString::fromUtf16(kFigures[i].first), QString::fromUtf16(kFigures[i].second), low[i], mid[i],
-                        high[i]});
+    for (std::size_t i = 0; i < std::size(kRows); ++i)
+        rows.push_back({CaptionOf(kRows[i]).symbol, CaptionOf(kRows[i]).name, low[i], mid[i], high[i]});
     return rows;
 }
 
 QString CornerHeading(const WorstCase& w, bool low) { return QStringLiteral("µ ") + Signed(w, low); }
 
-QString CornerStopText(const WorstCaseCorner& corner)
+QString ShortStopText(RunOutcome outcome)
 {
-    switch (corner.outcome) {
+    switch (outcome) {
     case RunOutcome::Completed:
     case RunOutcome::CompletedWithFillWarning: return {};
-    case RunOutcome::StoppedByField:
-        return QStringLiteral("напряженность поля выходит за кривую материала, расчет прерван");
-    default: return QStringLiteral("результат выходит за пределы чисел, расчет прерван");
+    case RunOutcome::StoppedByField: return QStringLiteral("напряженность поля выходит за кривую материала");
+    default: return QStringLiteral("результат выходит за пределы чисел");
     }
+}
+
+QString CornerStopText(const WorstCaseCorner& corner)
+{
+    const QString stop = ShortStopText(corner.outcome);
+    return stop.isEmpty() ? stop : stop + QStringLiteral(", расчет прерван");
 }
 
 QString GuaranteeText(const WorstCase& w, int turns)
@@ -80,8 +85,5 @@ QString GuaranteeText(const WorstCase& w, int turns)
     if (w.turnsForGuarantee)
         return text + QStringLiteral("Для гарантии нужно витков: %1 (сейчас %2).").arg(*w.turnsForGuarantee).arg(turns);
     return text + QStringLiteral("Подбор витков при µ %1 прерван: %2.")
-                      .arg(Signed(w, true),
-                           w.guaranteeSearch == RunOutcome::StoppedByField
-                               ? QStringLiteral("напряженность поля выходит за кривую материала")
-                               : QStringLiteral("результат выходит за пределы чисел"));
+                      .arg(Signed(w, true), ShortStopText(w.guaranteeSearch));
 }

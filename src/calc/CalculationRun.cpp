@@ -1,31 +1,51 @@
 #include "calc/CalculationRun.h"
 
+#include "calc/CoreGeometry.h"
 #include "calc/DesignNumbers.h"
 #include "calc/InputCheck.h"
 #include "calc/Messages.h"
 #include "calc/NumberFormat.h"
-#include "cores/CoreEntry.h"
+#include "calc/StopMessages.h"
 
 namespace {
 
+// Passes every message and refresh on, and keeps the messages for the run's record.
+class RecordingListener : public CalculationListener {
+public:
+    RecordingListener(CalculationListener& inner, QStringList& messages) : m_inner(inner), m_messages(messages) {}
+    void ShowMessage(const QString& text) override
+    {
+        m_messages << text;
+        m_inner.ShowMessage(text);
+    }
+    void Refresh() override { m_inner.Refresh(); }
+
+private:
+    CalculationListener& m_inner;
+    QStringList& m_messages;
+};
+
 // The wanted diameter's write-backs and notice, made while the wire is chosen: before any
-// message that a later step may raise.
-void ApplyWantedWire(ChokeDesign& d, const WantedWireChoice& wanted, CalculationListener& listener)
+// message that a later step may raise. The numbers of the run follow the texts written back.
+void ApplyWantedWire(ChokeDesign& d, DesignCase& c, const WantedWireChoice& wanted, CalculationListener& listener)
 {
-    if (wanted.cappedTo1_5) d.dprov = FormatFixed(1.5, 3);
+    if (wanted.cappedTo1_5) {
+        d.dprov = FormatFixed(1.5, 3);
+        c.in.dprov = 1.5;
+    }
     if (wanted.replaced) {
         listener.ShowMessage(WireReplacedMessage(wanted.wantedBeforeNotice, wanted.dprov));
         d.dprov = FormatFixed(wanted.dprov, 2);
+        c.in.dprov = wanted.dprov;
     }
 }
 
-}  // namespace
-
-RunOutcome RunCalculation(ChokeDesign& d, CalculationListener& listener)
+RunOutcome Run(ChokeDesign& d, CalculatedDesign& run, CalculationListener& listener)
 {
     const InputNumbers in = ReadInputNumbers(d);
     d.result.clear();
     ComputeCoreGeometry(d);
+    run.core = d.coreValue;
 
     // A stop before the fit test: the message first, then the emptied results.
     const auto stop = [&listener](RunOutcome outcome, const QString& message) {
@@ -38,24 +58,33 @@ RunOutcome RunCalculation(ChokeDesign& d, CalculationListener& listener)
     const Material* material = FindMaterial(d.mater);
     if (!material) return stop(RunOutcome::StoppedByMaterial, UnknownMaterialMessage(d.mater));
 
-    const DesignNumbers n = ComputeDesignNumbers(DesignCaseOf(d, in), *material, d.coreValue);
-    if (n.wanted) ApplyWantedWire(d, *n.wanted, listener);
+    run.c = DesignCaseOf(d, in);
+    run.material = material;
+    run.n = ComputeDesignNumbers(run.c, *material, run.core);
+    const DesignNumbers& n = run.n;
+    if (n.wanted) ApplyWantedWire(d, run.c, *n.wanted, listener);
 
-    switch (n.outcome) {
-    case RunOutcome::StoppedByInput: return stop(n.outcome, NoRippleMessage());
-    case RunOutcome::StoppedByField: return stop(n.outcome, kFieldTooHighMessage);
-    case RunOutcome::StoppedByNonFinite: return stop(n.outcome, OutOfRangeMessage());
-    case RunOutcome::StoppedByWindow:
+    if (!IsCompleted(n.outcome)) {
+        const QString message = StopMessage(n.outcome);
+        if (n.outcome != RunOutcome::StoppedByWindow) return stop(n.outcome, message);
         listener.Refresh();
-        listener.ShowMessage(kWindowTooSmallMessage);
+        listener.ShowMessage(message);
         return n.outcome;
-    case RunOutcome::StoppedByMaterial:  // found above
-    case RunOutcome::Completed:
-    case RunOutcome::CompletedWithFillWarning: break;
     }
 
     d.result = FormatResultTexts(n.shown);
     listener.Refresh();
     if (n.outcome == RunOutcome::CompletedWithFillWarning) listener.ShowMessage(kFillWarningMessage);
     return n.outcome;
+}
+
+}  // namespace
+
+CalculatedDesign RunCalculation(ChokeDesign& d, CalculationListener& listener)
+{
+    CalculatedDesign run;
+    RecordingListener recording(listener, run.messages);
+    run.outcome = Run(d, run, recording);
+    run.design = d;
+    return run;
 }

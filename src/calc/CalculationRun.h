@@ -1,7 +1,7 @@
 #pragma once
 
+#include "calc/CalculatedDesign.h"
 #include "calc/ChokeDesign.h"
-#include "calc/DesignNumbers.h"
 
 #include <QString>
 
@@ -17,5 +17,6 @@ public:
 
 // The whole calculation of a design, after its controls have been read into it: reads the inputs
 // (with their write-backs), derives the core geometry, the turns, the winding, the losses, writes
-// every result text, and tells the listener when to show a message and when to refresh.
-RunOutcome RunCalculation(ChokeDesign& design, CalculationListener& listener);
+// every result text, and tells the listener when to show a message and when to refresh. Hands back
+// the run with the numbers it computed, which every later view and export takes.
+CalculatedDesign RunCalculation(ChokeDesign& design, CalculationListener& listener);

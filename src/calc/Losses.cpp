@@ -9,23 +9,19 @@ LossResult ComputeLosses(const LossInputs& in, const LayerModel& layers)
     LossResult r{};
     const double p = layers.dpitch;
 
-    // Walk the layers from the window's edge until the remaining passes fit in one.
-    long long R = in.passes;
-    std::size_t layer = 1;
+    // The full layers from the window's edge, then the share of the last one the passes fill.
+    const LaidWinding laid = LayPasses(layers, in.ID_mm, in.passes);
+    const LaidLayer& last = laid.layers.back();
     double sum = 0.0;
-    double Df = in.ID_mm;
-    while (R > layers.rows[layer].turns) {
-        sum += double(layers.rows[layer].turns) * layers.rows[layer].turnLength;
-        R -= layers.rows[layer].turns;
-        ++layer;
-        Df -= 2.0 * p;
-    }
-    const Layer& last = layers.rows[layer];
-    r.lw = (sum + double(R) * last.turnLength) / in.strands / 1000.0;  // one strand, m
+    for (std::size_t k = 0; k + 1 < laid.layers.size(); ++k)
+        sum += double(laid.layers[k].passes) * laid.layers[k].turnLength_mm;
+    const long long R = last.passes;
+    r.lw = (sum + double(R) * last.turnLength_mm) / in.strands / 1000.0;  // one strand, m
 
     // Full layers plus the filled share of the last one.
+    const double Df = last.freeBefore_mm;
     const double inner = Df - 2.0 * p;
-    const double W = R > 1 ? in.ID_mm * in.ID_mm - Df * Df + double(R) * (Df * Df - inner * inner) / double(last.turns)
+    const double W = R > 1 ? in.ID_mm * in.ID_mm - Df * Df + double(R) * (Df * Df - inner * inner) / double(last.capacity)
                            : in.ID_mm * in.ID_mm - Df * Df + p * p;
     r.Awind = kPi / 4.0 * W;
     // The same area laid around the outside and over the faces of the ring.

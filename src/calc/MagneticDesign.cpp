@@ -94,7 +94,8 @@ std::optional<RatedValues> ComputeRatedValues(const Material& material, const Ma
     r.Hpk = FieldStrength(t.N, r.Ipk, core);
 
     // The entry at the largest multiple of 100 A/m not above the peak field, no interpolation.
-    const BHTable& bh = MaterialBHTable(material);
+    const std::shared_ptr<const BHTable> table = MaterialBHTable(material);
+    const BHTable& bh = *table;
     if (!(r.Hpk / 100.0 < bh.kmax + 1.0)) return std::nullopt;
     r.Bmax = bh.B_T[std::size_t(r.Hpk / 100.0)];
 

@@ -81,11 +81,11 @@ double CoreLossDensity(const Material& material, double B_T, double F_kHz)
     return k[0] * std::pow(B_T, k[1]) * std::pow(F_kHz, k[2]);
 }
 
-const BHTable& MaterialBHTable(const Material& material)
+std::shared_ptr<const BHTable> MaterialBHTable(const Material& material)
 {
-    static const std::vector<BHTable> tables = [] {
-        std::vector<BHTable> built;
-        for (const Material& m : Library()) built.push_back(BuildBHTable(m.muFrac, m.mui));
+    static const std::vector<std::shared_ptr<const BHTable>> tables = [] {
+        std::vector<std::shared_ptr<const BHTable>> built;
+        for (const Material& m : Library()) built.push_back(std::make_shared<const BHTable>(BuildBHTable(m.muFrac, m.mui)));
         return built;
     }();
     const std::span<const Material> library = Library();
@@ -99,7 +99,7 @@ const BHTable& MaterialBHTable(const Material& material)
     struct Built {
         std::array<double, kCurvePoints> muFrac;
         double mui;
-        BHTable table;
+        std::shared_ptr<const BHTable> table;
     };
     constexpr std::size_t kKept = 4;
     thread_local std::array<std::optional<Built>, kKept> kept;
@@ -108,6 +108,7 @@ const BHTable& MaterialBHTable(const Material& material)
         if (b && b->muFrac == material.muFrac && b->mui == material.mui) return b->table;
     std::optional<Built>& slot = kept[oldest];
     oldest = (oldest + 1) % kKept;
-    slot.emplace(Built{material.muFrac, material.mui, BuildBHTable(material.muFrac, material.mui)});
+    slot.emplace(Built{material.muFrac, material.mui,
+                       std::make_shared<const BHTable>(BuildBHTable(material.muFrac, material.mui))});
     return slot->table;
 }

@@ -145,3 +145,22 @@ LayerModel FillLayers(double dpitch, double OD, double ID, double H, std::option
     model.rows.push_back({0, 0.0});
     return model;
 }
+
+LaidWinding LayPasses(const LayerModel& model, double ID_mm, long long passes)
+{
+    LaidWinding laid;
+    const double p = model.dpitch;
+    long long left = passes;
+    double Df = ID_mm;  // free diameter inside the layers walked so far
+    // Rows 1 to size-2 are layers; a layer of no room still takes its pitch of the window.
+    for (std::size_t row = 1; row + 1 < model.rows.size() && left > 0; ++row, Df -= 2.0 * p) {
+        const Layer& layer = model.rows[row];
+        const long long here = std::min(left, layer.turns);
+        if (here == 0) continue;
+        laid.layers.push_back({here, layer.turns, layer.turnLength, Df, Df - p});
+        left -= here;
+    }
+    laid.unlaid = left;
+    laid.freeDiameter_mm = laid.layers.empty() ? ID_mm : std::max(0.0, laid.layers.back().freeBefore_mm - 2.0 * p);
+    return laid;
+}

@@ -64,6 +64,26 @@ struct LayerModel {
     bool tooManyLayers = false;  // the window would take more layers than any real winding
 };
 
+// One layer as the wire passes fill it.
+struct LaidLayer {
+    long long passes = 0;            // wire passes laid in the layer
+    long long capacity = 0;          // passes the layer holds
+    double turnLength_mm = 0;        // length of one turn in the layer
+    double freeBefore_mm = 0;        // the window's free diameter inside the layers before this one
+    double centreDiameter_mm = 0;    // diameter of the circle the wire centres lie on
+};
+
+// The passes laid into the layers of the model in order, from the window's edge toward its centre:
+// the one walk that the wire length, the window area taken, the layout figures and the winding
+// picture all read.
+struct LaidWinding {
+    std::vector<LaidLayer> layers;  // only the layers that hold passes
+    long long unlaid = 0;           // passes left over when the layers are full
+    double freeDiameter_mm = 0;     // the window's diameter left inside the innermost used layer (0 when none)
+};
+
+LaidWinding LayPasses(const LayerModel& model, double ID_mm, long long passes);
+
 // More layers than this is no choke; the model stops there rather than run without end.
 inline constexpr int kMaxLayers = 1000000;
 

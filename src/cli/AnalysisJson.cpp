@@ -1,5 +1,7 @@
 #include "cli/AnalysisJson.h"
 
+#include "calc/StopMessages.h"
+
 #include <QJsonArray>
 
 namespace {
@@ -17,18 +19,14 @@ QJsonObject CurveJson(const MarkedCurve& curve)
 QJsonObject WindingJson(const WindingLayout& winding)
 {
     QJsonArray layers;
-    for (const WoundLayer& l : winding.layers)
+    for (const LaidLayer& l : winding.layers)
         layers.append(QJsonObject{{QStringLiteral("passes"), qint64(l.passes)},
                                   {QStringLiteral("capacity"), qint64(l.capacity)}});
     return {{QStringLiteral("layers"), layers}};
 }
 
 // How a corner or the search for guaranteed turns stopped.
-QJsonObject StopJson(RunOutcome outcome)
-{
-    return {{QStringLiteral("stop"),
-             outcome == RunOutcome::StoppedByField ? QStringLiteral("field") : QStringLiteral("range")}};
-}
+QJsonObject StopJson(RunOutcome outcome) { return {{QStringLiteral("stop"), StopKey(outcome)}}; }
 
 QJsonObject CornerJson(const WorstCaseCorner& corner)
 {

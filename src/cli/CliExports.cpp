@@ -2,7 +2,10 @@
 
 #include "analysis/DesignTable.h"
 
-QByteArray ReportAsTable(const CliReport& report) { return DesignTableText(DesignTable(*report.design)).toUtf8(); }
+QByteArray ReportAsTable(const CliReport& report)
+{
+    return DesignTableText(report.run ? DesignTable(*report.run) : DesignTable(*report.design, nullptr)).toUtf8();
+}
 
 SpiceExportOutcome ExportSpiceModel(const ExportOptions& exports, const CliReport& report)
 {
@@ -13,8 +16,7 @@ SpiceExportOutcome ExportSpiceModel(const ExportOptions& exports, const CliRepor
         outcome.message = QStringLiteral("модель SPICE не записана: расчет не выполнен");
         return outcome;
     }
-    const SpiceModelText model =
-        BuildSpiceModel(*report.design, exports.dialect, SubcircuitNameForFile(exports.spiceFile));
+    const SpiceModelText model = BuildSpiceModel(*report.run, exports.dialect, SubcircuitNameForFile(exports.spiceFile));
     if (!model.error.isEmpty()) {
         outcome.message = model.error;
         return outcome;

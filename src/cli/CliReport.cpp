@@ -60,7 +60,7 @@ QByteArray ReportAsJson(const CliReport& report)
     QJsonObject design;
     for (const QString& key : DesignFileKeys()) {
         if (IsDesignFlagKey(key))
-            design.insert(key, DesignInputText(d, key).toInt());
+            design.insert(key, DesignFlagValue(d, key));
         else
             design.insert(key, DesignInputText(d, key));
     }

@@ -15,6 +15,7 @@ enum class CliOutcome { Completed, Stopped, NoCore };
 struct CliReport {
     CliOutcome outcome = CliOutcome::NoCore;
     const ChokeDesign* design = nullptr;
+    std::optional<CalculatedDesign> run;  // when a core was found and the calculation ran
     QStringList messages;  // in the order the window would show them
     std::optional<DesignAnalysis> analysis;  // of a completed run, for the JSON report
     bool curves = false;                     // the JSON report adds the curves and the winding

@@ -121,7 +121,8 @@ int main(int argc, char** argv)
                                .arg(catalogueFile, wanted));
     } else {
         MessageCollector collector;
-        const RunOutcome outcome = RunCalculation(design, collector);
+        report.run = RunCalculation(design, collector);
+        const RunOutcome outcome = report.run->outcome;
         report.messages = collector.messages;
         // The table has no place for the run's notices; a stop reports its own message below.
         if (options.csv) {
@@ -131,7 +132,7 @@ int main(int argc, char** argv)
         if (IsCompleted(outcome)) {
             report.outcome = CliOutcome::Completed;
             status = kExitCompleted;
-            if (options.json) report.analysis = AnalyseCalculatedDesign(design, options.tolerance_pct);
+            if (options.json) report.analysis = AnalyseDesign(*report.run, options.tolerance_pct);
             report.curves = options.curves;
         } else {
             report.outcome = CliOutcome::Stopped;

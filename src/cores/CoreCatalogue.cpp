@@ -1,6 +1,7 @@
 #include "cores/CoreCatalogue.h"
 
 #include "files/Cp1251Codec.h"
+#include "files/KeyValueText.h"
 
 #include <QCollator>
 #include <QLocale>
@@ -12,8 +13,6 @@
 #include <numeric>
 
 namespace {
-
-bool IsValueEnd(QChar c) { return c.unicode() <= 13; }
 
 QString CatalogueWriteError(const CoreCatalogue& catalogue, const QString& reason)
 {
@@ -195,16 +194,6 @@ QString FindKeyValue(const QString& text, const QString& name, const QString& ke
     const qsizetype equals = text.indexOf(u'=', keyPos);
     if (equals < 0) return {};
     return ValueAfterEquals(text, equals);
-}
-
-QString ValueAfterEquals(const QString& text, qsizetype equalsPos)
-{
-    qsizetype begin = equalsPos + 1;
-    qsizetype end = begin;
-    while (end < text.size() && !IsValueEnd(text[end])) ++end;
-    while (begin < end && text[begin] == u' ') ++begin;
-    while (end > begin && text[end - 1] == u' ') --end;
-    return text.mid(begin, end - begin);
 }
 
 CoreEntry ReadCoreEntry(const CoreCatalogue& catalogue, const QString& name)

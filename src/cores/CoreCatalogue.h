@@ -52,10 +52,6 @@ QStringList ScanCoreNames(const QString& text);
 // character with a code from 0 to 13, without blanks at either end. Empty when any step finds nothing.
 QString FindKeyValue(const QString& text, const QString& name, const QString& key);
 
-// The value that follows the "=" at equalsPos: up to the first character with a code from 0 to 13,
-// without blanks at either end. Shared by the catalogue and the design-file look-ups.
-QString ValueAfterEquals(const QString& text, qsizetype equalsPos);
-
 // The five value texts of the named core, looked up in the catalogue text.
 CoreEntry ReadCoreEntry(const CoreCatalogue& catalogue, const QString& name);
 

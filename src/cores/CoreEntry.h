@@ -16,7 +16,3 @@ double ReadCoreValue(QString& text);
 
 // Takes a core's five values into the design: the texts (with points for commas) and their numbers.
 void TakeCoreValues(ChokeDesign& design, const CoreEntry& entry);
-
-// A step of every calculation: stack count, stack cross-section, window area and volume,
-// with the texts of stek, An and Ve.
-void ComputeCoreGeometry(ChokeDesign& design);

@@ -1,7 +1,7 @@
 #include "files/DesignFile.h"
 
-#include "cores/CoreCatalogue.h"
 #include "files/Cp1251Codec.h"
+#include "files/KeyValueText.h"
 
 #include <array>
 
@@ -76,6 +76,13 @@ QString DesignInputText(const ChokeDesign& design, const QString& key)
 }
 
 bool IsDesignFlagKey(const QString& key) { return KeyIndex(key) >= kFirstFlagKey; }
+
+int DesignFlagValue(const ChokeDesign& design, const QString& key)
+{
+    const int index = KeyIndex(key);
+    const int* flag = index < 0 ? nullptr : FlagField(design, index);
+    return flag ? *flag : 0;
+}
 
 bool SetDesignInput(ChokeDesign& design, const QString& key, const QString& value)
 {

@@ -43,3 +43,5 @@ DesignReadResult ReadDesignFile(const QString& fileName, ChokeDesign& design);
 bool SetDesignInput(ChokeDesign& design, const QString& key, const QString& value);
 QString DesignInputText(const ChokeDesign& design, const QString& key);
 bool IsDesignFlagKey(const QString& key);
+// The flag of a design by its key; 0 for a key that names no flag.
+int DesignFlagValue(const ChokeDesign& design, const QString& key);

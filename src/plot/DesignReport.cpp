@@ -1,7 +1,7 @@
 #include "plot/DesignReport.h"
 
-#include "analysis/DesignTable.h"
 #include "analysis/WorstCaseTexts.h"
+#include "calc/NumberFormat.h"
 #include "plot/DesignPlots.h"
 #include "plot/PaintPlot.h"
 #include "plot/WindingPicture.h"
@@ -105,7 +105,7 @@ double Title(const Page& page, const ChokeDesign& d, const QDate& date)
 }
 
 // The worst-case table: figure, low corner, design, high corner; then the verdict.
-double WorstCaseTable(const Page& page, double x, double y, double w, const WorstCase& wc, const ChokeDesign& d)
+double WorstCaseTable(const Page& page, double x, double y, double w, const WorstCase& wc, const DesignNumbers& n)
 {
     y = Heading(page, x, y, w, QStringLiteral("Разброс проницаемости ±%1 %").arg(wc.tolerance_pct));
     const double first = w * 0.25, column = (w - first) / 3;
@@ -120,7 +120,7 @@ double WorstCaseTable(const Page& page, double x, double y, double w, const Wors
     };
     page.painter().setPen(Qt::black);
     row(QString(), CornerHeading(wc, true), QStringLiteral("расчет"), CornerHeading(wc, false), true);
-    for (const WorstCaseRow& r : WorstCaseRows(wc, d.result)) row(r.symbol, r.low, r.nominal, r.high, false);
+    for (const WorstCaseRow& r : WorstCaseRows(wc, n.shown)) row(r.symbol, r.low, r.nominal, r.high, false);
     for (const WorstCaseCorner* corner : {&wc.low, &wc.high})
         if (const QString stop = CornerStopText(*corner); !stop.isEmpty()) {
             FittedText(page, page.Rect(x, y, w, kLine), stop, kTextPt, false, Qt::AlignLeft | Qt::AlignVCenter);
@@ -130,8 +130,27 @@ double WorstCaseTable(const Page& page, double x, double y, double w, const Wors
     const QRectF verdict = page.Rect(x, y + 1, w, 3 * kLine);
     page.painter().setFont(page.Font(kTextPt));
     page.painter().drawText(verdict, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                            GuaranteeText(wc, d.result.N.toInt()));
+                            GuaranteeText(wc, n.turns.N));
     return y + 3 * kLine;
+}
+
+// Every message the run gave, a paragraph each under a heading; nothing when it gave none.
+double Messages(const Page& page, double x, double y, double w, const QStringList& messages)
+{
+    if (messages.isEmpty()) return y;
+    y = Heading(page, x, y, w, QStringLiteral("Сообщения расчета"));
+    QPainter& p = page.painter();
+    p.setPen(Qt::black);
+    p.setFont(page.Font(kTextPt));
+    const QFontMetricsF metrics(p.font(), p.device());
+    for (const QString& message : messages) {
+        const QString text = QString(message).replace(u'\n', u' ').simplified();
+        const QRectF box = page.Rect(x, y, w, 40);
+        const QRectF used = metrics.boundingRect(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+        p.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+        y += used.height() / page.mm(1) + 1.0;
+    }
+    return y + 2.0;
 }
 
 void Frame(const Page& page, const QRectF& box)
@@ -143,9 +162,23 @@ void Frame(const Page& page, const QRectF& box)
 
 }  // namespace
 
-void PaintDesignReport(QPainter& painter, const QRectF& area, const ChokeDesign& d, const DesignAnalysis& analysis,
-                       const QDate& date)
+std::vector<DesignTableLine> ReportInputLines(const CalculatedDesign& run)
 {
+    std::vector<DesignTableLine> lines = DesignInputLines(run.design);
+    if (!run.c.useMinCurrent || !run.HasNumbers()) return lines;
+    // The inductance box is not read in this mode: the run derived the inductance it needed.
+    for (DesignTableLine& line : lines)
+        if (line.caption == QStringLiteral("Индуктивность  дросселя")) {
+            line.caption = QStringLiteral("Индуктивность по минимальному току");
+            line.value = FormatFixed(run.n.op.L, 3);
+        }
+    return lines;
+}
+
+void PaintDesignReport(QPainter& painter, const QRectF& area, const DesignAnalysis& analysis, const QDate& date)
+{
+    const CalculatedDesign& run = analysis.run;
+    const ChokeDesign& d = run.design;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     const Page page(painter, area);
@@ -154,12 +187,13 @@ void PaintDesignReport(QPainter& painter, const QRectF& area, const ChokeDesign&
     // The table of the design: inputs and core on the left, results on the right.
     const double half = (kWidth - 8) / 2;
     double left = Heading(page, kMargin, y, half, QStringLiteral("Исходные данные"));
-    left = Lines(page, kMargin, left, half, DesignInputLines(d));
+    left = Lines(page, kMargin, left, half, ReportInputLines(run));
     left = Heading(page, kMargin, left + 1.5, half, QStringLiteral("Сердечник"));
     left = Lines(page, kMargin, left, half, DesignCoreLines(d));
     double right = Heading(page, kMargin + half + 8, y, half, QStringLiteral("Результаты"));
-    right = Lines(page, kMargin + half + 8, right, half, DesignResultLines(d));
+    right = Lines(page, kMargin + half + 8, right, half, DesignResultLines(run));
     y = std::max(left, right) + 3;
+    y = Messages(page, kMargin, y, kWidth, run.messages);
 
     // The plots L(I) and µ(H) side by side.
     const double plotHeight = 64;
@@ -173,15 +207,14 @@ void PaintDesignReport(QPainter& painter, const QRectF& area, const ChokeDesign&
 
     // The worst case beside the winding picture.
     const double bottom = 297 - kMargin;
-    WorstCaseTable(page, kMargin, y, half, analysis.figures.worstCase, d);
+    WorstCaseTable(page, kMargin, y, half, analysis.figures.worstCase, run.n);
     const QRectF winding = page.Rect(kMargin + half + 8, y, half, bottom - y);
     PaintWindingPicture(painter, winding, WindingPictureOf(analysis.figures.winding));
     Frame(page, winding);
     painter.restore();
 }
 
-FileWriteResult WriteDesignReport(const QString& path, const ChokeDesign& design, const DesignAnalysis& analysis,
-                                  const QDate& date)
+FileWriteResult WriteDesignReport(const QString& path, const DesignAnalysis& analysis, const QDate& date)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -189,12 +222,12 @@ FileWriteResult WriteDesignReport(const QString& path, const ChokeDesign& design
         QPdfWriter writer(&buffer);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         writer.setResolution(600);
-        writer.setTitle(QStringLiteral("Дроссель на кольце %1").arg(design.core));
+        writer.setTitle(QStringLiteral("Дроссель на кольце %1").arg(analysis.run.design.core));
         writer.setCreator(QStringLiteral("Kalvex"));
         QPainter painter;
         if (!painter.begin(&writer)) return {false, QStringLiteral("не удалось начать страницу PDF")};
         const QRect page = writer.pageLayout().paintRectPixels(writer.resolution());
-        PaintDesignReport(painter, QRectF(page), design, analysis, date);
+        PaintDesignReport(painter, QRectF(page), analysis, date);
         painter.end();
     }
     return ReplaceFileContents(path, buffer.data());

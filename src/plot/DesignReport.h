@@ -1,7 +1,8 @@
 #pragma once
 
 #include "analysis/DesignAnalysis.h"
-#include "calc/ChokeDesign.h"
+#include "analysis/DesignTable.h"
+#include "calc/CalculatedDesign.h"
 #include "files/FileAccess.h"
 
 #include <QDate>
@@ -12,15 +13,18 @@ class QPainter;
 
 // The one-page report of a calculated design: a title with the core, material, stack and date; the
 // inputs and the core with their units; every result with its unit; the worst case under the
-// permeability tolerance; the plots L(I) and µ(H) and the winding picture, drawn by the routines of
-// the window "Графики".
+// permeability tolerance; the messages the run gave; the plots L(I) and µ(H) and the winding picture,
+// drawn by the routines of the window "Графики". Everything on it comes from the run the analysis
+// holds.
 
 // Paints the report onto a page given in the painter's device pixels (any device; an A4 page of a
 // PDF file is what it is laid out for). `analysis` must be ready.
-void PaintDesignReport(QPainter& painter, const QRectF& page, const ChokeDesign& design,
-                       const DesignAnalysis& analysis, const QDate& date);
+void PaintDesignReport(QPainter& painter, const QRectF& page, const DesignAnalysis& analysis, const QDate& date);
 
 // Writes the report as a one-page A4 PDF with its fonts embedded, through a temporary file: a
 // failure leaves no file and an old one as it was. `analysis` must be ready.
-FileWriteResult WriteDesignReport(const QString& path, const ChokeDesign& design, const DesignAnalysis& analysis,
-                                  const QDate& date);
+FileWriteResult WriteDesignReport(const QString& path, const DesignAnalysis& analysis, const QDate& date);
+
+// The inputs as the report lists them: the design table's, with the required inductance the run
+// used (in the minimum-current mode the one it derived from the minimum current).
+std::vector<DesignTableLine> ReportInputLines(const CalculatedDesign& run);

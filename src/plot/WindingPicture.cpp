@@ -29,11 +29,6 @@ long long WindingPicture::PassesLaid() const
     return laid;
 }
 
-double WindingPicture::FreeDiameter_mm() const
-{
-    return std::max(0.0, ID_mm - 2.0 * pitch_mm * double(layers.size()));
-}
-
 bool WindingPicture::Drawable() const
 {
     return Positive(OD_mm) && Positive(ID_mm) && OD_mm > ID_mm && Positive(H_mm) && stackCount >= 1 &&
@@ -44,7 +39,7 @@ double LayerRadius_mm(const WindingPicture& p, std::size_t layer)
 {
     // A layer with room for one pass is what is left of the window's middle.
     if (layer >= p.layers.size() || p.layers[layer].capacity == 1) return 0.0;
-    return std::max(0.0, (p.ID_mm - (2.0 * double(layer) + 1.0) * p.pitch_mm) / 2.0);
+    return std::max(0.0, p.layers[layer].centreDiameter_mm / 2.0);
 }
 
 std::vector<PlacedWire> PlaceWindingWires(const WindingPicture& p)
@@ -91,7 +86,7 @@ QStringList WindingCaptions(const WindingPicture& p)
                      .arg(p.layers.back().passes)
                      .arg(p.layers.back().capacity);
     lines << QStringLiteral("диаметр провода с изоляцией %1 мм").arg(WindingLengthText(p.insulated_mm, 3));
-    lines << QStringLiteral("свободный диаметр окна %1 мм").arg(QString::number(p.FreeDiameter_mm(), 'f', 1));
+    lines << QStringLiteral("свободный диаметр окна %1 мм").arg(QString::number(p.freeDiameter_mm, 'f', 1));
     if (!p.Fits())
         lines << QStringLiteral("не помещается: в окне места для %1 проходов из %2").arg(p.PassesLaid()).arg(p.Passes());
     if (p.PassesLaid() > kMaxDrawnWires)
@@ -110,6 +105,8 @@ WindingPicture WindingPictureOf(const WindingLayout& layout)
     picture.insulated_mm = layout.insulated_mm;
     picture.N = layout.N;
     picture.strands = layout.strands;
-    for (const WoundLayer& layer : layout.layers) picture.layers.push_back({layer.passes, layer.capacity});
+    for (const LaidLayer& layer : layout.layers)
+        picture.layers.push_back({layer.passes, layer.capacity, layer.centreDiameter_mm});
+    picture.freeDiameter_mm = layout.freeDiameter_mm;
     return picture;
 }

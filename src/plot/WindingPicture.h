@@ -20,8 +20,9 @@ class QPainter;
 
 // One layer of the winding in the ring's window.
 struct WindingLayerFill {
-    long long passes = 0;    // wire passes laid in the layer
-    long long capacity = 0;  // passes the layer has room for
+    long long passes = 0;           // wire passes laid in the layer
+    long long capacity = 0;         // passes the layer has room for
+    double centreDiameter_mm = 0;   // the circle its wire centres lie on
 };
 
 struct WindingPicture {
@@ -33,23 +34,21 @@ struct WindingPicture {
     double insulated_mm = 0.0;  // wire diameter over the enamel
     int N = 0;                  // turns
     int strands = 1;            // parallel strands of each turn
-    // The layers the passes use, from the ring's inner surface toward the window's centre; layer k
-    // lies on a circle of diameter ID - (2k + 1)·pitch (k from 0), or in the middle when it holds
-    // a single pass.
+    // The layers the passes use, from the ring's inner surface toward the window's centre, each on
+    // its circle, or in the middle when it holds a single pass.
     std::vector<WindingLayerFill> layers;
+    double freeDiameter_mm = 0.0;  // the window's diameter left free inside the used layers
 
     long long Passes() const { return (long long)strands * N; }
     long long PassesLaid() const;
     // All passes have a place in the layers.
     bool Fits() const { return PassesLaid() >= Passes(); }
-    // The diameter of the window left free inside the used layers, mm (0 when nothing is left).
-    double FreeDiameter_mm() const;
     // Sizes that can be drawn: OD > ID > 0, H > 0, a stack, a positive pitch and wire diameter.
     bool Drawable() const;
 };
 
-// The radius of the circle that carries the wire centres of a layer (index into layers), mm: the
-// layer's diameter less a pitch, or 0 for a layer with room for a single pass in the middle.
+// The radius of the circle that carries the wire centres of a layer (index into layers), mm: half its
+// centre diameter, or 0 for a layer with room for a single pass in the middle.
 double LayerRadius_mm(const WindingPicture& picture, std::size_t layer);
 
 // The largest winding drawn pass by pass; beyond it a screen shows no single wire anyway, and the

@@ -21,6 +21,6 @@ void CKalvexDlg::OnCalculate()
 {
     TakeFields();
     WindowListener listener(*this);
-    m_lastOutcome = RunCalculation(m_design, listener);
+    m_lastRun = RunCalculation(m_design, listener);
     emit Calculated();
 }

@@ -1,6 +1,7 @@
 #include "ui/CurvesWindow.h"
 
 #include "calc/Messages.h"
+#include "calc/NumberFormat.h"
 #include "files/FileNames.h"
 #include "plot/DesignPlots.h"
 #include "plot/PaintPlot.h"
@@ -46,10 +47,12 @@ QString Extension(CurvesWindow::Format format)
 }
 
 // What the design is, in one line above its pictures.
-QString DesignSummary(const ChokeDesign& d)
+QString DesignSummary(const CalculatedDesign& run)
 {
+    const ChokeDesign& d = run.design;
     return QStringLiteral("Кольцо %1 × %2, материал %3; витков %4, провод %5 мм × %6")
-        .arg(d.core, d.stek, d.mater, d.result.N, d.result.dw, d.result.strands);
+        .arg(d.core, d.stek, d.mater, QString::number(run.n.turns.N), FormatFixed(run.n.wire.dw, 2),
+             QString::number(run.n.wire.strands));
 }
 
 }  // namespace
@@ -156,17 +159,17 @@ QWidget* CurvesWindow::View(Picture picture) const
     return m_plots[std::size_t(picture)];
 }
 
-void CurvesWindow::Follow(const ChokeDesign& design)
+void CurvesWindow::Follow(const CalculatedDesign* run, const ChokeDesign& design)
 {
     m_design = design;
-    m_analysis = AnalyseCalculatedDesign(m_design, m_worstCase->Tolerance_pct());
+    m_analysis = AnalyseDesign(run, design, m_worstCase->Tolerance_pct());
     ShowAnalysis();
 }
 
 void CurvesWindow::ShowAnalysis()
 {
     const bool ready = m_analysis.status == AnalysisStatus::Ready;
-    m_status->setText(ready ? DesignSummary(m_design)
+    m_status->setText(ready ? DesignSummary(m_analysis.run)
                             : m_analysis.why.isEmpty() ? QStringLiteral("Нет рассчитанного дросселя.") : m_analysis.why);
     m_status->setStyleSheet(ready ? QString() : QStringLiteral("QLabel { color: #B00000; }"));
     // The reason stands once, above the pictures; the pictures only say that they have nothing.
@@ -174,9 +177,11 @@ void CurvesWindow::ShowAnalysis()
                                                                           : QStringLiteral("Нет результатов расчета");
 
     // A winding that does not fit is drawn too: the picture shows how far it got.
+    const CalculatedDesign& run = m_analysis.run;
     const std::optional<WindingPicture> winding =
-        ready || m_analysis.outcome == RunOutcome::StoppedByWindow ? WindingPictureFor(m_analysis.numbers, m_analysis.core)
-                                                                   : std::nullopt;
+        ready || (m_analysis.status == AnalysisStatus::Stopped && run.outcome == RunOutcome::StoppedByWindow)
+            ? WindingPictureFor(run.n, run.core)
+            : std::nullopt;
     if (winding)
         m_winding->SetPicture([picture = *winding](QPainter& painter, const QRectF& area) {
             PaintWindingPicture(painter, area, picture);
@@ -202,16 +207,16 @@ void CurvesWindow::ShowAnalysis()
 void CurvesWindow::ShowWorstCase()
 {
     if (m_analysis.status == AnalysisStatus::Ready)
-        m_worstCase->Show(m_analysis.figures.worstCase, m_design.result);
+        m_worstCase->Show(m_analysis.figures.worstCase, m_analysis.run.n);
 }
 
-// A new tolerance changes the corners only; the curves stay as they are.
+// A new tolerance changes the corners only: they follow from the kept numbers of the run, and the
+// curves stay as they are.
 void CurvesWindow::RecomputeWorstCase()
 {
     if (m_analysis.status != AnalysisStatus::Ready) return;
-    const DesignAnalysis again = AnalyseCalculatedDesign(m_design, m_worstCase->Tolerance_pct());
-    if (again.status != AnalysisStatus::Ready) return;
-    m_analysis.figures.worstCase = again.figures.worstCase;
+    const CalculatedDesign& run = m_analysis.run;
+    m_analysis.figures.worstCase = ComputeWorstCase(run.c, *run.material, run.core, run.n, m_worstCase->Tolerance_pct());
     ShowWorstCase();
 }
 

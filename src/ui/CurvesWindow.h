@@ -29,8 +29,9 @@ public:
     // Messages and the save dialog go through the main window's modal windows.
     explicit CurvesWindow(ModalWindows& modal, QWidget* parent = nullptr);
 
-    // The design the main window holds after a calculation, completed or stopped.
-    void Follow(const ChokeDesign& design);
+    // The main window's last run (null before the first) and its design as it stands after a
+    // calculation, completed or stopped.
+    void Follow(const CalculatedDesign* run, const ChokeDesign& design);
 
     const DesignAnalysis& Analysis() const { return m_analysis; }
     PlotView* PlotOf(Picture picture) const;

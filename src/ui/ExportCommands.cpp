@@ -12,13 +12,14 @@
 #include <QDate>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLocale>
 
 // The report is of the design as the window shows it, with the tolerance the window "Графики"
 // is set to (the makers' usual 8 % while it was never opened).
 void CKalvexDlg::OnReport()
 {
     const double tolerance = m_curves ? m_curves->WorstCaseView()->Tolerance_pct() : kDefaultTolerance_pct;
-    const DesignAnalysis analysis = AnalyseCalculatedDesign(m_design, tolerance);
+    const DesignAnalysis analysis = AnalyseDesign(LastRun(), m_design, tolerance);
     if (analysis.status != AnalysisStatus::Ready) {
         ShowMessage(QStringLiteral("Отчет составляется по рассчитанному дросселю.\n") + analysis.why);
         return;
@@ -27,18 +28,22 @@ void CKalvexDlg::OnReport()
         m_modal->AskExportFileName(ProposeFileNameWithExtension(m_design, QStringLiteral(".pdf")), QStringLiteral("PDF"));
     if (!chosen || chosen->trimmed().isEmpty()) return;
     const QString path = WithFileExtension(*chosen, QStringLiteral(".pdf"));
-    const FileWriteResult written = WriteDesignReport(path, m_design, analysis, QDate::currentDate());
+    const FileWriteResult written = WriteDesignReport(path, analysis, QDate::currentDate());
     if (!written.written)
         ShowMessage(QStringLiteral("Отчет не сохранен в файл «%1»:\n%2.").arg(QFileInfo(path).fileName(), written.error));
 }
 
 void CKalvexDlg::OnSpiceModel(bool forLTspice)
 {
+    if (const std::optional<QString> reason = OutOfDateReason(LastRun(), m_design)) {
+        ShowMessage(QStringLiteral("Модель SPICE не построена.\n") + *reason);
+        return;
+    }
     const std::optional<QString> chosen =
         m_modal->AskExportFileName(ProposeFileNameWithExtension(m_design, QStringLiteral(".cir")), QStringLiteral("SPICE"));
     if (!chosen || chosen->trimmed().isEmpty()) return;
     const QString path = QFileInfo(*chosen).suffix().isEmpty() ? *chosen + QStringLiteral(".cir") : *chosen;
-    const SpiceModelText model = BuildSpiceModel(m_design, forLTspice ? SpiceDialect::LTspice : SpiceDialect::Ngspice,
+    const SpiceModelText model = BuildSpiceModel(*LastRun(), forLTspice ? SpiceDialect::LTspice : SpiceDialect::Ngspice,
                                                  SubcircuitNameForFile(path));
     if (model.text.isEmpty()) {
         ShowMessage(QStringLiteral("Модель SPICE не составлена: %1").arg(model.error));
@@ -54,8 +59,10 @@ void CKalvexDlg::OnSpiceModelForNgspice() { OnSpiceModel(false); }
 
 void CKalvexDlg::OnSpiceModelForLTspice() { OnSpiceModel(true); }
 
-// Caption, value and unit by tabs, a line each: a spreadsheet takes them as three columns.
+// Caption, value and unit by tabs, a line each: a spreadsheet takes them as three columns, and its
+// numbers only with the decimal separator of the system's locale.
 void CKalvexDlg::OnCopyResults()
 {
-    QGuiApplication::clipboard()->setText(DesignTableText(DesignTable(m_design)));
+    QGuiApplication::clipboard()->setText(
+        DesignTableText(DesignTable(m_design, LastRun()), QLocale::system().decimalPoint().front()));
 }

@@ -84,9 +84,9 @@ void CKalvexDlg::OnCurves()
     if (!m_curves) {
         m_curves = new CurvesWindow(*m_modal, this);
         connect(this, &CKalvexDlg::Calculated, m_curves, [this] {
-            if (m_curves->isVisible()) m_curves->Follow(m_design);
+            if (m_curves->isVisible()) m_curves->Follow(LastRun(), m_design);
         });
     }
-    m_curves->Follow(m_design);
+    m_curves->Follow(LastRun(), m_design);
     ShowInFront(m_curves);
 }

@@ -11,6 +11,7 @@
 #include <QDialog>
 
 #include <memory>
+#include <optional>
 
 class QComboBox;
 class QLineEdit;
@@ -43,7 +44,9 @@ public:
     ToolTipRelay* ToolTips() const { return m_toolTips; }
     QMenuBar* MenuBar() const { return m_menuBar; }
     const DialogUnits& Units() const { return m_units; }
-    RunOutcome LastOutcome() const { return m_lastOutcome; }
+    RunOutcome LastOutcome() const { return m_lastRun ? m_lastRun->outcome : RunOutcome::Completed; }
+    // The last calculation with the numbers it computed; null before the first.
+    const CalculatedDesign* LastRun() const { return m_lastRun ? &*m_lastRun : nullptr; }
 
     // The two directions of the data exchange.
     void TakeFields();
@@ -137,5 +140,5 @@ private:
 
     ChokeDesign m_design;
     CoreCatalogue m_catalogue;
-    RunOutcome m_lastOutcome = RunOutcome::Completed;
+    std::optional<CalculatedDesign> m_lastRun;
 };

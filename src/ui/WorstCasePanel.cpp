@@ -69,7 +69,7 @@ WorstCasePanel::WorstCasePanel(QWidget* parent) : QWidget(parent)
             m_table->setItem(r, c, item);
         }
     // Rows by the symbols of the main window's results; what each is, in its tooltip.
-    const std::vector<WorstCaseRow> rows = WorstCaseRows(WorstCase{}, ResultTexts{});
+    const std::vector<WorstCaseRow> rows = WorstCaseRows(WorstCase{}, std::nullopt);
     for (int r = 0; r < kRows; ++r) {
         auto* heading = new QTableWidgetItem(rows[std::size_t(r)].symbol);
         heading->setToolTip(rows[std::size_t(r)].name);
@@ -110,10 +110,10 @@ void WorstCasePanel::SetHeadings(const QString& low, const QString& high)
     if (!m_table->horizontalHeaderItem(kNominal)) m_table->setHorizontalHeaderItem(kNominal, new QTableWidgetItem);
 }
 
-void WorstCasePanel::Show(const WorstCase& worstCase, const ResultTexts& nominal)
+void WorstCasePanel::Show(const WorstCase& worstCase, const DesignNumbers& nominal)
 {
     SetHeadings(CornerHeading(worstCase, true), CornerHeading(worstCase, false));
-    const std::vector<WorstCaseRow> rows = WorstCaseRows(worstCase, nominal);
+    const std::vector<WorstCaseRow> rows = WorstCaseRows(worstCase, nominal.shown);
     for (int r = 0; r < kRows; ++r) {
         const WorstCaseRow& row = rows[std::size_t(r)];
         m_table->item(r, kLow)->setText(row.low);
@@ -125,7 +125,7 @@ void WorstCasePanel::Show(const WorstCase& worstCase, const ResultTexts& nominal
     for (const auto& [corner, low] : {std::pair{&worstCase.low, true}, std::pair{&worstCase.high, false}})
         if (const QString stop = CornerStopText(*corner); !stop.isEmpty())
             lines << QStringLiteral("%1: %2.").arg(CornerHeading(worstCase, low), stop);
-    lines << GuaranteeText(worstCase, nominal.N.toInt());
+    lines << GuaranteeText(worstCase, nominal.turns.N);
     m_verdict->setText(lines.join(u'\n'));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "analysis/WorstCase.h"
-#include "calc/ChokeDesign.h"
+#include "calc/DesignNumbers.h"
 
 #include <QWidget>
 
@@ -19,7 +19,7 @@ public:
     double Tolerance_pct() const;
 
     // The corners of a design whose main window shows `nominal`.
-    void Show(const WorstCase& worstCase, const ResultTexts& nominal);
+    void Show(const WorstCase& worstCase, const DesignNumbers& nominal);
     // No design to show: the table keeps its rows, with empty cells.
     void Clear();
 

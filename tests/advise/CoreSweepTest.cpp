@@ -75,7 +75,7 @@ TEST_P(SweepMatchesTheRun, CandidateByCandidate)
         d.mater = MaterialLibrary()[std::size_t(c.material)].name;
         d.stek = QString::number(c.stack);
         RunRecorder recorder;
-        const RunOutcome outcome = RunCalculation(d, recorder);
+        const RunOutcome outcome = RunCalculation(d, recorder).outcome;
         const std::string where = (d.core + u' ' + d.mater + u' ' + d.stek).toStdString();
         ASSERT_EQ(c.outcome, outcome) << where;
         EXPECT_EQ(TextsOf(CandidateResultTexts(c)), TextsOf(d.result)) << where;

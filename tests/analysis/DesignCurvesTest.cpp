@@ -2,7 +2,7 @@
 #include "calc/CalculationRun.h"
 #include "calc/NumberFormat.h"
 
-#include "CalculatedDesign.h"
+#include "CalculatedRun.h"
 #include "Designs.h"
 #include "RunRecorder.h"
 
@@ -15,8 +15,9 @@ namespace {
 DesignFigures FiguresOf(ChokeDesign d)
 {
     RunRecorder recorder;
-    EXPECT_TRUE(IsCompleted(RunCalculation(d, recorder))) << recorder.messages.join(u'|').toStdString();
-    const DesignAnalysis analysis = AnalyseCalculatedDesign(d);
+    const CalculatedDesign run = RunCalculation(d, recorder);
+    EXPECT_TRUE(run.Completed()) << recorder.messages.join(u'|').toStdString();
+    const DesignAnalysis analysis = AnalyseDesign(run);
     EXPECT_EQ(analysis.status, AnalysisStatus::Ready) << analysis.why.toStdString();
     return analysis.figures;
 }

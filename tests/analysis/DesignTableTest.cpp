@@ -4,6 +4,7 @@
 #include "calc/CalculationRun.h"
 #include "cores/CoreEntry.h"
 
+#include "Designs.h"
 #include "QtPrinters.h"
 #include "RunRecorder.h"
 
@@ -41,7 +42,7 @@ Line Of(const char* caption, const char* value, const char* unit)
     return Of(caption, QString::fromUtf8(value), QString::fromUtf8(unit));
 }
 
-ChokeDesign CalculatedReference(const QJsonObject& ref)
+CalculatedDesign CalculatedReference(const QJsonObject& ref)
 {
     const QJsonObject in = ref.value(u"inputs").toObject();
     const QJsonObject core = ref.value(u"core").toObject();
@@ -62,8 +63,7 @@ ChokeDesign CalculatedReference(const QJsonObject& ref)
     d.another = in.value(u"another").toInt();
     TakeCoreValues(d, {d.core, Text(core, "OD"), Text(core, "ID"), Text(core, "H"), Text(core, "Ae"), Text(core, "le")});
     RunRecorder recorder;
-    RunCalculation(d, recorder);
-    return d;
+    return RunCalculation(d, recorder);
 }
 
 // The lines the window's captions and units give for the reference texts of a design.
@@ -85,7 +85,7 @@ std::vector<Line> ExpectedLines(const QJsonObject& ref)
         Of(output ? "Постоянное напряжение после дросселя" : "Напряжение на дросселе, ключ выключен",
            Points(Text(in, "Udc")), "В"),
         Of("Частота", Points(Text(in, "F")), "кГц"),
-        Of("Плотность тока", Points(Text(in, "j")), "А/мм2"),
+        Of("Плотность тока", Points(Text(in, "j")), "А/мм²"),
         Of("Диаметр провода", Text(after, "dprov"), "мм"),
         Of("Использовать желаемый диаметр провода", YesNo(in.value(u"use_D").toInt()), ""),
         Of("Магнитопровод", Text(in, "core"), ""),
@@ -95,9 +95,9 @@ std::vector<Line> ExpectedLines(const QJsonObject& ref)
         Of("Внутрнний диамтр", Points(Text(core, "ID")), "мм"),
         Of("Высота кольца", Points(Text(core, "H")), "мм"),
         Of("Длина средней линии", Points(Text(core, "le")), "мм"),
-        Of("Площадь сечения магнитопровода", Points(Text(core, "Ae")), "мм2"),
-        Of("Площадь окна магнитопровода", Text(t, "An"), "мм2"),
-        Of("Объем", Text(t, "Ve"), "см3"),
+        Of("Площадь сечения магнитопровода", Points(Text(core, "Ae")), "мм²"),
+        Of("Площадь окна магнитопровода", Text(t, "An"), "мм²"),
+        Of("Объем", Text(t, "Ve"), "см³"),
     };
     if (ref.value(u"outcome").toString() != u"completed") return lines;
     const std::vector<Line> results = {
@@ -107,16 +107,16 @@ std::vector<Line> ExpectedLines(const QJsonObject& ref)
         Of("Диаметр провода дросселя", Text(t, "dw"), "мм"),
         Of("Число жил в обмотке", Text(t, "strands"), ""),
         Of("Коэффициент заполнения окна", Text(t, "Kfill"), ""),
-        Of("Плотность тока, максимальная", Text(t, "Jmax"), "А/мм2"),
+        Of("Плотность тока, максимальная", Text(t, "Jmax"), "А/мм²"),
         Of("Примерная длина провода", Text(t, "lw"), "м"),
         Of("Примерное сопротивление провода", Text(t, "Rw"), Text(t, "RwUnit")),
-        Of("Индуктивность сердечника", Text(t, "AL"), "нГн/виток^2"),
+        Of("Индуктивность сердечника", Text(t, "AL"), "нГн/виток²"),
         Of("Эффективная магнитная проницаемость", Text(t, "mue"), ""),
-        Of("Максимальная индукция", Text(t, "Bmax"), "Т"),
+        Of("Максимальная индукция", Text(t, "Bmax"), "Тл"),
         Of("Мощность потерь в магнитопроводе", Text(t, "Pcore"), "Вт"),
         Of("Мощность потерь в обмотке", Text(t, "Pwind"), "Вт"),
         Of("Полная мощность потерь", Text(t, "Ptot"), "Вт"),
-        Of("Ожидаемая температура перегрева", Text(t, "dT"), "град."),
+        Of("Ожидаемая температура перегрева", Text(t, "dT"), "°C"),
         Of("Амплитуда тока дросселя", Text(t, "Ipk"), "А"),
         Of("Размах пульсации тока в дросселе", Text(t, "dI"), "А"),
     };
@@ -149,8 +149,8 @@ class DesignTableOfReference : public ::testing::TestWithParam<TableCase> {};
 TEST_P(DesignTableOfReference, ReadsBackAsTheShownTexts)
 {
     const QJsonObject ref = ReferenceDesign(GetParam().reference);
-    const ChokeDesign d = CalculatedReference(ref);
-    const std::vector<Line> lines = ParseTable(DesignTableText(DesignTable(d)));
+    const CalculatedDesign run = CalculatedReference(ref);
+    const std::vector<Line> lines = ParseTable(DesignTableText(DesignTable(run)));
     const std::vector<Line> expected = ExpectedLines(ref);
     ASSERT_EQ(lines.size(), expected.size());
     for (std::size_t k = 0; k < lines.size(); ++k) EXPECT_EQ(lines[k], expected[k]) << "line " << k;
@@ -170,10 +170,37 @@ TEST(DesignTableText, KeepsThreeCellsPerLine)
     ChokeDesign d;
     d.core = QStringLiteral("Ring\t10\r\n5");
     d.mater = QStringLiteral("МП60\vРоссия\f");
-    const std::vector<Line> lines = ParseTable(DesignTableText(DesignTable(d)));
+    const std::vector<Line> lines = ParseTable(DesignTableText(DesignTable(d, nullptr)));
     ASSERT_EQ(lines.size(), 21u);
     EXPECT_EQ(lines[11], Of("Магнитопровод", "Ring 10  5", ""));
     EXPECT_EQ(lines[12], Of("Материал кольца", "МП60 Россия ", ""));
+}
+
+// A spreadsheet in a locale with a decimal comma reads numbers only with its own separator: every
+// number takes it, while names, yes/no and the core's name with its comma stay as they are.
+TEST(DesignTableText, NumbersTakeTheGivenDecimalSeparator)
+{
+    ChokeDesign d = WorkedExampleDesign();
+    d.core = QStringLiteral("D 27,69 x.1");
+    RunRecorder recorder;
+    const CalculatedDesign run = RunCalculation(d, recorder);
+    ASSERT_TRUE(run.Completed());
+    const std::vector<Line> lines = ParseTable(DesignTableText(DesignTable(run), u','));
+    const auto line = [&](const char* caption) {
+        for (const Line& l : lines)
+            if (std::get<0>(l) == QString::fromUtf8(caption)) return l;
+        ADD_FAILURE() << caption;
+        return Line{};
+    };
+    EXPECT_EQ(line("Магнитопровод"), Of("Магнитопровод", "D 27,69 x.1", ""));
+    EXPECT_EQ(line("Наружный диаметр"), Of("Наружный диаметр", "27,7", "мм"));
+    EXPECT_EQ(line("Индуктивность дросселя"), Of("Индуктивность дросселя", "21,295", "мкГн"));
+    EXPECT_EQ(line("Примерное сопротивление провода"), Of("Примерное сопротивление провода", "10,351", "мОм"));
+    EXPECT_EQ(line("Число витков дросселя"), Of("Число витков дросселя", "19", ""));
+    EXPECT_EQ(line("Использовать желаемый диаметр провода"), Of("Использовать желаемый диаметр провода", "нет", ""));
+    // With a point nothing changes: the command line's table keeps its points.
+    EXPECT_EQ(DesignTableText(DesignTable(run)), DesignTableText(DesignTable(run), u'.'));
+    EXPECT_TRUE(DesignTableText(DesignTable(run)).contains(QStringLiteral("\t21.295\t")));
 }
 
 }  // namespace

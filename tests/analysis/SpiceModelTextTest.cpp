@@ -159,7 +159,7 @@ class LTspiceFlux : public ::testing::TestWithParam<ModelCase> {};
 // growing with the last inductance beyond it; its slope is L(I) within the table's half step.
 TEST_P(LTspiceFlux, IsTheIntegralOfTheInductance)
 {
-    const ChokeDesign d = CalculatedCase(GetParam());
+    const CalculatedDesign d = CalculatedCase(GetParam());
     const SpiceModelText model = BuildSpiceModel(d, SpiceDialect::LTspice, QStringLiteral("choke"));
     ASSERT_TRUE(model.error.isEmpty()) << model.error.toStdString();
     const QString expression = FluxExpression(model.text);
@@ -168,10 +168,10 @@ TEST_P(LTspiceFlux, IsTheIntegralOfTheInductance)
         return e.Evaluate();
     };
 
-    const Material& material = *FindMaterial(d.mater);
-    const int N = d.result.N.toInt();
+    const Material& material = *d.material;
+    const int N = d.n.turns.N;
     const auto L_uH = [&](double I) { return InductanceAtCurrent(material, CoreOf(d), N, I).value_or(NAN); };
-    const double Ipk = d.result.Ipk.toDouble();
+    const double Ipk = d.n.rated.Ipk;
     // Where the table of the other dialect ends; both dialects tabulate the same span.
     const QString ngspice = BuildSpiceModel(d, SpiceDialect::Ngspice, QStringLiteral("choke")).text;
     const QStringList lastPairs = ngspice.section(QStringLiteral(")'"), 0, 0).split(u',');
@@ -202,8 +202,8 @@ INSTANTIATE_TEST_SUITE_P(Designs, LTspiceFlux, ::testing::ValuesIn(ModelCases())
 // two pins and the winding's resistance; a line break in a design text stays inside the comment.
 TEST(SpiceModelText, HeaderHoldsTheDesignAndNothingLeaksFromIt)
 {
-    ChokeDesign d = CalculatedCase(ModelCases().front());
-    d.core = QStringLiteral("Ring\nR1 1 2 0\r\n.end\tx");
+    CalculatedDesign d = CalculatedCase(ModelCases().front());
+    d.design.core = QStringLiteral("Ring\nR1 1 2 0\r\n.end\tx");
     for (const SpiceDialect dialect : {SpiceDialect::Ngspice, SpiceDialect::LTspice}) {
         const QString text = BuildSpiceModel(d, dialect, QStringLiteral("L_out")).text;
         const QStringList lines = text.split(u'\n');
@@ -214,7 +214,7 @@ TEST(SpiceModelText, HeaderHoldsTheDesignAndNothingLeaksFromIt)
         EXPECT_TRUE(lines.contains(QStringLiteral("*   Индуктивность  дросселя: 20 мкГн")));
         EXPECT_TRUE(lines.contains(QStringLiteral("*   Индуктивность дросселя: 21.295 мкГн")));
         EXPECT_TRUE(lines.contains(QStringLiteral("*   Примерное сопротивление провода: 10.351 мОм")));
-        EXPECT_TRUE(lines.contains(QStringLiteral("*   Ожидаемая температура перегрева: 41 град.")));
+        EXPECT_TRUE(lines.contains(QStringLiteral("*   Ожидаемая температура перегрева: 41 °C")));
         ASSERT_TRUE(lines[subckt + 1].startsWith(QStringLiteral("R1 1 3 0.01035")));
         EXPECT_NEAR(lines[subckt + 1].mid(7).toDouble(), 10.351e-3, 0.0005e-3);
         EXPECT_TRUE(lines[subckt + 2].startsWith(QStringLiteral("L1 3 2 ")));
@@ -222,22 +222,17 @@ TEST(SpiceModelText, HeaderHoldsTheDesignAndNothingLeaksFromIt)
     }
 }
 
-// The model is that of the results the design shows: none for a stopped run, none for results that
-// the inputs no longer give, each with the reason.
-TEST(SpiceModelText, NoModelWithoutResultsOfTheInputs)
+// No model of a run that stopped, with the run's reason.
+TEST(SpiceModelText, NoModelOfAStoppedRun)
 {
-    ChokeDesign stopped = WorkedExampleDesign();
-    stopped.L = QStringLiteral("1e9");  // the field runs beyond the material's curve
+    ChokeDesign design = WorkedExampleDesign();
+    design.L = QStringLiteral("1e9");  // the field runs beyond the material's curve
     RunRecorder recorder;
-    ASSERT_EQ(RunCalculation(stopped, recorder), RunOutcome::StoppedByField);
-    ChokeDesign changed = CalculatedCase(ModelCases().front());
-    changed.L = QStringLiteral("25");
-
-    for (const ChokeDesign& d : {stopped, changed}) {
-        const SpiceModelText model = BuildSpiceModel(d, SpiceDialect::Ngspice, QStringLiteral("choke"));
-        EXPECT_TRUE(model.text.isEmpty());
-        EXPECT_TRUE(model.error.startsWith(QStringLiteral("Модель SPICE не построена.\n"))) << model.error.toStdString();
-    }
+    const CalculatedDesign stopped = RunCalculation(design, recorder);
+    ASSERT_EQ(stopped.outcome, RunOutcome::StoppedByField);
+    const SpiceModelText model = BuildSpiceModel(stopped, SpiceDialect::Ngspice, QStringLiteral("choke"));
+    EXPECT_TRUE(model.text.isEmpty());
+    EXPECT_TRUE(model.error.startsWith(QStringLiteral("Модель SPICE не построена.\n"))) << model.error.toStdString();
     EXPECT_TRUE(BuildSpiceModel(stopped, SpiceDialect::LTspice, {}).error.contains(QStringLiteral("Напряженность")));
 }
 

@@ -99,15 +99,15 @@ class SpiceSimulation : public ::testing::TestWithParam<ModelCase> {};
 // the inductance stays at its last value.
 TEST_P(SpiceSimulation, RampFollowsTheInductanceCurve)
 {
-    const ChokeDesign d = CalculatedCase(GetParam());
+    const CalculatedDesign d = CalculatedCase(GetParam());
     const SpiceModelText model = BuildSpiceModel(d, SpiceDialect::Ngspice, QStringLiteral("choke"));
     ASSERT_TRUE(model.error.isEmpty()) << model.error.toStdString();
 
-    const Material& material = *FindMaterial(d.mater);
-    const int N = d.result.N.toInt();
+    const Material& material = *d.material;
+    const int N = d.n.turns.N;
     const auto L = [&](double I) { return InductanceAtCurrent(material, CoreOf(d), N, std::fabs(I)); };
-    const double R = InBaseUnits(d.result.Rw, d.result.RwUnit);
-    const double Ipk = d.result.Ipk.toDouble();
+    const double R = d.n.losses.Rw;
+    const double Ipk = d.n.rated.Ipk;
 
     // The table ends with a flat step to twice its last current; the last point before it is its end.
     const std::vector<CurvePoint> pairs = PwlPairs(model.text);
@@ -115,7 +115,8 @@ TEST_P(SpiceSimulation, RampFollowsTheInductanceCurve)
     const double end = pairs[pairs.size() - 2].x;
     EXPECT_EQ(pairs.back().y, pairs[pairs.size() - 2].y);
     EXPECT_GT(end, Ipk);
-    EXPECT_EQ(GetParam().curveEndsInTable, !L(end * 1.001).has_value()) << "the case does not test what it names";
+    // The table runs to the last current the material's curve covers, and not beyond.
+    EXPECT_FALSE(L(end * 1.001).has_value()) << end << " A";
     // The end as written, to ten digits, may lie a hair beyond the curve's last current.
     const auto Lend = L(end * (1 - 1e-9));
     ASSERT_TRUE(Lend);
@@ -157,10 +158,10 @@ TEST_P(SpiceSimulation, RampFollowsTheInductanceCurve)
 // A direct current of either sign sees only the winding's resistance.
 TEST_P(SpiceSimulation, DirectCurrentSeesTheWindingResistance)
 {
-    const ChokeDesign d = CalculatedCase(GetParam());
+    const CalculatedDesign d = CalculatedCase(GetParam());
     const SpiceModelText model = BuildSpiceModel(d, SpiceDialect::Ngspice, QStringLiteral("choke"));
-    const double R = InBaseUnits(d.result.Rw, d.result.RwUnit);
-    const double I = d.Inom.toDouble();
+    const double R = d.n.losses.Rw;
+    const double I = d.c.in.Inom;
     const QString netlist = QStringLiteral(
         "* dc\n.include choke.lib\nI1 0 1 DC %1\nX1 1 0 choke\nI2 0 2 DC %2\nX2 2 0 choke\n"
         ".control\nop\nwrdata out.txt v(1) v(2)\n.endc\n.end\n")
@@ -179,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(Designs, SpiceSimulation, ::testing::ValuesIn(ModelCase
 // L0 35.041 µH and Lnom 21.295 µH for the worked example, Rw 10.351 mΩ.
 TEST(SpiceSimulation, WorkedExampleShowsItsInductancesWithoutAndWithCurrent)
 {
-    const ChokeDesign d = CalculatedCase(ModelCases().front());
+    const CalculatedDesign d = CalculatedCase(ModelCases().front());
     const SpiceModelText model = BuildSpiceModel(d, SpiceDialect::Ngspice, QStringLiteral("choke"));
     const double T = 10e-6, Imax = 20.0, R = 10.351e-3;
     // Up to 20 A and down again: 0 A and 10 A fall inside the falling leg.

@@ -68,8 +68,9 @@ TEST(WindingLayout, WorkedExampleLiesInTheFirstLayer)
 {
     ChokeDesign d = WorkedExampleDesign();
     RunRecorder recorder;
-    ASSERT_EQ(RunCalculation(d, recorder), RunOutcome::Completed);
-    const WindingLayout layout = AnalyseCalculatedDesign(d).figures.winding;
+    const CalculatedDesign run = RunCalculation(d, recorder);
+    ASSERT_EQ(run.outcome, RunOutcome::Completed);
+    const WindingLayout layout = AnalyseDesign(run).figures.winding;
     // 19 passes of the 1.45 mm wire (1.557 mm enamelled, pitch 1.79055 mm) in the first layer of 21.
     ASSERT_EQ(layout.layers.size(), 1u);
     EXPECT_EQ(layout.layers[0].passes, 19);

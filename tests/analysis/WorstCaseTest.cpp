@@ -1,7 +1,7 @@
 #include "analysis/WorstCase.h"
 #include "calc/NumberFormat.h"
 
-#include "CalculatedDesign.h"
+#include "CalculatedRun.h"
 #include "Designs.h"
 
 #include <gtest/gtest.h>

@@ -12,7 +12,7 @@ TEST(CalculationRun, WorkedExampleGivesEveryTextAndNoMessage)
 {
     ChokeDesign d = WorkedExampleDesign();
     RunRecorder recorder;
-    EXPECT_EQ(RunCalculation(d, recorder), RunOutcome::Completed);
+    EXPECT_EQ(RunCalculation(d, recorder).outcome, RunOutcome::Completed);
 
     EXPECT_EQ(recorder.events, QStringList{QStringLiteral("refresh")});
     const ResultTexts& r = d.result;
@@ -59,7 +59,7 @@ TEST(CalculationRun, WritesBackCommasMinimumCurrentAndStackCount)
     d.stek = QStringLiteral("");
     d.F = QStringLiteral("1,0e2");
     RunRecorder recorder;
-    EXPECT_EQ(RunCalculation(d, recorder), RunOutcome::Completed);
+    EXPECT_EQ(RunCalculation(d, recorder).outcome, RunOutcome::Completed);
     EXPECT_EQ(d.L, u"20.0");
     EXPECT_EQ(d.F, u"1.0e2");
     EXPECT_EQ(d.Imin, u"1.000");
@@ -73,7 +73,7 @@ TEST(CalculationRun, MinimumCurrentLeavesTheInductanceTextAlone)
     d.us_Imin = 1;
     d.L = QStringLiteral("0");  // not used, not refused
     RunRecorder recorder;
-    EXPECT_TRUE(IsCompleted(RunCalculation(d, recorder)));
+    EXPECT_TRUE(IsCompleted(RunCalculation(d, recorder).outcome));
     EXPECT_EQ(d.L, u"0");
 }
 
@@ -98,7 +98,7 @@ TEST(CalculationRun, FieldMessageComesBeforeTheRefreshAndEmptiesResults)
     d.mater = QStringLiteral("75u Kool Mu Magnetics");
     d.Inom = QStringLiteral("100");
     RunRecorder recorder;
-    EXPECT_EQ(RunCalculation(d, recorder), RunOutcome::StoppedByField);
+    EXPECT_EQ(RunCalculation(d, recorder).outcome, RunOutcome::StoppedByField);
     EXPECT_EQ(recorder.events, (QStringList{Message(kFieldTooHighMessage), kRefresh}));
     EXPECT_TRUE(d.result.empty());
     EXPECT_EQ(d.coreText.Ve, u"4.15");
@@ -111,7 +111,7 @@ TEST(CalculationRun, DiameterNoticeBeforeRefreshWindowMessageAfter)
     d.dprov = QStringLiteral("0,06");
     d.j = QStringLiteral("1");  // thousands of the thinnest strands
     RunRecorder recorder;
-    EXPECT_EQ(RunCalculation(d, recorder), RunOutcome::StoppedByWindow);
+    EXPECT_EQ(RunCalculation(d, recorder).outcome, RunOutcome::StoppedByWindow);
     const QString notice = QStringLiteral(
         "Указанный желаемый диаметр первичной обмотки 0.06 заменен на ближайший стандартный диаметр 0.06");
     EXPECT_EQ(recorder.events, (QStringList{Message(notice), kRefresh, Message(kWindowTooSmallMessage)}));
@@ -171,7 +171,7 @@ TEST_P(WantedDiameterStop, NoticeAndBoxComeBeforeTheStop)
     d.dprov = QString::fromUtf16(c.typed);
     d.j = QString::fromUtf16(c.j);
     RunRecorder recorder;
-    EXPECT_EQ(RunCalculation(d, recorder), c.outcome);
+    EXPECT_EQ(RunCalculation(d, recorder).outcome, c.outcome);
     EXPECT_EQ(d.dprov, QString::fromUtf16(c.shown));
     QStringList expected;
     if (*c.notice) expected << Message(QStringLiteral("Указанный желаемый диаметр первичной обмотки %1 заменен на "
@@ -223,7 +223,7 @@ TEST_P(RejectedInput, StopsWithOneMessageAndEmptyResults)
     RunCalculation(d, first);  // results of an earlier run must not stay
     GetParam().change(d);
     RunRecorder recorder;
-    const RunOutcome outcome = RunCalculation(d, recorder);
+    const RunOutcome outcome = RunCalculation(d, recorder).outcome;
     EXPECT_FALSE(IsCompleted(outcome));
     EXPECT_EQ(recorder.events, (QStringList{Message(QString::fromUtf16(GetParam().message)), kRefresh}));
     EXPECT_TRUE(d.result.empty());

@@ -89,7 +89,7 @@ TEST_P(CurveEnd, FieldTooHighFromTheLastUsablePointAndTableFilledToIt)
     EXPECT_TRUE(PermeabilityFraction(m.muFrac, GetParam().lastField - 1).has_value());
     EXPECT_FALSE(PermeabilityFraction(m.muFrac, GetParam().lastField).has_value());
     EXPECT_FALSE(PermeabilityFraction(m.muFrac, 1e300).has_value());
-    EXPECT_EQ(MaterialBHTable(m).kmax, GetParam().kmax);
+    EXPECT_EQ(MaterialBHTable(m)->kmax, GetParam().kmax);
 }
 
 INSTANTIATE_TEST_SUITE_P(Materials, CurveEnd,
@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Materials, CurveEnd,
 TEST(BHTable, IntegratesPermeabilityByTrapezoids)
 {
     const Material& m = Entry(1);  // -8: fraction 1 up to 400 A/m
-    const BHTable& t = MaterialBHTable(m);
+    const BHTable& t = *MaterialBHTable(m);
     const double B100 = kMu0_uHpm * 35 * 100 * 1e-6;  // µH/m · A/m = µT
     EXPECT_EQ(t.B_T[0], 0.0);
     EXPECT_NEAR(t.B_T[1], B100, 1e-15);
@@ -126,12 +126,29 @@ TEST(BHTable, ScaledMaterialsGetTheirOwnTables)
     }
     for (int round = 0; round < 3; ++round)
         for (const Material& s : scaled) {
-            const BHTable& t = MaterialBHTable(s);
+            const auto t = MaterialBHTable(s);
             // Below 100 A/m the fraction stays 1: the first step is mu0·mui·100 A/m.
-            EXPECT_NEAR(t.B_T[1], kMu0_uHpm * s.mui * 100 * 1e-6, 1e-15) << s.mui;
-            EXPECT_EQ(t.B_T, BuildBHTable(s.muFrac, s.mui).B_T) << s.mui;
+            EXPECT_NEAR(t->B_T[1], kMu0_uHpm * s.mui * 100 * 1e-6, 1e-15) << s.mui;
+            EXPECT_EQ(t->B_T, BuildBHTable(s.muFrac, s.mui).B_T) << s.mui;
         }
-    EXPECT_EQ(&MaterialBHTable(m), &MaterialBHTable(m));
+    EXPECT_EQ(MaterialBHTable(m).get(), MaterialBHTable(m).get());
+}
+
+// A table held while more materials of their own are looked up than the few kept stays the table
+// of its material: the look-ups never rebuild it under its holder.
+TEST(BHTable, HeldTableOutlivesLaterLookUps)
+{
+    Material held = Entry(3);
+    held.mui *= 0.92;
+    const auto table = MaterialBHTable(held);
+    const BHTable expected = BuildBHTable(held.muFrac, held.mui);
+    for (double factor : {1.08, 0.7, 1.3, 0.95, 1.05, 0.8}) {
+        Material other = Entry(3);
+        other.mui *= factor;
+        MaterialBHTable(other);
+    }
+    EXPECT_EQ(table->B_T, expected.B_T);
+    EXPECT_EQ(table->kmax, expected.kmax);
 }
 
 TEST(WireTable, HoldsFiftySevenAscendingSizesWithTheirAreas)

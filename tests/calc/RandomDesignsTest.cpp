@@ -131,7 +131,7 @@ TEST(RandomDesigns, EveryRunEndsCompletedOrWithOneClearStop)
         ChokeDesign d = draw.Next();
         const QString context = Describe(d);
         RunRecorder recorder;
-        const RunOutcome outcome = RunCalculation(d, recorder);
+        const RunOutcome outcome = RunCalculation(d, recorder).outcome;
         EXPECT_EQ(recorder.events.count(QStringLiteral("refresh")), 1) << context.toStdString();
         QStringList stops = recorder.messages;
         stops.removeIf([](const QString& m) { return m.startsWith(u"Указанный желаемый диаметр"); });

@@ -77,7 +77,7 @@ TEST_P(ReferenceDesign, MatchesEveryTextAndMessage)
     const QJsonObject ref = ReferenceDesigns().at(GetParam()).toObject();
     ChokeDesign d = DesignFromJson(ref[u"inputs"].toObject(), ref[u"core"].toObject());
     RunRecorder recorder;
-    const RunOutcome outcome = RunCalculation(d, recorder);
+    const RunOutcome outcome = RunCalculation(d, recorder).outcome;
 
     const bool completed = ref[u"outcome"].toString() == u"completed";
     EXPECT_EQ(IsCompleted(outcome), completed);

@@ -3,7 +3,7 @@
 #include "QtPrinters.h"
 #include "calc/InputCheck.h"
 #include "calc/MaterialLibrary.h"
-#include "cores/CoreEntry.h"
+#include "calc/CoreGeometry.h"
 #include "plot/PictureFiles.h"
 #include "plot/WindingPicture.h"
 
@@ -87,6 +87,10 @@ WindingPicture HandMade(double OD, double ID, double H, double pitch, double ins
     p.N = N;
     p.strands = strands;
     p.layers = std::move(layers);
+    // Layer k's wire centres lie on a circle one pitch inside its outer edge, 2k pitches in from
+    // the window's edge; what the layers leave of the window stays free.
+    for (std::size_t k = 0; k < p.layers.size(); ++k) p.layers[k].centreDiameter_mm = ID - (2.0 * double(k) + 1.0) * pitch;
+    p.freeDiameter_mm = std::max(0.0, ID - 2.0 * pitch * double(p.layers.size()));
     return p;
 }
 

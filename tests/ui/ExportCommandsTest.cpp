@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
@@ -74,11 +75,53 @@ TEST_F(ExportCommands, ReportIsAnA4PageWithEveryResultAndItsUnit)
     QString text = Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("отчет.pdf"), QStringLiteral("-")});
     text.replace(u'\n', u' ');
     // The worked example's results as the main window shows them, each with its unit.
-    for (const char* shown : {"21.295 мкГн", "35.041 мкГн", "19", "1.45 мм", "0.201", "6.568 А/мм2", "0.816 м",
-                              "10.351 мОм", "59.0", "45.6", "0.253 Т", "1.092 Вт", "1.042 Вт", "2.134 Вт", "41 град.",
+    for (const char* shown : {"21.295 мкГн", "35.041 мкГн", "19", "1.45 мм", "0.201", "6.568 А/мм²", "0.816 м",
+                              "10.351 мОм", "59.0", "45.6", "0.253 Тл", "1.092 Вт", "1.042 Вт", "2.134 Вт", "41 °C",
                               "11.409 А", "2.818 А", "19.591", "22.998"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << shown;
     EXPECT_TRUE(text.contains(QStringLiteral("D 27,69")));
+    // One set of units on the page: none of the main window's short forms beside them.
+    for (const char* other : {" Т ", "град.", "А/мм2", "виток^2"}) EXPECT_FALSE(text.contains(QString::fromUtf8(other))) << other;
+    // A run without messages prints no heading for them.
+    EXPECT_FALSE(text.contains(QStringLiteral("Сообщения расчета")));
+}
+
+// A design whose inductance follows from the minimum current and whose winding fills more than 0.4
+// of the window: the report gives the inductance the run derived (L = Vus / Imin / 2 = 432.71 V·µs /
+// 5.73 A / 2 = 37.758 µH), not the box's 319.7 µH, and prints the fill warning the run gave.
+TEST_F(ExportCommands, ReportGivesTheRunsMessagesAndTheInductanceItUsed)
+{
+    WriteCatalogue({{QStringLiteral("D 33,83 x 19,3 x 11,99"), QStringLiteral("33.83"), QStringLiteral("19.3"),
+                     QStringLiteral("11.99"), QStringLiteral("69.8"), QStringLiteral("81.47")}});
+    WriteSettings({{"core", "D 33,83 x 19,3 x 11,99"}, {"mater", "-8 желтый-красный MicroMetals"}, {"L", "319.7"},
+                   {"Uimp", "38.6"}, {"Udc", "25.5"}, {"Inom", "24.3"}, {"Imin", "5.73"}, {"F", "20"}, {"j", "7.3"},
+                   {"dprov", "0.44"}, {"us_Imin", "1"}});
+    Start();
+    ASSERT_EQ(Text(1002), QStringLiteral("0.463"));  // Kfill, with its warning at the start
+    modal->exportAnswers = {QStringLiteral("минимальный")};
+    Trigger(QStringLiteral("Отчёт…"));
+    QString text = Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("минимальный.pdf"),
+                                                     QStringLiteral("-")});
+    text = text.simplified();
+    EXPECT_TRUE(text.contains(QStringLiteral("Индуктивность по минимальному току 37.758 мкГн"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("319.7")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Сообщения расчета")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Коэффициент заполнения окна больше 0,4.")));
+}
+
+// An input taken by the window since the last run (the stack count is read as it is typed, without
+// a new calculation): neither a report nor a model of results that are not those inputs'.
+TEST_F(ExportCommands, ResultsOfOtherInputsGetNoReportAndNoModel)
+{
+    StartWorkedExample();
+    TypeInto(1014, QStringLiteral("2"));
+    modal->shown.clear();
+    Trigger(QStringLiteral("Отчёт…"));
+    Trigger(QStringLiteral("для ngspice…"));
+    ASSERT_EQ(modal->shown.size(), 2u);  // no save dialog
+    for (const auto& shown : modal->shown)
+        EXPECT_TRUE(shown.text.contains(QStringLiteral("не из этих исходных данных"))) << shown.text.toStdString();
+    EXPECT_TRUE(QDir().entryList({QStringLiteral("*.pdf"), QStringLiteral("*.cir")}, QDir::Files).isEmpty());
 }
 
 TEST_F(ExportCommands, ReportThatCannotBeWrittenSaysWhyAndLeavesNoFile)
@@ -147,6 +190,8 @@ TEST_F(ExportCommands, CopyPutsCaptionValueAndUnitOnTheClipboard)
     EXPECT_TRUE(lines.contains(QStringLiteral("Полная мощность потерь\t2.134\tВт")));
     EXPECT_TRUE(lines.contains(QStringLiteral("Индуктивность дросселя\t21.295\tмкГн")));
     EXPECT_TRUE(lines.contains(QStringLiteral("Частота\t100\tкГц")));
+    // The numbers carry the separator of the system's locale, which is a point here.
+    EXPECT_EQ(QLocale::system().decimalPoint(), QStringLiteral("."));
 }
 
 }  // namespace
