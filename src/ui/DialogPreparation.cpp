@@ -3,6 +3,7 @@
 #include "calc/MaterialLibrary.h"
 #include "cores/CoreSelection.h"
 #include "files/DesignFile.h"
+#include "ui/ControlIds.h"
 #include "ui/ProgramIcon.h"
 #include "ui/ToolTipRelay.h"
 
@@ -24,15 +25,15 @@ struct ToolText {
 };
 
 constexpr ToolText kTools[] = {
-    {1009, u"Плотность тока зависит от условий охлаждения и от размеров сердечника.\n"
+    {ControlId::j, u"Плотность тока зависит от условий охлаждения и от размеров сердечника.\n"
            u"При естественном охлаждении следует выбирать 4 - 6 А/мм2.\n"
            u"При вентиляции плотность тока можно выбрать больше, до 8 - 10 А/мм2.\n"
            u"Большие значения плотности тока соответствуют маленьким сердечникам."},
-    {1034, u"При добавлении сердечника в базу в поле редактирования вводится назавание нового сердечника."},
-    {1014, u"При необходимости можно здесь указать количество колец в пакете.\n"
+    {ControlId::CoreList, u"При добавлении сердечника в базу в поле редактирования вводится назавание нового сердечника."},
+    {ControlId::stek, u"При необходимости можно здесь указать количество колец в пакете.\n"
            u"Из разумных соображени это количество ограничено числом 3."},
-    {1032, u"Ввод размеров и данных производится из документации производителя."},
-    {1012, u"Для использования желаемого диаметра провода поставьте здесь галочку. Предлагаю сначала дать "
+    {ControlId::AddMode, u"Ввод размеров и данных производится из документации производителя."},
+    {ControlId::UseWireDiameter, u"Для использования желаемого диаметра провода поставьте здесь галочку. Предлагаю сначала дать "
            u"программе рассчитать диаметры проводов и число жил в обмотках, чтобы оптимально задать диаметры."},
 };
 
@@ -58,10 +59,10 @@ bool CKalvexDlg::OnInitDialog()
     SetVoltageCaptions(m_design.another == 0);
     // Both boxes start enabled; only the one not in use is closed.
     if (m_design.us_Imin)
-        m_controls.Get(1007)->setEnabled(false);
+        m_controls.Get(ControlId::L)->setEnabled(false);
     else
-        m_controls.Get(1016)->setEnabled(false);
-    m_controls.Get(1)->setFocus();
+        m_controls.Get(ControlId::Imin)->setEnabled(false);
+    m_controls.Get(ControlId::Calculate)->setFocus();
     return true;
 }
 

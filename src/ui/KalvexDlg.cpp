@@ -2,6 +2,7 @@
 
 #include "calc/Messages.h"
 #include "ui/ControlBuilder.h"
+#include "ui/ControlIds.h"
 #include "ui/ControlTable.h"
 #include "ui/DataExchange.h"
 #include "ui/QtModalWindows.h"
@@ -62,8 +63,8 @@ void CKalvexDlg::BuildWindow()
     layout->addWidget(client);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    m_coreList = m_controls.Get<QComboBox>(1034);
-    m_materialList = m_controls.Get<QComboBox>(1153);
+    m_coreList = m_controls.Get<QComboBox>(ControlId::CoreList);
+    m_materialList = m_controls.Get<QComboBox>(ControlId::MaterialList);
     // Enter in a list's text field is the dialog's Enter, as in any other box.
     m_coreList->lineEdit()->installEventFilter(this);
     m_materialList->lineEdit()->installEventFilter(this);
@@ -96,8 +97,8 @@ void CKalvexDlg::ShowMessage(const QString& text) { m_modal->ShowMessage(text, k
 
 void CKalvexDlg::SetVoltageCaptions(bool outputChoke)
 {
-    auto* pulse = m_controls.Get<QLabel>(1010);
-    auto* dc = m_controls.Get<QLabel>(1011);
+    auto* pulse = m_controls.Get<QLabel>(ControlId::UimpCaption);
+    auto* dc = m_controls.Get<QLabel>(ControlId::UdcCaption);
     pulse->setText(outputChoke ? kOutputChokePulseCaption : kOtherSwitchOnCaption);
     dc->setText(outputChoke ? kOutputChokeDcCaption : kOtherSwitchOffCaption);
     FitLabelToText(pulse);
@@ -106,8 +107,8 @@ void CKalvexDlg::SetVoltageCaptions(bool outputChoke)
 
 void CKalvexDlg::EnableInductanceOrMinCurrent(bool useMinCurrent)
 {
-    m_controls.Get(1007)->setEnabled(!useMinCurrent);
-    m_controls.Get(1016)->setEnabled(useMinCurrent);
+    m_controls.Get(ControlId::L)->setEnabled(!useMinCurrent);
+    m_controls.Get(ControlId::Imin)->setEnabled(useMinCurrent);
 }
 
 void CKalvexDlg::reject() { RunCommand(&CKalvexDlg::OnExit); }

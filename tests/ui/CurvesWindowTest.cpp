@@ -93,14 +93,14 @@ TEST_F(Curves, InductanceMarkersSitAtTheRatedCurrentWithTheLnomText)
     ASSERT_TRUE(line && markers);
     ASSERT_EQ(markers->labels.size(), 2);  // no minimum-current mode: Inom and Ipk
     EXPECT_EQ(markers->points[0].x(), 10.0);
-    EXPECT_EQ(markers->labels[0], QStringLiteral("Inom ") + Text(1048) + u' ' + Text(1104));  // "Inom 21.295 мкГн"
+    EXPECT_EQ(markers->labels[0], QStringLiteral("Inom ") + Text(ControlId::Lnom) + u' ' + Text(ControlId::LnomUnit));  // "Inom 21.295 мкГн"
     EXPECT_EQ(markers->labels[0], QStringLiteral("Inom 21.295 мкГн"));
     EXPECT_TRUE(markers->labels[1].startsWith(QStringLiteral("Ipk ")));
-    EXPECT_EQ(QString::number(markers->points[1].x(), 'f', 3), Text(1132));  // Ipk
+    EXPECT_EQ(QString::number(markers->points[1].x(), 'f', 3), Text(ControlId::Ipk));
     for (const QPointF& m : markers->points)
         EXPECT_NE(std::find(line->points.begin(), line->points.end(), m), line->points.end()) << m.x();
     EXPECT_EQ(line->points.front(), QPointF(0.0, line->points.front().y()));
-    EXPECT_EQ(QString::number(line->points.front().y(), 'f', 3), Text(1053));  // L0
+    EXPECT_EQ(QString::number(line->points.front().y(), 'f', 3), Text(ControlId::L0));
 
     QTest::mouseMove(view, view->Mapping().ToPixel(markers->points[0]).toPoint());
     EXPECT_TRUE(view->Readout()->isVisible());
@@ -130,8 +130,8 @@ TEST_F(Curves, WorstCaseTableShowsBothCornersOfTheWorkedExample)
         EXPECT_EQ(Cell(w, c.row, WorstCasePanel::kHigh), QString::fromUtf8(c.high)) << c.row;
     }
     // The middle column is the main window's own results.
-    const std::pair<Row, int> nominal[] = {{kLnom, 1048}, {kdI, 1148}, {kIpk, 1132}, {kBmax, 1052},
-                                           {kPcore, 1105}, {kPwind, 1107}, {kPtot, 1108}, {kdT, 1109}};
+    const std::pair<Row, int> nominal[] = {{kLnom, ControlId::Lnom}, {kdI, ControlId::dI}, {kIpk, ControlId::Ipk}, {kBmax, ControlId::Bmax},
+                                           {kPcore, ControlId::Pcore}, {kPwind, ControlId::Pwind}, {kPtot, ControlId::Ptot}, {kdT, ControlId::dT}};
     for (const auto& [row, id] : nominal)
         EXPECT_TRUE(Cell(w, row, WorstCasePanel::kNominal).startsWith(Text(id) + u' ')) << row;
     EXPECT_EQ(Cell(w, kPtot, WorstCasePanel::kNominal), QStringLiteral("2.134 Вт"));
@@ -177,7 +177,7 @@ TEST_F(Curves, ToleranceBoxChangesTheTable)
     EXPECT_EQ(Table(w)->horizontalHeaderItem(WorstCasePanel::kLow)->text(), QStringLiteral("µ −6.1 %"));
     EXPECT_TRUE(Verdict(w).contains(QStringLiteral("нужно витков: 20")));
     // The tolerance stays for the next calculation.
-    Click(1);
+    Click(ControlId::Calculate);
     EXPECT_EQ(Cell(w, kLnom, WorstCasePanel::kLow), QStringLiteral("19.996 мкГн"));
 }
 
@@ -187,7 +187,7 @@ TEST_F(Curves, CornerThatStopsSaysSo)
     WriteCatalogue({WorkedExampleRing()});
     WriteSettings({{"mater", "75u Kool Mu Magnetics"}, {"L", "5"}, {"Inom", "54"}, {"Udc", "4"}, {"j", "20"}});
     Start();
-    ASSERT_EQ(Text(1049), QStringLiteral("14"));
+    ASSERT_EQ(Text(ControlId::N), QStringLiteral("14"));
     CurvesWindow& w = Open();
     ToleranceBox(w)->setValue(30.0);
     for (Row row : {kLnom, kPcore, kdT}) {
@@ -203,17 +203,17 @@ TEST_F(Curves, FollowsTheMainWindowAndClearsAfterAStop)
     CurvesWindow& w = Open();
     const Plot before = w.PlotOf(Picture::Inductance)->ShownPlot();
 
-    TypeInto(1007, QStringLiteral("30"));
-    Click(1);
-    ASSERT_NE(Text(1048), QStringLiteral("21.295"));
+    TypeInto(ControlId::L, QStringLiteral("30"));
+    Click(ControlId::Calculate);
+    ASSERT_NE(Text(ControlId::Lnom), QStringLiteral("21.295"));
     const PlotSeries* markers = SeriesOf(w.PlotOf(Picture::Inductance)->ShownPlot(), SeriesKind::Markers);
     ASSERT_TRUE(markers);
-    EXPECT_EQ(markers->labels[0], QStringLiteral("Inom ") + Text(1048) + u' ' + Text(1104));
-    EXPECT_TRUE(w.Status()->text().contains(QStringLiteral("витков ") + Text(1049)));
+    EXPECT_EQ(markers->labels[0], QStringLiteral("Inom ") + Text(ControlId::Lnom) + u' ' + Text(ControlId::LnomUnit));
+    EXPECT_TRUE(w.Status()->text().contains(QStringLiteral("витков ") + Text(ControlId::N)));
 
     // A rated current whose field leaves the curve stops the run: its message, no curves.
-    TypeInto(1015, QStringLiteral("400"));
-    Click(1);
+    TypeInto(ControlId::Inom, QStringLiteral("400"));
+    Click(ControlId::Calculate);
     ASSERT_EQ(modal->Messages(), QStringList{kFieldTooHighMessage});
     EXPECT_EQ(w.Status()->text(), kFieldTooHighMessage);
     for (Picture p : {Picture::Inductance, Picture::Permeability, Picture::FluxDensity}) {
@@ -232,9 +232,9 @@ TEST_F(Curves, FollowsTheMainWindowAndClearsAfterAStop)
 
     // Closed, it does not follow; opened again, it shows the present design.
     w.close();
-    TypeInto(1015, QStringLiteral("10"));
-    TypeInto(1007, QStringLiteral("20"));
-    Click(1);
+    TypeInto(ControlId::Inom, QStringLiteral("10"));
+    TypeInto(ControlId::L, QStringLiteral("20"));
+    Click(ControlId::Calculate);
     EXPECT_EQ(w.Status()->text(), kFieldTooHighMessage);
     Open();
     EXPECT_EQ(w.Analysis().status, AnalysisStatus::Ready);

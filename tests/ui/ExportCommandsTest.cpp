@@ -21,7 +21,7 @@ protected:
         WriteCatalogue({WorkedExampleRing()});
         WriteSettings({{"mater", "-26 желтый-белый MicroMetals"}});
         Start();
-        ASSERT_EQ(Text(1108), QStringLiteral("2.134"));
+        ASSERT_EQ(Text(ControlId::Ptot), QStringLiteral("2.134"));
     }
 
     // The command as the user finds it: in the menu bar or in one of its menus.
@@ -114,8 +114,8 @@ TEST_F(ExportCommands, ReportIntoAReadOnlyFolderSaysWhyAndLeavesNoFile)
 TEST_F(ExportCommands, StoppedDesignGetsNoReportButItsReason)
 {
     StartWorkedExample();
-    TypeInto(1015, QStringLiteral("100"));  // far beyond the ring's curve
-    Click(1);
+    TypeInto(ControlId::Inom, QStringLiteral("100"));  // far beyond the ring's curve
+    Click(ControlId::Calculate);
     modal->shown.clear();
     Trigger(QStringLiteral("Отчёт…"));
     ASSERT_EQ(modal->shown.size(), 1u);  // no save dialog

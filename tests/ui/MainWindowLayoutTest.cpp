@@ -45,9 +45,9 @@ TEST_F(MainWindowLayout, EveryControlOfTheTemplateExistsWithItsIdAndText)
             continue;
         auto* control = dialog->findChild<QWidget*>(QString::number(row.id));
         ASSERT_NE(control, nullptr) << row.id;
-        // Captions 1010 and 1011 follow the application kind; the rest show their template text.
-        if (row.id != 1010 && row.id != 1011 && row.kind != ControlKind::Value && row.kind != ControlKind::InputBox &&
-            row.kind != ControlKind::ListWithText && row.id != 1104 && row.id != 1106 && row.id != 1017) {
+        // The voltage captions follow the application kind; the rest show their template text.
+        if (row.id != ControlId::UimpCaption && row.id != ControlId::UdcCaption && row.kind != ControlKind::Value && row.kind != ControlKind::InputBox &&
+            row.kind != ControlKind::ListWithText && row.id != ControlId::LnomUnit && row.id != ControlId::L0Unit && row.id != ControlId::RwUnit) {
             EXPECT_EQ(ShownText(control), QString::fromUtf16(row.text)) << row.id;
         }
     }
@@ -95,7 +95,7 @@ TEST_F(ProgramRun, WindowHasNoModalityAndNoOwner)
         ASSERT_NE(window.windowHandle(), nullptr);
         EXPECT_EQ(window.windowHandle()->transientParent(), nullptr);
         checked = true;
-        QTest::mouseClick(window.Controls().Get(2), Qt::LeftButton);
+        QTest::mouseClick(window.Controls().Get(ControlId::Exit), Qt::LeftButton);
     });
     EXPECT_EQ(window.DoModal(), QDialog::Rejected);
     EXPECT_TRUE(checked);
@@ -107,19 +107,19 @@ TEST_F(ProgramRun, WindowHasNoModalityAndNoOwner)
 TEST_F(MainWindowLayout, PlacesFollowTheTemplateInDialogUnits)
 {
     const DialogUnits& units = dialog->Units();
-    for (int id : {1007, 1034, 1, 7, 1032, 1031}) {
+    for (int id : {ControlId::L, ControlId::CoreList, ControlId::Calculate, ControlId::DeleteCore, ControlId::AddMode, ControlId::Ve}) {
         const auto row = std::find_if(MainControls().begin(), MainControls().end(),
                                        [id](const ControlSpec& s) { return s.id == id; });
         EXPECT_EQ(Control(id)->geometry(), units.Rect(row->x, row->y, row->w, row->h)) << id;
     }
-    EXPECT_EQ(Control(1)->parentWidget()->size(), QSize(units.X(610), units.Y(260)));
+    EXPECT_EQ(Control(ControlId::Calculate)->parentWidget()->size(), QSize(units.X(610), units.Y(260)));
 }
 
 // Every caption is readable: no text is wider than its control (a two-line label may use both of
 // its lines), and no control that grew to fit its text covers another.
 TEST_F(MainWindowLayout, NoCaptionIsClippedOrCovered)
 {
-    const QList<QWidget*> all = Control(1)->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    const QList<QWidget*> all = Control(ControlId::Calculate)->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     for (QWidget* control : all) {
         const QString text = ShownText(control);
         if (text.isEmpty())
@@ -152,14 +152,14 @@ TEST_F(MainWindowLayout, NoCaptionIsClippedOrCovered)
 
 TEST_F(MainWindowLayout, StylesThatMatter)
 {
-    EXPECT_EQ(Box(1007)->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
-    EXPECT_EQ(dialog->Controls().Get<QLabel>(1048)->alignment() & Qt::AlignRight, Qt::AlignRight);
-    EXPECT_TRUE(List(1034)->isEditable());
-    EXPECT_TRUE(List(1153)->isEditable());
-    EXPECT_TRUE(dialog->Controls().Get<QPushButton>(1)->isDefault());
+    EXPECT_EQ(Box(ControlId::L)->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+    EXPECT_EQ(dialog->Controls().Get<QLabel>(ControlId::Lnom)->alignment() & Qt::AlignRight, Qt::AlignRight);
+    EXPECT_TRUE(List(ControlId::CoreList)->isEditable());
+    EXPECT_TRUE(List(ControlId::MaterialList)->isEditable());
+    EXPECT_TRUE(dialog->Controls().Get<QPushButton>(ControlId::Calculate)->isDefault());
     for (int id : {2, 3, 4, 6, 7})
         EXPECT_FALSE(dialog->Controls().Get<QPushButton>(id)->isDefault()) << id;
-    EXPECT_EQ(QApplication::focusWidget(), Control(1));
+    EXPECT_EQ(QApplication::focusWidget(), Control(ControlId::Calculate));
 }
 
 // Tab goes round the enabled controls in the template's order and never stops on a radio button.
@@ -173,7 +173,7 @@ TEST_F(MainWindowLayout, TabFollowsTheKeyboardOrderAndSkipsRadioButtons)
         visited << (focus ? focus->objectName() : QStringLiteral("none"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    // The core boxes are closed outside add mode, and 1016 while the inductance is given.
+    // The core boxes are closed outside add mode, and the minimum current while the inductance is given.
     const QStringList expected = Strings({"1", "2", "6", "7", "1034", "1032", "3", "4", "1004", "1005", "1009",
                                              "1006", "1007", "1036", "1015", "1153", "1012", "1013", "1014", "1"});
     EXPECT_EQ(visited, expected);
