@@ -12,7 +12,7 @@ enum class ControlKind {
     InputBox,     // one-line edit box, centred text, no sideways scrolling
     ListWithText, // drop-down list with an editable text field
     CheckBox,
-    RadioButton,  // no tab stop; 1000 and 1003 form one group
+    RadioButton,  // no tab stop; the two buttons of the application kind form one group
     PushButton,
     EditBox,      // one-line edit box that scrolls sideways as the text grows
     TextBox,      // several lines, read-only, wrapping, vertical scroll bar

@@ -26,11 +26,16 @@ void CKalvexDlg::ConnectEventTable()
     connect(m_coreList->lineEdit(), &QLineEdit::textEdited, this, command(&CKalvexDlg::OnCoreEditChange));
     connect(button(ControlId::Load), &QAbstractButton::clicked, this, command(&CKalvexDlg::OnLoadDesign));
     connect(button(ControlId::Save), &QAbstractButton::clicked, this, command(&CKalvexDlg::OnSaveDesign));
-    connect(m_controls.Get<QLineEdit>(ControlId::stek), &QLineEdit::textChanged, this, command(&CKalvexDlg::OnStackCountChange));
+    connect(m_controls.Get<QLineEdit>(ControlId::stek), &QLineEdit::textChanged, this,
+            command(&CKalvexDlg::OnStackCountChange));
     connect(m_materialList, &QComboBox::activated, this, command(&CKalvexDlg::OnMaterialSelChange));
-    connect(button(ControlId::UseWireDiameter), &QAbstractButton::clicked, this, command(&CKalvexDlg::OnUseWireDiameterClicked));
-    connect(button(ControlId::UseMinCurrent), &QAbstractButton::clicked, this, command(&CKalvexDlg::OnUseMinCurrentClicked));
-    connect(button(ControlId::OutputChoke), &QAbstractButton::clicked, this, command(&CKalvexDlg::OnOutputChokeClicked));
-    connect(button(ControlId::OtherApplication), &QAbstractButton::clicked, this, command(&CKalvexDlg::OnOtherApplicationClicked));
+    connect(button(ControlId::UseWireDiameter), &QAbstractButton::clicked, this,
+            command(&CKalvexDlg::OnUseWireDiameterClicked));
+    connect(button(ControlId::UseMinCurrent), &QAbstractButton::clicked, this,
+            command(&CKalvexDlg::OnUseMinCurrentClicked));
+    connect(button(ControlId::OutputChoke), &QAbstractButton::clicked, this,
+            command(&CKalvexDlg::OnOutputChokeClicked));
+    connect(button(ControlId::OtherApplication), &QAbstractButton::clicked, this,
+            command(&CKalvexDlg::OnOtherApplicationClicked));
     connect(m_helpAction, &QAction::triggered, this, command(&CKalvexDlg::OnHelpCommand));
 }

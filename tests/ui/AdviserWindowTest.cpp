@@ -117,7 +117,7 @@ TEST_F(Adviser, ApplyAndDoubleClickPutTheChoiceIntoTheMainWindow)
     EXPECT_EQ(Text(ControlId::stek), QStringLiteral("2"));
     EXPECT_EQ(Text(ControlId::OD), QStringLiteral("70"));  // the ring's own values in the core group
     EXPECT_EQ(Text(ControlId::Ptot), Cell(w, RowOf(table, QStringLiteral("H 70"), QStringLiteral("МП60 Россия"), 2),
-                               AdviserTableModel::kPtot));
+                                          AdviserTableModel::kPtot));
 }
 
 TEST_F(Adviser, FiltersChangeTheRowsAndTheCountLine)

@@ -102,12 +102,17 @@ TEST_F(Calculate, SecondRunWithTheSameInputsShowsTheSameTexts)
 {
     WriteCatalogue({D2769()});
     Start();
-    const QStringList before = Texts({ControlId::Lnom, ControlId::L0, ControlId::N, ControlId::dw, ControlId::strands, ControlId::Kfill, ControlId::Jmax, ControlId::lw, ControlId::Rw, ControlId::RwUnit, ControlId::AL, ControlId::mue, ControlId::Bmax,
-                                      ControlId::Pcore, ControlId::Pwind, ControlId::Ptot, ControlId::dT, ControlId::Ipk, ControlId::dI});
+    const QStringList before =
+        Texts({ControlId::Lnom, ControlId::L0, ControlId::N, ControlId::dw, ControlId::strands, ControlId::Kfill,
+               ControlId::Jmax, ControlId::lw, ControlId::Rw, ControlId::RwUnit, ControlId::AL, ControlId::mue,
+               ControlId::Bmax, ControlId::Pcore, ControlId::Pwind, ControlId::Ptot, ControlId::dT, ControlId::Ipk,
+               ControlId::dI});
     Click(ControlId::Calculate);
     Click(ControlId::Calculate);
-    EXPECT_EQ(Texts({ControlId::Lnom, ControlId::L0, ControlId::N, ControlId::dw, ControlId::strands, ControlId::Kfill, ControlId::Jmax, ControlId::lw, ControlId::Rw, ControlId::RwUnit, ControlId::AL, ControlId::mue, ControlId::Bmax, ControlId::Pcore, ControlId::Pwind, ControlId::Ptot,
-                     ControlId::dT, ControlId::Ipk, ControlId::dI}),
+    EXPECT_EQ(Texts({ControlId::Lnom, ControlId::L0, ControlId::N, ControlId::dw, ControlId::strands, ControlId::Kfill,
+                     ControlId::Jmax, ControlId::lw, ControlId::Rw, ControlId::RwUnit, ControlId::AL, ControlId::mue,
+                     ControlId::Bmax, ControlId::Pcore, ControlId::Pwind, ControlId::Ptot, ControlId::dT,
+                     ControlId::Ipk, ControlId::dI}),
               before);
     EXPECT_TRUE(modal->shown.empty());
 }

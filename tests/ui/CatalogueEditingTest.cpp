@@ -8,7 +8,8 @@
 
 namespace {
 
-constexpr std::initializer_list<int> kCoreBoxes = {ControlId::OD, ControlId::ID, ControlId::H, ControlId::Ae, ControlId::An, ControlId::le, ControlId::Ve};
+constexpr std::initializer_list<int> kCoreBoxes = {ControlId::OD, ControlId::ID, ControlId::H, ControlId::Ae,
+                                                   ControlId::An, ControlId::le, ControlId::Ve};
 
 class CatalogueEditing : public UiTest {
 protected:
@@ -59,7 +60,8 @@ TEST_F(CatalogueEditing, AddModeEmptiesAndOpensTheDataSheetBoxes)
     TypeInto(ControlId::L, QStringLiteral("40"));
     Click(ControlId::AddMode);
     EXPECT_EQ(List(ControlId::CoreList)->currentText(), QStringLiteral("D 27,69"));
-    EXPECT_EQ(Texts({ControlId::OD, ControlId::ID, ControlId::H, ControlId::Ae, ControlId::le, ControlId::An}), Strings({"27.69", "14.1", "11.94", "65.4", "63.5", "156.1"}));
+    EXPECT_EQ(Texts({ControlId::OD, ControlId::ID, ControlId::H, ControlId::Ae, ControlId::le, ControlId::An}),
+              Strings({"27.69", "14.1", "11.94", "65.4", "63.5", "156.1"}));
     for (int id : kCoreBoxes)
         EXPECT_FALSE(Control(id)->isEnabled()) << id;
     EXPECT_NE(Text(ControlId::N), results[0]);
@@ -123,7 +125,8 @@ TEST_F(CatalogueEditing, SuccessfulAddSelectsTheNewCoreAndCalculatesWithIt)
     EXPECT_EQ(Entries(), Strings({"B 20", "D 27,69", "R 36x23x15"}));
     EXPECT_EQ(List(ControlId::CoreList)->currentText(), QStringLiteral("R 36x23x15"));
     EXPECT_FALSE(qobject_cast<QAbstractButton*>(Control(ControlId::AddMode))->isChecked());
-    EXPECT_EQ(Texts({ControlId::OD, ControlId::ID, ControlId::H, ControlId::Ae, ControlId::le}), Strings({"36", "23", "15", "97.5", "91.2"}));
+    EXPECT_EQ(Texts({ControlId::OD, ControlId::ID, ControlId::H, ControlId::Ae, ControlId::le}),
+              Strings({"36", "23", "15", "97.5", "91.2"}));
     for (int id : kCoreBoxes)
         EXPECT_FALSE(Control(id)->isEnabled()) << id;
     EXPECT_EQ(dialog->Design().core, QStringLiteral("R 36x23x15"));
@@ -163,7 +166,8 @@ TEST_F(CatalogueEditing, PickingACoreTakesItsValuesAndCalculates)
     const QString turns = Text(ControlId::N);
     PickEntry(ControlId::CoreList, 0);
     EXPECT_EQ(dialog->Design().core, QStringLiteral("B 20"));
-    EXPECT_EQ(Texts({ControlId::OD, ControlId::ID, ControlId::H, ControlId::Ae, ControlId::le}), Strings({"20", "11", "7", "22", "48"}));
+    EXPECT_EQ(Texts({ControlId::OD, ControlId::ID, ControlId::H, ControlId::Ae, ControlId::le}),
+              Strings({"20", "11", "7", "22", "48"}));
     EXPECT_NE(Text(ControlId::N), turns);
 }
 
@@ -260,7 +264,11 @@ TEST_F(CatalogueMissing, FirstAddCreatesTheFile)
     Start();
     Click(ControlId::AddMode);
     TypeInto(ControlId::CoreList, QStringLiteral("R 36"));
-    const std::pair<int, const char*> values[] = {{ControlId::OD, "36"}, {ControlId::ID, "23"}, {ControlId::H, "15"}, {ControlId::Ae, "97,5"}, {ControlId::le, "91,2"}};
+    const std::pair<int, const char*> values[] = {{ControlId::OD, "36"},
+                                                  {ControlId::ID, "23"},
+                                                  {ControlId::H, "15"},
+                                                  {ControlId::Ae, "97,5"},
+                                                  {ControlId::le, "91,2"}};
     for (const auto& [id, value] : values)
         TypeInto(id, QString::fromUtf8(value));
     Click(ControlId::AddCore);

@@ -93,7 +93,8 @@ TEST_F(Curves, InductanceMarkersSitAtTheRatedCurrentWithTheLnomText)
     ASSERT_TRUE(line && markers);
     ASSERT_EQ(markers->labels.size(), 2);  // no minimum-current mode: Inom and Ipk
     EXPECT_EQ(markers->points[0].x(), 10.0);
-    EXPECT_EQ(markers->labels[0], QStringLiteral("Inom ") + Text(ControlId::Lnom) + u' ' + Text(ControlId::LnomUnit));  // "Inom 21.295 мкГн"
+    EXPECT_EQ(markers->labels[0], QStringLiteral("Inom ") + Text(ControlId::Lnom) + u' ' +
+                                      Text(ControlId::LnomUnit));  // "Inom 21.295 мкГн"
     EXPECT_EQ(markers->labels[0], QStringLiteral("Inom 21.295 мкГн"));
     EXPECT_TRUE(markers->labels[1].startsWith(QStringLiteral("Ipk ")));
     EXPECT_EQ(QString::number(markers->points[1].x(), 'f', 3), Text(ControlId::Ipk));
@@ -130,8 +131,9 @@ TEST_F(Curves, WorstCaseTableShowsBothCornersOfTheWorkedExample)
         EXPECT_EQ(Cell(w, c.row, WorstCasePanel::kHigh), QString::fromUtf8(c.high)) << c.row;
     }
     // The middle column is the main window's own results.
-    const std::pair<Row, int> nominal[] = {{kLnom, ControlId::Lnom}, {kdI, ControlId::dI}, {kIpk, ControlId::Ipk}, {kBmax, ControlId::Bmax},
-                                           {kPcore, ControlId::Pcore}, {kPwind, ControlId::Pwind}, {kPtot, ControlId::Ptot}, {kdT, ControlId::dT}};
+    const std::pair<Row, int> nominal[] = {
+        {kLnom, ControlId::Lnom},   {kdI, ControlId::dI},       {kIpk, ControlId::Ipk},   {kBmax, ControlId::Bmax},
+        {kPcore, ControlId::Pcore}, {kPwind, ControlId::Pwind}, {kPtot, ControlId::Ptot}, {kdT, ControlId::dT}};
     for (const auto& [row, id] : nominal)
         EXPECT_TRUE(Cell(w, row, WorstCasePanel::kNominal).startsWith(Text(id) + u' ')) << row;
     EXPECT_EQ(Cell(w, kPtot, WorstCasePanel::kNominal), QStringLiteral("2.134 Вт"));

@@ -61,11 +61,13 @@ TEST_F(InputModes, ApplicationKindButtonsSetTheirCaptionsAndRecalculate)
 {
     Click(ControlId::OtherApplication);
     EXPECT_EQ(dialog->Design().another, 1);
-    EXPECT_EQ(Texts({ControlId::UimpCaption, ControlId::UdcCaption}), Strings({"Напряжение на дросселе, ключ включен", "Напряжение на дросселе, ключ выключен"}));
+    EXPECT_EQ(Texts({ControlId::UimpCaption, ControlId::UdcCaption}),
+              Strings({"Напряжение на дросселе, ключ включен", "Напряжение на дросселе, ключ выключен"}));
     // With 24 V across the choke while on and 12 V while off the ripple differs from the output choke's.
     EXPECT_NE(Text(ControlId::dI), QStringLiteral("2.818"));
     Click(ControlId::OutputChoke);
-    EXPECT_EQ(Texts({ControlId::UimpCaption, ControlId::UdcCaption}), Strings({"Амплитуда импульса перед дросселем", "Постоянное напряжение после дросселя"}));
+    EXPECT_EQ(Texts({ControlId::UimpCaption, ControlId::UdcCaption}),
+              Strings({"Амплитуда импульса перед дросселем", "Постоянное напряжение после дросселя"}));
     EXPECT_EQ(Text(ControlId::dI), QStringLiteral("2.818"));
     // The button already set: the same captions and a new run.
     TypeInto(ControlId::L, QStringLiteral("40"));

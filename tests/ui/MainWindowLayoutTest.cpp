@@ -46,8 +46,9 @@ TEST_F(MainWindowLayout, EveryControlOfTheTemplateExistsWithItsIdAndText)
         auto* control = dialog->findChild<QWidget*>(QString::number(row.id));
         ASSERT_NE(control, nullptr) << row.id;
         // The voltage captions follow the application kind; the rest show their template text.
-        if (row.id != ControlId::UimpCaption && row.id != ControlId::UdcCaption && row.kind != ControlKind::Value && row.kind != ControlKind::InputBox &&
-            row.kind != ControlKind::ListWithText && row.id != ControlId::LnomUnit && row.id != ControlId::L0Unit && row.id != ControlId::RwUnit) {
+        if (row.id != ControlId::UimpCaption && row.id != ControlId::UdcCaption && row.kind != ControlKind::Value &&
+            row.kind != ControlKind::InputBox && row.kind != ControlKind::ListWithText &&
+            row.id != ControlId::LnomUnit && row.id != ControlId::L0Unit && row.id != ControlId::RwUnit) {
             EXPECT_EQ(ShownText(control), QString::fromUtf16(row.text)) << row.id;
         }
     }
@@ -157,7 +158,7 @@ TEST_F(MainWindowLayout, StylesThatMatter)
     EXPECT_TRUE(List(ControlId::CoreList)->isEditable());
     EXPECT_TRUE(List(ControlId::MaterialList)->isEditable());
     EXPECT_TRUE(dialog->Controls().Get<QPushButton>(ControlId::Calculate)->isDefault());
-    for (int id : {2, 3, 4, 6, 7})
+    for (int id : {ControlId::Exit, ControlId::Save, ControlId::Load, ControlId::AddCore, ControlId::DeleteCore})
         EXPECT_FALSE(dialog->Controls().Get<QPushButton>(id)->isDefault()) << id;
     EXPECT_EQ(QApplication::focusWidget(), Control(ControlId::Calculate));
 }
@@ -174,8 +175,12 @@ TEST_F(MainWindowLayout, TabFollowsTheKeyboardOrderAndSkipsRadioButtons)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     // The core boxes are closed outside add mode, and the minimum current while the inductance is given.
-    const QStringList expected = Strings({"1", "2", "6", "7", "1034", "1032", "3", "4", "1004", "1005", "1009",
-                                             "1006", "1007", "1036", "1015", "1153", "1012", "1013", "1014", "1"});
+    QStringList expected;
+    for (int id : {ControlId::Calculate, ControlId::Exit, ControlId::AddCore, ControlId::DeleteCore, ControlId::CoreList,
+                   ControlId::AddMode, ControlId::Save, ControlId::Load, ControlId::Uimp, ControlId::Udc, ControlId::j,
+                   ControlId::F, ControlId::L, ControlId::dprov, ControlId::Inom, ControlId::MaterialList,
+                   ControlId::UseWireDiameter, ControlId::UseMinCurrent, ControlId::stek, ControlId::Calculate})
+        expected << QString::number(id);
     EXPECT_EQ(visited, expected);
 }
 

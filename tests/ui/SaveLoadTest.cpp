@@ -102,8 +102,10 @@ TEST_F(SaveLoad, SavedDesignComesBackWhole)
     PickEntry(ControlId::CoreList, 4);
     TypeInto(ControlId::Inom, QStringLiteral("8"));
     Click(ControlId::OtherApplication);
-    const QStringList screen = Texts({ControlId::L, ControlId::Inom, ControlId::Imin, ControlId::Uimp, ControlId::Udc, ControlId::F, ControlId::j, ControlId::dprov, ControlId::stek, ControlId::CoreList, ControlId::MaterialList, ControlId::UimpCaption, ControlId::N, ControlId::Lnom,
-                                      ControlId::dT, ControlId::Rw, ControlId::RwUnit});
+    const QStringList screen =
+        Texts({ControlId::L, ControlId::Inom, ControlId::Imin, ControlId::Uimp, ControlId::Udc, ControlId::F,
+               ControlId::j, ControlId::dprov, ControlId::stek, ControlId::CoreList, ControlId::MaterialList,
+               ControlId::UimpCaption, ControlId::N, ControlId::Lnom, ControlId::dT, ControlId::Rw, ControlId::RwUnit});
     modal->saveAnswers = {QStringLiteral("kept")};
     Click(ControlId::Save);
 
@@ -112,12 +114,16 @@ TEST_F(SaveLoad, SavedDesignComesBackWhole)
     TypeInto(ControlId::Inom, QStringLiteral("3"));
     Click(ControlId::OutputChoke);
     Click(ControlId::UseMinCurrent);
-    ASSERT_NE(Texts({ControlId::Inom, ControlId::CoreList, ControlId::MaterialList}), Strings({"8", "E 40", "-26 желтый-белый MicroMetals"}));
+    ASSERT_NE(Texts({ControlId::Inom, ControlId::CoreList, ControlId::MaterialList}),
+              Strings({"8", "E 40", "-26 желтый-белый MicroMetals"}));
 
     modal->openAnswers = {QStringLiteral("kept.sav")};
     Click(ControlId::Load);
-    EXPECT_EQ(Texts({ControlId::L, ControlId::Inom, ControlId::Imin, ControlId::Uimp, ControlId::Udc, ControlId::F, ControlId::j, ControlId::dprov, ControlId::stek, ControlId::CoreList, ControlId::MaterialList, ControlId::UimpCaption, ControlId::N, ControlId::Lnom, ControlId::dT, ControlId::Rw, ControlId::RwUnit}),
-              screen);
+    EXPECT_EQ(
+        Texts({ControlId::L, ControlId::Inom, ControlId::Imin, ControlId::Uimp, ControlId::Udc, ControlId::F,
+               ControlId::j, ControlId::dprov, ControlId::stek, ControlId::CoreList, ControlId::MaterialList,
+               ControlId::UimpCaption, ControlId::N, ControlId::Lnom, ControlId::dT, ControlId::Rw, ControlId::RwUnit}),
+        screen);
     EXPECT_TRUE(qobject_cast<QAbstractButton*>(Control(ControlId::OtherApplication))->isChecked());
     EXPECT_FALSE(qobject_cast<QAbstractButton*>(Control(ControlId::UseMinCurrent))->isChecked());
     EXPECT_TRUE(Control(ControlId::L)->isEnabled());
@@ -132,7 +138,8 @@ TEST_F(SaveLoad, LoadedKindAndMinimumCurrentSetCaptionsAndBoxes)
                                            "dprov\t= 1\r\nstek\t= 1\r\nuse_D\t= 0\r\nus_Imin\t= 1\r\nanother\t= 1\r\n");
     modal->openAnswers = {QStringLiteral("other.sav")};
     Click(ControlId::Load);
-    EXPECT_EQ(Texts({ControlId::UimpCaption, ControlId::UdcCaption}), Strings({"Напряжение на дросселе, ключ включен", "Напряжение на дросселе, ключ выключен"}));
+    EXPECT_EQ(Texts({ControlId::UimpCaption, ControlId::UdcCaption}),
+              Strings({"Напряжение на дросселе, ключ включен", "Напряжение на дросселе, ключ выключен"}));
     EXPECT_FALSE(Control(ControlId::L)->isEnabled());
     EXPECT_TRUE(Control(ControlId::Imin)->isEnabled());
 }

@@ -5,8 +5,11 @@
 
 namespace {
 
-constexpr std::initializer_list<int> kResultIds = {ControlId::Lnom, ControlId::LnomUnit, ControlId::L0, ControlId::L0Unit, ControlId::N, ControlId::dw, ControlId::strands, ControlId::Kfill, ControlId::Jmax, ControlId::lw, ControlId::Rw,
-                                                   ControlId::RwUnit, ControlId::AL, ControlId::mue, ControlId::Bmax, ControlId::Pcore, ControlId::Pwind, ControlId::Ptot, ControlId::dT, ControlId::Ipk, ControlId::dI};
+constexpr std::initializer_list<int> kResultIds = {
+    ControlId::Lnom,    ControlId::LnomUnit, ControlId::L0,   ControlId::L0Unit, ControlId::N,     ControlId::dw,
+    ControlId::strands, ControlId::Kfill,    ControlId::Jmax, ControlId::lw,     ControlId::Rw,    ControlId::RwUnit,
+    ControlId::AL,      ControlId::mue,      ControlId::Bmax, ControlId::Pcore,  ControlId::Pwind, ControlId::Ptot,
+    ControlId::dT,      ControlId::Ipk,      ControlId::dI};
 
 bool Checked(QWidget* control) { return qobject_cast<QAbstractButton*>(control)->isChecked(); }
 
@@ -16,15 +19,18 @@ TEST_F(Startup, WithoutSettingsShowsTheDefaultsCalculatedOnTheDefaultCore)
 {
     WriteCatalogue(EightRings());
     Start();
-    EXPECT_EQ(Texts({ControlId::L, ControlId::Inom, ControlId::Imin, ControlId::Uimp, ControlId::Udc, ControlId::F, ControlId::j, ControlId::dprov, ControlId::stek}),
+    EXPECT_EQ(Texts({ControlId::L, ControlId::Inom, ControlId::Imin, ControlId::Uimp, ControlId::Udc, ControlId::F,
+                     ControlId::j, ControlId::dprov, ControlId::stek}),
               Strings({"20", "10", "1", "24", "12", "100", "7", "1", "1"}));
     EXPECT_TRUE(Checked(Control(ControlId::OutputChoke)));
     EXPECT_FALSE(Checked(Control(ControlId::OtherApplication)));
-    EXPECT_FALSE(Checked(Control(ControlId::UseWireDiameter)) || Checked(Control(ControlId::UseMinCurrent)) || Checked(Control(ControlId::AddMode)));
+    EXPECT_FALSE(Checked(Control(ControlId::UseWireDiameter)) || Checked(Control(ControlId::UseMinCurrent)) ||
+                 Checked(Control(ControlId::AddMode)));
     EXPECT_EQ(List(ControlId::MaterialList)->currentText(), QStringLiteral("125u Kool Mu Magnetics"));
     EXPECT_EQ(List(ControlId::MaterialList)->currentIndex(), 10);
     EXPECT_EQ(List(ControlId::CoreList)->currentText(), QStringLiteral("D 27,69"));
-    EXPECT_EQ(Texts({ControlId::OD, ControlId::ID, ControlId::H, ControlId::Ae, ControlId::le}), Strings({"27.69", "14.1", "11.94", "65.4", "63.5"}));
+    EXPECT_EQ(Texts({ControlId::OD, ControlId::ID, ControlId::H, ControlId::Ae, ControlId::le}),
+              Strings({"27.69", "14.1", "11.94", "65.4", "63.5"}));
     for (int id : kResultIds)
         EXPECT_FALSE(Text(id).isEmpty()) << id;
     EXPECT_TRUE(modal->shown.empty());
@@ -32,7 +38,8 @@ TEST_F(Startup, WithoutSettingsShowsTheDefaultsCalculatedOnTheDefaultCore)
               Strings({"Амплитуда импульса перед дросселем", "Постоянное напряжение после дросселя"}));
     EXPECT_TRUE(Control(ControlId::L)->isEnabled());
     EXPECT_FALSE(Control(ControlId::Imin)->isEnabled());
-    for (int id : {ControlId::OD, ControlId::ID, ControlId::H, ControlId::Ae, ControlId::An, ControlId::le, ControlId::Ve})
+    for (int id :
+         {ControlId::OD, ControlId::ID, ControlId::H, ControlId::Ae, ControlId::An, ControlId::le, ControlId::Ve})
         EXPECT_FALSE(Control(id)->isEnabled()) << id;
     EXPECT_TRUE(Control(ControlId::dprov)->isEnabled());
     EXPECT_EQ(QApplication::focusWidget(), Control(ControlId::Calculate));
@@ -45,11 +52,14 @@ TEST_F(Startup, FirstScreenShowsTheStartUpCalculation)
     WriteSettings({{"mater", "-26 желтый-белый MicroMetals"}});
     Start();
     EXPECT_EQ(List(ControlId::MaterialList)->currentText(), QStringLiteral("-26 желтый-белый MicroMetals"));
-    EXPECT_EQ(Texts({ControlId::An, ControlId::Ve, ControlId::N, ControlId::Lnom, ControlId::LnomUnit, ControlId::L0, ControlId::L0Unit, ControlId::mue, ControlId::AL, ControlId::Bmax, ControlId::dI, ControlId::Ipk, ControlId::dw, ControlId::strands, ControlId::Kfill, ControlId::Jmax,
-                     ControlId::lw, ControlId::Rw, ControlId::RwUnit, ControlId::Pcore, ControlId::Pwind, ControlId::Ptot, ControlId::dT}),
-              Strings({"156.1", "4.15", "19", "21.295", "мкГн", "35.041", "мкГн", "45.6", "59.0", "0.253", "2.818",
-                           "11.409", "1.45", "1", "0.201", "6.568", "0.816", "10.351", "мОм", "1.092", "1.042",
-                           "2.134", "41"}));
+    EXPECT_EQ(Texts({ControlId::An,    ControlId::Ve,     ControlId::N,   ControlId::Lnom,    ControlId::LnomUnit,
+                     ControlId::L0,    ControlId::L0Unit, ControlId::mue, ControlId::AL,      ControlId::Bmax,
+                     ControlId::dI,    ControlId::Ipk,    ControlId::dw,  ControlId::strands, ControlId::Kfill,
+                     ControlId::Jmax,  ControlId::lw,     ControlId::Rw,  ControlId::RwUnit,  ControlId::Pcore,
+                     ControlId::Pwind, ControlId::Ptot,   ControlId::dT}),
+              Strings({"156.1", "4.15",   "19",    "21.295", "мкГн",  "35.041", "мкГн",  "45.6",
+                       "59.0",  "0.253",  "2.818", "11.409", "1.45",  "1",      "0.201", "6.568",
+                       "0.816", "10.351", "мОм",   "1.092",  "1.042", "2.134",  "41"}));
     EXPECT_TRUE(modal->shown.empty());
 }
 
