@@ -73,7 +73,7 @@ void CKalvexDlg::BuildWindow()
 // The program's only window runs without modality: a modal dialog would be kept transient for a
 // hidden window of the toolkit, and many desktops list such a window nowhere. Message boxes and
 // the small dialogs stay modal over it.
-int CKalvexDlg::DoModal()
+int CKalvexDlg::RunUntilExit()
 {
     OnInitDialog();
     QEventLoop loop;

@@ -98,7 +98,7 @@ TEST_F(ProgramRun, WindowHasNoModalityAndNoOwner)
         checked = true;
         QTest::mouseClick(window.Controls().Get(ControlId::Exit), Qt::LeftButton);
     });
-    EXPECT_EQ(window.DoModal(), QDialog::Rejected);
+    EXPECT_EQ(window.RunUntilExit(), QDialog::Rejected);
     EXPECT_TRUE(checked);
     EXPECT_FALSE(window.isVisible());
     EXPECT_FALSE(ReadFile(QStringLiteral("Kalvex.ini")).isEmpty());
