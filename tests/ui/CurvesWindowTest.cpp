@@ -167,7 +167,7 @@ TEST_F(Curves, ToleranceBoxChangesTheTable)
         {"6.1", 6.1, "19.996 мкГн", false},
         {"0", 0.0, "21.295 мкГн", true},   // both corners are the design itself
         {"30", 30.0, "14.906 мкГн", false},
-        {"30.1", 30.0, "14.906 мкГн", false},  // the last digit is refused: beyond the range
+        {"30.1", 30.0, "14.906 мкГн", false},  // beyond the range: its end
     };
     for (const auto& c : cases) {
         typeTolerance(QString::fromUtf8(c.typed));
@@ -181,6 +181,49 @@ TEST_F(Curves, ToleranceBoxChangesTheTable)
     // The tolerance stays for the next calculation.
     Click(ControlId::Calculate);
     EXPECT_EQ(Cell(w, kLnom, WorstCasePanel::kLow), QStringLiteral("19.996 мкГн"));
+}
+
+// A tolerance the box cannot hold is never cut to another number unseen: it becomes the nearest
+// one the box holds, the table follows it, and a line under the box says what was typed and what
+// was taken, until the user enters another tolerance.
+TEST_F(Curves, ToleranceBeyondTheBoxTakesItsLimitAndSaysSo)
+{
+    StartWorkedExample();
+    CurvesWindow& w = Open();
+    QDoubleSpinBox* box = ToleranceBox(w);
+    auto* hint = w.findChild<QLabel*>(QStringLiteral("toleranceHint"));
+    ASSERT_NE(hint, nullptr);
+    EXPECT_FALSE(hint->isVisible());
+    const struct {
+        const char* typed;
+        double value;
+        const char* hint;  // empty: none
+    } cases[] = {
+        {"50", 30.0, "Введено 50: допуск от 0 до 30 %, принято 30.0 %."},
+        {"6", 6.0, ""},
+        {"30,1", 30.0, "Введено 30.1: допуск от 0 до 30 %, принято 30.0 %."},
+        {"30", 30.0, ""},
+        {"-5", 0.0, "Введено -5: допуск от 0 до 30 %, принято 0.0 %."},
+        {"6.15", 6.2, "Введено 6.15: допуск задается с точностью 0.1 %, принято 6.2 %."},
+        {"0", 0.0, ""},
+    };
+    for (const auto& c : cases) {
+        box->setFocus();
+        box->selectAll();
+        TypeChars(box, QString::fromUtf8(c.typed));
+        EXPECT_DOUBLE_EQ(box->value(), c.value) << c.typed;
+        EXPECT_EQ(hint->isVisible(), *c.hint != 0) << c.typed;
+        if (*c.hint) {
+            EXPECT_EQ(hint->text(), QString::fromUtf8(c.hint)) << c.typed;
+            EXPECT_EQ(box->text(), QLocale::c().toString(c.value, 'f', 1) + QStringLiteral(" %")) << c.typed;
+        }
+    }
+    box->selectAll();
+    TypeChars(box, QStringLiteral("50"));
+    EXPECT_EQ(Cell(w, kLnom, WorstCasePanel::kLow), QStringLiteral("14.906 мкГн"));  // the corner at −30 %
+    // Leaving the box keeps the hint beside the value it speaks of.
+    QTest::keyClick(box, Qt::Key_Tab);
+    EXPECT_TRUE(hint->isVisible());
 }
 
 // 14 turns of 75u Kool Mu at 54 A: at −30 % the peak field leaves the material's curve.
