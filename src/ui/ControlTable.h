@@ -60,6 +60,9 @@ DialogTemplate SaveFileTemplate();
 // The client area of the main window in dialog units.
 inline constexpr int kMainWidthDlu = 610;
 inline constexpr int kMainHeightDlu = 260;
+// The widest the client area of the main window may be, in pixels: with a frame of up to 12
+// pixels a side the window fits a screen 1024 pixels wide, the smallest the program is made for.
+inline constexpr int kMainMaxWidthPx = 1000;
 
 std::span<const ControlSpec> MainControls();
 

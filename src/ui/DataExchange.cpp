@@ -111,7 +111,7 @@ void SetControlText(QWidget* control, const QString& text)
     auto* label = qobject_cast<QLabel*>(control);
     if (label->text() != text) {
         label->setText(text);
-        FitLabelToText(label);
+        FitCaptionToText(label);
     }
 }
 

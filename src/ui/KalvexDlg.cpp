@@ -16,8 +16,15 @@
 #include <QMenuBar>
 #include <QVBoxLayout>
 
+namespace {
+
+// The dialog font, condensed where its face is too wide for the window to fit a small screen.
+QFont MainWindowFont() { return FontFittingWidth(DialogFont(), kMainWidthDlu, kMainMaxWidthPx); }
+
+} // namespace
+
 CKalvexDlg::CKalvexDlg(std::unique_ptr<ModalWindows> modal, QWidget* parent)
-    : QDialog(parent), m_units(DialogFont())
+    : QDialog(parent), m_units(MainWindowFont())
 {
     if (!modal)
         modal = std::make_unique<QtModalWindows>(this);
@@ -38,7 +45,7 @@ CKalvexDlg::~CKalvexDlg()
 
 void CKalvexDlg::BuildWindow()
 {
-    setFont(DialogFont());
+    setFont(MainWindowFont());
     setWindowTitle(QString::fromUtf16(kMainCaption));
     // A window of its own, not a dialog: desktops give it a taskbar entry, so it can be found again
     // when other windows cover it.
@@ -101,8 +108,8 @@ void CKalvexDlg::SetVoltageCaptions(bool outputChoke)
     auto* dc = m_controls.Get<QLabel>(ControlId::UdcCaption);
     pulse->setText(outputChoke ? kOutputChokePulseCaption : kOtherSwitchOnCaption);
     dc->setText(outputChoke ? kOutputChokeDcCaption : kOtherSwitchOffCaption);
-    FitLabelToText(pulse);
-    FitLabelToText(dc);
+    FitCaptionToText(pulse);
+    FitCaptionToText(dc);
 }
 
 void CKalvexDlg::EnableInductanceOrMinCurrent(bool useMinCurrent)

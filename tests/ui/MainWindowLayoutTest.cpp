@@ -108,47 +108,76 @@ TEST_F(ProgramRun, WindowHasNoModalityAndNoOwner)
 TEST_F(MainWindowLayout, PlacesFollowTheTemplateInDialogUnits)
 {
     const DialogUnits& units = dialog->Units();
-    for (int id : {ControlId::L, ControlId::CoreList, ControlId::Calculate, ControlId::DeleteCore, ControlId::AddMode, ControlId::Ve}) {
+    const auto templateRect = [&units](int id) {
         const auto row = std::find_if(MainControls().begin(), MainControls().end(),
-                                       [id](const ControlSpec& s) { return s.id == id; });
-        EXPECT_EQ(Control(id)->geometry(), units.Rect(row->x, row->y, row->w, row->h)) << id;
+                                      [id](const ControlSpec& s) { return s.id == id; });
+        return units.Rect(row->x, row->y, row->w, row->h);
+    };
+    for (int id : {ControlId::L, ControlId::CoreList, ControlId::Calculate, ControlId::DeleteCore, ControlId::Ve})
+        EXPECT_EQ(Control(id)->geometry(), templateRect(id)) << id;
+    // A caption may only grow to the right from where the template put it.
+    for (int id : {ControlId::AddMode, ControlId::UseWireDiameter, ControlId::UimpCaption}) {
+        EXPECT_EQ(Control(id)->geometry().topLeft(), templateRect(id).topLeft()) << id;
+        EXPECT_EQ(Control(id)->height(), templateRect(id).height()) << id;
+        EXPECT_GE(Control(id)->width(), templateRect(id).width()) << id;
     }
     EXPECT_EQ(Control(ControlId::Calculate)->parentWidget()->size(), QSize(units.X(610), units.Y(260)));
 }
 
 // Every caption is readable: no text is wider than its control (a two-line label may use both of
-// its lines), and no control that grew to fit its text covers another.
+// its lines), and no control that grew to fit its text covers another; with the voltage captions
+// of either application kind.
 TEST_F(MainWindowLayout, NoCaptionIsClippedOrCovered)
 {
-    const QList<QWidget*> all = Control(ControlId::Calculate)->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    for (QWidget* control : all) {
-        const QString text = ShownText(control);
-        if (text.isEmpty())
-            continue;
-        const QFontMetrics metrics = control->fontMetrics();
-        if (auto* label = qobject_cast<QLabel*>(control); label && label->wordWrap()) {
-            const QRect needed = metrics.boundingRect(QRect(0, 0, label->width(), 1000), Qt::TextWordWrap, text);
-            EXPECT_LE(needed.width(), label->width()) << text.toStdString();
-            EXPECT_LE(needed.height(), label->height()) << text.toStdString();
-        } else if (qobject_cast<QLabel*>(control)) {
-            EXPECT_LE(metrics.horizontalAdvance(text), control->width()) << text.toStdString();
-        } else if (qobject_cast<QCheckBox*>(control) || qobject_cast<QRadioButton*>(control)) {
-            EXPECT_LE(control->sizeHint().width(), control->width()) << text.toStdString();
-        } else if (auto* button = qobject_cast<QPushButton*>(control)) {
-            for (const QString& line : button->text().split(u'\n'))
-                EXPECT_LT(metrics.horizontalAdvance(line) + 6, button->width()) << text.toStdString();
-            EXPECT_LE(metrics.height() * button->text().count(u'\n') + metrics.height(), button->height());
+    const QList<QWidget*> all =
+        Control(ControlId::Calculate)->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (const int kind : {ControlId::OutputChoke, ControlId::OtherApplication}) {
+        Click(kind);
+        for (QWidget* control : all) {
+            const QString text = ShownText(control);
+            if (text.isEmpty())
+                continue;
+            const QFontMetrics metrics = control->fontMetrics();
+            if (auto* label = qobject_cast<QLabel*>(control); label && label->wordWrap()) {
+                const QRect needed = metrics.boundingRect(QRect(0, 0, label->width(), 1000), Qt::TextWordWrap, text);
+                EXPECT_LE(needed.width(), label->width()) << text.toStdString();
+                EXPECT_LE(needed.height(), label->height()) << text.toStdString();
+            } else if (qobject_cast<QLabel*>(control)) {
+                EXPECT_LE(metrics.horizontalAdvance(text), control->width()) << text.toStdString();
+            } else if (qobject_cast<QCheckBox*>(control) || qobject_cast<QRadioButton*>(control)) {
+                EXPECT_LE(control->sizeHint().width(), control->width()) << text.toStdString();
+            } else if (auto* button = qobject_cast<QPushButton*>(control)) {
+                for (const QString& line : button->text().split(u'\n'))
+                    EXPECT_LT(metrics.horizontalAdvance(line) + 6, button->width()) << text.toStdString();
+                EXPECT_LE(metrics.height() * button->text().count(u'\n') + metrics.height(), button->height());
+            }
         }
-    }
-    for (QWidget* a : all) {
-        for (QWidget* b : all) {
-            if (a < b && !qobject_cast<QGroupBox*>(a) && !qobject_cast<QGroupBox*>(b)) {
-                EXPECT_FALSE(a->geometry().intersects(b->geometry()))
-                    << ShownText(a).toStdString() << " / " << ShownText(b).toStdString() << " " << a->objectName().toStdString()
-                    << " " << b->objectName().toStdString();
+        for (QWidget* a : all) {
+            for (QWidget* b : all) {
+                if (a < b && !qobject_cast<QGroupBox*>(a) && !qobject_cast<QGroupBox*>(b)) {
+                    EXPECT_FALSE(a->geometry().intersects(b->geometry()))
+                        << ShownText(a).toStdString() << " / " << ShownText(b).toStdString() << " "
+                        << a->objectName().toStdString() << " " << b->objectName().toStdString();
+                }
+            }
+        }
+        // Nothing grew out of its group's frame.
+        for (QGroupBox* group : dialog->findChildren<QGroupBox*>()) {
+            for (QWidget* control : all) {
+                if (control != group && group->geometry().intersects(control->geometry())) {
+                    EXPECT_TRUE(group->geometry().contains(control->geometry())) << control->objectName().toStdString();
+                }
             }
         }
     }
+}
+
+// On a screen of 1024 x 768 pixels, the smallest the program is made for, the window fits with a
+// frame of up to 12 pixels a side and a title bar of up to 60 pixels, at the dialog font.
+TEST_F(MainWindowLayout, FitsASmallScreenWithItsFrame)
+{
+    EXPECT_LE(dialog->width() + 2 * 12, 1024);
+    EXPECT_LE(dialog->height() + 60 + 12, 768);
 }
 
 TEST_F(MainWindowLayout, StylesThatMatter)
