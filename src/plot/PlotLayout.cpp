@@ -120,9 +120,10 @@ constexpr double kCoverCost = 1e5;
 constexpr double kNearerAnotherCost = 1e4;
 // Places tried around a mark: eight sides, at four distances half a line apart.
 constexpr int kLabelSteps = 4;
-// A bound on the places weighed for all labels together; three operating points take a few
-// thousand.
-constexpr int kLabelSearchBudget = 200000;
+// A bound on the places weighed for all labels together, a few milliseconds' work: enough to try
+// every combination for the three operating points of a design; with many markers the search
+// stops at the best found by then.
+constexpr long kLabelSearchBudget = 100000;
 
 struct LabelCandidate {
     QRectF rect;
@@ -200,14 +201,16 @@ public:
 private:
     void Search(std::size_t label, double cost)
     {
-        if (cost + m_cheapestRest[label] >= m_bestCost || m_visited >= kLabelSearchBudget) return;
-        ++m_visited;
+        // The first, cheapest-first descent always ends, so that every label gets a place.
+        if (cost + m_cheapestRest[label] >= m_bestCost || (m_bestCost < INFINITY && m_weighed >= kLabelSearchBudget))
+            return;
         if (label == m_candidates.size()) {
             m_bestCost = cost;
             m_best = m_chosen;
             return;
         }
         std::vector<LabelCandidate> options = m_candidates[label];
+        m_weighed += long(options.size() * (label + 1));
         for (LabelCandidate& c : options) {
             const QRectF apart = c.rect.adjusted(-m_gap, -m_gap, m_gap, m_gap);
             for (std::size_t placed = 0; placed < label; ++placed)
@@ -227,7 +230,7 @@ private:
     std::vector<QRectF> m_chosen;
     std::vector<QRectF> m_best;
     double m_bestCost = INFINITY;
-    int m_visited = 0;
+    long m_weighed = 0;  // places weighed against the labels already placed
 };
 
 std::vector<PlacedMarker> LayoutMarkers(const Plot& plot, const PlotMapping& mapping, const PlotMetrics& m,

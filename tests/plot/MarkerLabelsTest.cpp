@@ -103,6 +103,17 @@ TEST_P(MarkerLabels, StandByTheirOwnMarkerAndCoverNone)
     }
 }
 
+// More markers than the search can weigh every combination of: each still gets a label.
+TEST(MarkerLabelsBeyondTheSearch, EveryMarkerKeepsItsLabel)
+{
+    std::vector<CurveMarker> marks;
+    for (int i = 0; i < 40; ++i) marks.push_back(Mark("I", 8.0 + 0.1 * i, 21.5 - 0.08 * i));
+    const Plot plot = Inductance(31.71, 14.9, 1.44, 22.96, marks);
+    const PlotLayout layout = LayoutPlot(plot, QRectF(0, 0, 460, 320), ImageAtDpi(96));
+    ASSERT_EQ(layout.markers.size(), marks.size());
+    for (const PlacedMarker& marker : layout.markers) EXPECT_FALSE(marker.label.isNull()) << marker.point;
+}
+
 // The operating points of the default design (Kool Mu 125u on D 27,69, 10 A) and of the same design
 // at 60 µH, close together; then three points far apart, two that nearly coincide, and three close.
 INSTANTIATE_TEST_SUITE_P(
