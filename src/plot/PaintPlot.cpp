@@ -4,7 +4,6 @@
 #include "plot/PlotPalette.h"
 #include "plot/PolylineThinning.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QPaintEngine>
 #include <QPainterPath>
