@@ -98,11 +98,11 @@ TEST_F(Adviser, ApplyAndDoubleClickPutTheChoiceIntoTheMainWindow)
     ASSERT_GE(row, 0);
     table->selectRow(row);
     QTest::mouseClick(Find<QPushButton>(w, "adviserApply"), Qt::LeftButton);
-    EXPECT_EQ(Text(1034), QStringLiteral("D 27,69"));
-    EXPECT_EQ(Text(1153), QStringLiteral("-26 желтый-белый MicroMetals"));
-    EXPECT_EQ(Text(1014), QStringLiteral("1"));
-    EXPECT_EQ(Text(1049), QStringLiteral("19"));      // N
-    EXPECT_EQ(Text(1108), QStringLiteral("2.134"));   // Ptot
+    EXPECT_EQ(Text(ControlId::CoreList), QStringLiteral("D 27,69"));
+    EXPECT_EQ(Text(ControlId::MaterialList), QStringLiteral("-26 желтый-белый MicroMetals"));
+    EXPECT_EQ(Text(ControlId::stek), QStringLiteral("1"));
+    EXPECT_EQ(Text(ControlId::N), QStringLiteral("19"));
+    EXPECT_EQ(Text(ControlId::Ptot), QStringLiteral("2.134"));
     EXPECT_TRUE(modal->Messages().isEmpty());
 
     row = RowOf(table, QStringLiteral("H 70"), QStringLiteral("МП60 Россия"), 2);
@@ -112,12 +112,12 @@ TEST_F(Adviser, ApplyAndDoubleClickPutTheChoiceIntoTheMainWindow)
     // A double-click begins with a click.
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, visible.center());
     QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, visible.center());
-    EXPECT_EQ(Text(1034), QStringLiteral("H 70"));
-    EXPECT_EQ(Text(1153), QStringLiteral("МП60 Россия"));
-    EXPECT_EQ(Text(1014), QStringLiteral("2"));
-    EXPECT_EQ(Text(1120), QStringLiteral("70"));  // the ring's own values in the core group
-    EXPECT_EQ(Text(1108), Cell(w, RowOf(table, QStringLiteral("H 70"), QStringLiteral("МП60 Россия"), 2),
-                               AdviserTableModel::kPtot));
+    EXPECT_EQ(Text(ControlId::CoreList), QStringLiteral("H 70"));
+    EXPECT_EQ(Text(ControlId::MaterialList), QStringLiteral("МП60 Россия"));
+    EXPECT_EQ(Text(ControlId::stek), QStringLiteral("2"));
+    EXPECT_EQ(Text(ControlId::OD), QStringLiteral("70"));  // the ring's own values in the core group
+    EXPECT_EQ(Text(ControlId::Ptot), Cell(w, RowOf(table, QStringLiteral("H 70"), QStringLiteral("МП60 Россия"), 2),
+                                          AdviserTableModel::kPtot));
 }
 
 TEST_F(Adviser, FiltersChangeTheRowsAndTheCountLine)
@@ -151,8 +151,8 @@ TEST_F(Adviser, FollowsTheMainWindowsInputs)
     Start();
     AdviserWindow& w = Open();
     const int before = Rows(w);
-    TypeInto(1015, QStringLiteral("40"));  // rated current
-    Click(1);                               // "Рассчитать!"
+    TypeInto(ControlId::Inom, QStringLiteral("40"));
+    Click(ControlId::Calculate);
     EXPECT_LT(Rows(w), before);             // fewer rings take 40 A
     const int row = RowOf(Table(w), QStringLiteral("H 70"), QStringLiteral("МП60 Россия"), 1);
     ASSERT_GE(row, 0);
@@ -180,8 +180,8 @@ TEST_F(Adviser, ClosingRightAfterASweepLeavesTheTableNothingToRead)
     WriteCatalogue(ThreeRings());
     Start();
     AdviserWindow& w = Open();
-    TypeInto(1015, QStringLiteral("12"));
-    Click(1);
+    TypeInto(ControlId::Inom, QStringLiteral("12"));
+    Click(ControlId::Calculate);
     ASSERT_GT(Rows(w), 0);
     dialog.reset();
 }
@@ -195,12 +195,12 @@ TEST_F(Adviser, LargeSweepRunsInTheBackground)
     AdviserWindow& w = Open();
     w.SetLargestSweepInPlace(0);
     QSignalSpy shown(&w, &AdviserWindow::SweepShown);
-    TypeInto(1015, QStringLiteral("40"));
-    Click(1);
+    TypeInto(ControlId::Inom, QStringLiteral("40"));
+    Click(ControlId::Calculate);
     EXPECT_TRUE(w.Busy());
     EXPECT_TRUE(Find<QWidget>(w, "adviserBusy")->isVisible());
-    TypeInto(1015, QStringLiteral("10"));
-    Click(1);
+    TypeInto(ControlId::Inom, QStringLiteral("10"));
+    Click(ControlId::Calculate);
     ASSERT_TRUE(shown.wait(10000));
     EXPECT_EQ(shown.count(), 1);  // the 40 A sweep never reached the screen
     EXPECT_FALSE(w.Busy());
