@@ -86,7 +86,7 @@ void PaintCaptions(QPainter& p, const Plot& plot, const PlotLayout& layout)
     p.setPen(kTextColour);
     if (!layout.titleRect.isNull()) {
         p.setFont(m.titleFont);
-        p.drawText(layout.titleRect, Qt::AlignHCenter | Qt::AlignTop, plot.title);
+        p.drawText(layout.titleRect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, plot.title);
     }
     p.setFont(m.font);
     if (!layout.xCaptionRect.isNull())

@@ -300,7 +300,11 @@ PlotLayout LayoutPlot(const Plot& plot, const QRectF& area, const QPaintDevice& 
     // From the top: title, legend; from the bottom: x caption, x tick labels.
     double top = area.top() + pad;
     if (!plot.title.isEmpty()) {
-        layout.titleRect = QRectF(area.left() + pad, top, std::max(0.0, area.width() - 2 * pad), titleFm.height());
+        // A title wider than the plot wraps at its words rather than run off both edges.
+        const double width = std::max(0.0, area.width() - 2 * pad);
+        const double height =
+            titleFm.boundingRect(QRectF(0, 0, width, 1e6), Qt::AlignHCenter | Qt::TextWordWrap, plot.title).height();
+        layout.titleRect = QRectF(area.left() + pad, top, width, std::max(height, titleFm.height()));
         top = layout.titleRect.bottom() + 0.4 * em;
     }
     layout.legend = LayoutLegend(plot, m, fm, QRectF(area.left() + pad, top, std::max(0.0, area.width() - 2 * pad), em));
