@@ -24,6 +24,9 @@ build_package() {
     cd "$source"
     cmake --preset package
     cmake --build --preset package
+    # CPack gives the members of the .deb archive (the control and the data archive) the modes the
+    # umask leaves them, and records those: it packs under Debian's usual umask.
+    umask 022
     cpack --preset package
   ) >&2
   ls "$source"/build/package/kalvex_*.deb
@@ -59,8 +62,8 @@ trap 'rm -rf "$copy"' EXIT
 git ls-files -z --cached --others --exclude-standard |
   while IFS= read -r -d '' file; do if [ -e "$file" ]; then printf '%s\0' "$file"; fi; done |
   tar --null -T - -cf - | tar -xmf - -C "$copy"
-# The modes in the package are fixed by the build, not taken from the umask: the second build runs
-# under another one, the stricter 077 where the first had Debian's usual 022.
+# Nothing of the builder's umask reaches the package: the second build runs under another one, the
+# stricter 077 where the first had Debian's usual 022.
 first_umask=$(umask)
 if [ "$first_umask" = 0022 ]; then second_umask=0077; else second_umask=0022; fi
 second=$(umask "$second_umask" && build_package "$copy")

@@ -23,4 +23,4 @@ if [ "$failures" -gt 0 ]; then
   echo "$failures failure(s)"
   exit 1
 fi
-echo "all $versions committed help texts are known"
+echo "the help texts of all $versions commits that changed data/ReadMe.txt are known"
