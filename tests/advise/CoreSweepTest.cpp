@@ -169,6 +169,71 @@ TEST(ParetoFront, TiesAndDominance)
     for (std::size_t i = 0; i < c.size(); ++i) EXPECT_EQ(c[i].pareto, expected[i]) << "point " << i;
 }
 
+// A candidate of the default order; its window area labels it, since no key of the order reads it.
+Candidate Ranked(int label, double Ptot, double Ve, int core, int material, int stack,
+                 RunOutcome outcome = RunOutcome::Completed)
+{
+    Candidate c = Point(Ptot, Ve, core);
+    c.material = material;
+    c.stack = stack;
+    c.outcome = outcome;
+    c.An = label;
+    return c;
+}
+
+std::vector<int> Labels(const std::vector<Candidate>& candidates)
+{
+    std::vector<int> labels;
+    for (const Candidate& c : candidates) labels.push_back(int(c.An));
+    return labels;
+}
+
+// Each key of the default order decides one pair against the keys after it: total loss, volume,
+// core, material name ("-18 ..." before "-8 ...", the library's first), stack; the stopped ones
+// come last by core, material name and stack, whatever their numbers. Of the equal losses only the
+// least volume is on the front.
+TEST(CoreSweep, DefaultOrderKeyByKey)
+{
+    const int minus8 = 0, minus18 = 1;
+    ASSERT_LT(MaterialLibrary()[minus18].name, MaterialLibrary()[minus8].name);
+    std::vector<Candidate> c = {
+        Ranked(9, 0.1, 0.1, 1, minus8, 1, RunOutcome::StoppedByField),
+        Ranked(6, 2, 5, 1, minus8, 2),
+        Ranked(3, 2, 5, 0, minus8, 3),
+        Ranked(8, 0.1, 0.1, 1, minus18, 3, RunOutcome::StoppedByField),
+        Ranked(2, 2, 4, 2, minus8, 3),
+        Ranked(5, 2, 5, 1, minus8, 1),
+        Ranked(7, 0.5, 0.5, 0, minus8, 2, RunOutcome::StoppedByWindow),
+        Ranked(4, 2, 5, 1, minus18, 3),
+        Ranked(1, 1, 9, 3, minus8, 3),
+    };
+    SortCandidates(c);
+    MarkSortedParetoFront(c);
+    EXPECT_EQ(Labels(c), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    std::vector<bool> front;
+    for (const Candidate& candidate : c) front.push_back(candidate.pareto);
+    EXPECT_EQ(front, (std::vector<bool>{true, true, false, false, false, false, false, false, false}));
+}
+
+// A sweep large enough to be sorted in two halves and merged keeps the same order.
+TEST(CoreSweep, LargeSweepIsInTheDefaultOrder)
+{
+    std::vector<Candidate> c;
+    for (int i = 0; i < 1000; ++i)
+        c.push_back(Ranked(i, 1 + (i * 7) % 3, 1 + (i * 11) % 2, (i * 13) % 5, (i * 17) % 3, 1 + (i * 19) % 3,
+                           i % 10 == 0 ? RunOutcome::StoppedByWindow : RunOutcome::Completed));
+    SortCandidates(c);
+    const auto key = [](const Candidate& x) {
+        const bool stopped = !IsCompleted(x.outcome);
+        return std::make_tuple(stopped, stopped ? 0.0 : x.shown.Ptot, stopped ? 0.0 : x.Ve, x.core,
+                               MaterialLibrary()[std::size_t(x.material)].name, x.stack);
+    };
+    for (std::size_t i = 1; i < c.size(); ++i) EXPECT_FALSE(key(c[i]) < key(c[i - 1])) << "at " << i;
+    std::vector<int> labels = Labels(c);
+    std::sort(labels.begin(), labels.end());
+    for (int i = 0; i < 1000; ++i) ASSERT_EQ(labels[std::size_t(i)], i);
+}
+
 TEST(CoreSweep, EmptyCatalogueGivesNoCandidates)
 {
     EXPECT_TRUE(SweepCandidates(ChokeDesign{}, {}).empty());

@@ -152,12 +152,34 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"UnclosedBracketBeforeALaterRecord", "[A\r\nOD = 1\r\n[B]\r\n", {"A\r\nOD = 1\r\n[B"}},
         ListCase{"DuplicatesKept", "[B]\r\n[A]\r\n[B]\r\n", {"A", "B", "B"}},
         ListCase{"CaseIgnored", "[b]\r\n[A]\r\n[C]\r\n", {"A", "b", "C"}},
+        // Names that differ only in letter case are equal: they keep their order in the file.
+        ListCase{"OnlyCaseDiffersKeepsFileOrder", "[b]\r\n[A]\r\n[a]\r\n[B]\r\n", {"A", "a", "b", "B"}},
+        ListCase{"OnlyCaseDiffersInCyrillic", "[б]\r\n[А]\r\n[а]\r\n[Б]\r\n", {"А", "а", "б", "Б"}},
         ListCase{"RussianOrder", "[ёж]\r\n[Ель]\r\n[еж]\r\n[Дом]\r\n[жук]\r\n", {"Дом", "еж", "ёж", "Ель", "жук"}},
         ListCase{"NumbersAfterComma", "[D 27,7]\r\n[D 103,00]\r\n[D 27,69]\r\n[D 10,8]\r\n",
                  {"D 10,8", "D 103,00", "D 27,69", "D 27,7"}},
         ListCase{"NameTakenUnchanged", "[  A b ]\r\n", {"  A b "}},
         ListCase{"TextBetweenRecordsIgnored", "junk [A] more ] junk [B]", {"A", "B"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A list long enough that a sort which does not keep the order of equal names reorders them: 32
+// spellings of one name in letter case, in a scattered order.
+TEST(FillCoreList, NamesEqualButForCaseKeepTheirFileOrderInALongList)
+{
+    CoreCatalogue catalogue;
+    QStringList inFileOrder;
+    for (int i = 0; i < 32; ++i) {
+        const int bits = (i * 13) % 32;
+        QString name = QStringLiteral("kolco");
+        for (int k = 0; k < 5; ++k)
+            if (bits & (1 << k)) name[k] = name[k].toUpper();
+        inFileOrder << name;
+        catalogue.text += u'[' + name + QStringLiteral("]\r\n");
+    }
+    catalogue.text += QStringLiteral("[A]\r\n");
+    FillCoreList(catalogue);
+    EXPECT_EQ(catalogue.coreList, QStringList{QStringLiteral("A")} + inFileOrder);
+}
 
 TEST_F(Catalogue, DuplicateNamesBothShowTheFirstRecord)
 {
