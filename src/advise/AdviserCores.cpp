@@ -1,5 +1,7 @@
 #include "advise/AdviserCores.h"
 
+#include "cores/CoreEntry.h"
+
 #include <QSet>
 
 std::vector<AdviserCore> ReadAdviserCores(const CoreCatalogue& catalogue)
@@ -12,6 +14,7 @@ std::vector<AdviserCore> ReadAdviserCores(const CoreCatalogue& catalogue)
         seen.insert(name);
         ChokeDesign design;
         TakeCoreValues(design, ReadCoreEntry(catalogue, name));
+        ComputeCoreGeometry(design);
         cores.push_back({name, design.coreText, design.coreValue});
     }
     return cores;
