@@ -6,16 +6,20 @@
 
 std::vector<AdviserCore> ReadAdviserCores(const CoreCatalogue& catalogue)
 {
-    std::vector<AdviserCore> cores;
-    cores.reserve(std::size_t(catalogue.coreList.size()));
+    QStringList names;
     QSet<QString> seen;
     for (const QString& name : catalogue.coreList) {
         if (seen.contains(name)) continue;
         seen.insert(name);
+        names.append(name);
+    }
+    std::vector<AdviserCore> cores;
+    cores.reserve(std::size_t(names.size()));
+    for (const CoreEntry& entry : ReadCoreEntries(catalogue, names)) {
         ChokeDesign design;
-        TakeCoreValues(design, ReadCoreEntry(catalogue, name));
+        TakeCoreValues(design, entry);
         ComputeCoreGeometry(design);
-        cores.push_back({name, design.coreText, design.coreValue});
+        cores.push_back({entry.name, design.coreText, design.coreValue});
     }
     return cores;
 }
