@@ -12,6 +12,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -63,67 +64,98 @@ QString CsvField(const QString& text)
     return u'"' + QString(text).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
 }
 
-// The rank's output is tens of thousands of rows: it is written as UTF-8 bytes straight into one
-// buffer, the names encoded once each, the numbers written digit by digit.
-class ByteWriter {
-public:
-    explicit ByteWriter(qsizetype expected) { m_out.reserve(expected); }
-
-    ByteWriter& operator<<(const QByteArray& bytes)
-    {
-        m_out.append(bytes);
-        return *this;
-    }
-    ByteWriter& operator<<(char c)
-    {
-        m_out.append(c);
-        return *this;
-    }
-    ByteWriter& operator<<(const char* text)
-    {
-        m_out.append(text);
-        return *this;
-    }
-    ByteWriter& Fixed(double value, int decimals)
-    {
-        std::array<char, kFixedTextRoom> digits;
-        m_out.append(digits.data(), WriteFixed(digits.data(), value, decimals) - digits.data());
-        return *this;
-    }
-    ByteWriter& Integer(long long value)
-    {
-        std::array<char, 24> digits;
-        m_out.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr - digits.data());
-        return *this;
-    }
-    // A number as a JSON document writes it: the shortest text that reads back to the same double.
-    ByteWriter& JsonNumber(double value)
-    {
-        if (!std::isfinite(value)) return *this << "null";
-        m_out.append(QByteArray::number(value, 'g', QLocale::FloatingPointShortest));
-        return *this;
-    }
-    // A short text of the program's own (a result or a unit), as a JSON string.
-    ByteWriter& JsonText(const QString& text)
-    {
-        m_out.append('"');
-        m_out.append(text.toUtf8());
-        m_out.append('"');
-        return *this;
-    }
-
-    QByteArray Take() { return std::move(m_out); }
-
-private:
-    QByteArray m_out;
-};
-
 // A text of the user's (a core name) as a JSON string, escaped exactly as a JSON document escapes it.
 QByteArray JsonString(const QString& text)
 {
     const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
     return array.mid(1, array.size() - 2);
 }
+
+// The rank's output is tens of thousands of rows: it is written as UTF-8 bytes straight into one
+// buffer, the names encoded once each, the numbers written digit by digit.
+class ByteWriter {
+public:
+    explicit ByteWriter(qsizetype expected) { m_out.resize(std::max<qsizetype>(expected, 4096)); }
+
+    ByteWriter& operator<<(const QByteArray& bytes) { return Write(bytes.constData(), bytes.size()); }
+    ByteWriter& operator<<(char c) { return Write(&c, 1); }
+    ByteWriter& operator<<(const char* text) { return Write(text, qsizetype(std::strlen(text))); }
+    ByteWriter& Fixed(double value, int decimals)
+    {
+        char* at = Room(kFixedTextRoom);
+        m_used += WriteFixed(at, value, decimals) - at;
+        return *this;
+    }
+    ByteWriter& Integer(long long value)
+    {
+        char* at = Room(24);
+        m_used += std::to_chars(at, at + 24, value).ptr - at;
+        return *this;
+    }
+    // A number as a JSON document writes it: the shortest text that reads back to the same double.
+    // Below 10^15 that is the standard library's shortest text, written in place; the rest (zero,
+    // whose sign a document drops, and the huge) go through the document's own formatting.
+    ByteWriter& JsonNumber(double value)
+    {
+        if (!std::isfinite(value)) return *this << "null";
+        if (value == 0 || std::fabs(value) >= 1e15)
+            return *this << QByteArray::number(value, 'g', QLocale::FloatingPointShortest);
+        char* at = Room(32);
+        m_used += std::to_chars(at, at + 32, value).ptr - at;
+        return *this;
+    }
+    // A text of the program's own (a result or a unit: digits, a point, a sign, Cyrillic letters),
+    // as a JSON string; one that would need escaping goes the way of the user's texts.
+    ByteWriter& JsonText(const QString& text)
+    {
+        const bool plain = std::all_of(text.begin(), text.end(), [](QChar c) {
+            return c.unicode() >= 0x20 && c != u'"' && c != u'\\' && !c.isSurrogate();
+        });
+        if (!plain) return *this << JsonString(text);
+        char* at = Room(3 * text.size() + 2);
+        char* p = at;
+        *p++ = '"';
+        for (const QChar c : text) {
+            const char16_t u = c.unicode();
+            if (u < 0x80) {
+                *p++ = char(u);
+            } else if (u < 0x800) {
+                *p++ = char(0xC0 | (u >> 6));
+                *p++ = char(0x80 | (u & 0x3F));
+            } else {
+                *p++ = char(0xE0 | (u >> 12));
+                *p++ = char(0x80 | ((u >> 6) & 0x3F));
+                *p++ = char(0x80 | (u & 0x3F));
+            }
+        }
+        *p++ = '"';
+        m_used += p - at;
+        return *this;
+    }
+
+    QByteArray Take()
+    {
+        m_out.truncate(m_used);
+        return std::move(m_out);
+    }
+
+private:
+    ByteWriter& Write(const char* bytes, qsizetype count)
+    {
+        std::memcpy(Room(count), bytes, std::size_t(count));
+        m_used += count;
+        return *this;
+    }
+    // Room for `count` more bytes; the buffer doubles when it runs short.
+    char* Room(qsizetype count)
+    {
+        if (m_used + count > m_out.size()) m_out.resize(std::max(2 * m_out.size(), m_used + count));
+        return m_out.data() + m_used;
+    }
+
+    QByteArray m_out;
+    qsizetype m_used = 0;
+};
 
 // The result texts' field names in the order a JSON object keeps its keys, with the place of each
 // in ResultTexts::Named().
