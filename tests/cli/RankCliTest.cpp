@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QJsonArray>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -71,6 +72,49 @@ TEST(RankCli, JsonHoldsEveryCandidateWithTheWorkedExampleAmongThem)
         EXPECT_FALSE(c.value(QStringLiteral("pareto")).toBool());
     }
     EXPECT_TRUE(stoppedSeen);  // the 10 × 5 × 4 ring cannot take 10 A on most materials
+}
+
+// A catalogue whose names need care in JSON and CSV: quotes, a backslash, a tab and a comma, and a
+// Cyrillic name (Windows-1251 in the file, UTF-8 in the output).
+const QString kAwkwardName = QStringLiteral("Q \"A\" \\ 1\t2,5");
+const QString kCyrillicName = QStringLiteral("Кольцо 27");
+
+QString AwkwardCatalogue(const QTemporaryDir& folder)
+{
+    const QString path = folder.filePath(QStringLiteral("awkward.txt"));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    const QString values = QStringLiteral("OD = 27,7\r\nID = 14,1\r\nH = 11,1\r\nAe = 65,4\r\nle = 63,5\r\n\r\n");
+    const QString text = u'[' + kAwkwardName + QStringLiteral("]\r\n") + values + u'[' + kCyrillicName +
+                         QStringLiteral("]\r\n") + values;
+    QByteArray bytes;
+    for (const QChar c : text) bytes.append(c.unicode() < 128 ? char(c.unicode()) : char(c.unicode() - 0x0410 + 0xC0));
+    file.write(bytes);
+    return path;
+}
+
+// The JSON is one compact line: exactly what a JSON library writes for the values it holds, every
+// name escaped as JSON asks and read back unchanged.
+TEST(RankCli, JsonIsCompactAndReadsBackUnchanged)
+{
+    QTemporaryDir folder;
+    const CliRun run = RunCli({QStringLiteral("--rank"), QStringLiteral("--json"), QStringLiteral("--catalogue"),
+                               AwkwardCatalogue(folder)});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QJsonDocument document = QJsonDocument::fromJson(run.out);
+    ASSERT_TRUE(document.isObject()) << run.out.left(200).toStdString();
+    EXPECT_EQ(run.out, document.toJson(QJsonDocument::Compact) + '\n');
+    QSet<QString> names;
+    for (const QJsonValue& v : document.object().value(QStringLiteral("candidates")).toArray())
+        names.insert(v.toObject().value(QStringLiteral("core")).toString());
+    EXPECT_EQ(names, (QSet<QString>{kAwkwardName, kCyrillicName}));
+
+    // The CSV quotes the name with the comma and the quotes, doubling the quotes.
+    const CliRun csv = RunCli({QStringLiteral("--rank"), QStringLiteral("--csv"), QStringLiteral("--catalogue"),
+                               AwkwardCatalogue(folder)});
+    ASSERT_EQ(csv.exitCode, 0) << csv.err.toStdString();
+    EXPECT_TRUE(csv.out.contains(QStringLiteral("\n\"Q \"\"A\"\" \\ 1\t2,5\",").toUtf8()));
+    EXPECT_TRUE(csv.out.contains(QStringLiteral("\nКольцо 27,").toUtf8()));
 }
 
 TEST(RankCli, CsvHasOneRowPerCompletedCandidate)

@@ -188,6 +188,33 @@ TEST_F(Catalogue, DuplicateNamesBothShowTheFirstRecord)
     EXPECT_EQ(ReadCoreEntry(catalogue, QStringLiteral("Ring 36x23x15")).OD, QStringLiteral("36"));
 }
 
+// Many names read at once give what reading each alone gives: a name met first inside another
+// name reads the values that follow it there, a repeated name its first record, a name found
+// nowhere nothing, and an empty name what follows the top of the text.
+TEST(CoreEntries, ReadTogetherAsEachAlone)
+{
+    CoreCatalogue catalogue;
+    catalogue.text = QStringLiteral("[D 27,69]\r\nOD = 27,69\r\nID = 14,1\r\nH = 11,1\r\nAe = 65,4\r\nle = 63,5\r\n\r\n"
+                                    "[D 2]\r\nOD = 2\r\nID = 1\r\nH = 1\r\nAe = 0,5\r\nle = 4\r\n\r\n"
+                                    "[Ring]\r\nOD = 36\r\nID = 23\r\nH = 15\r\nAe = 97,5\r\nle = 91,2\r\n\r\n"
+                                    "[Ring]\r\nOD = 99\r\n\r\n[Half]\r\nOD = 5\r\n");
+    const QStringList names = {QStringLiteral("Ring"), QStringLiteral("D 2"), QStringLiteral("Half"),
+                               QStringLiteral("D 27,69"), QStringLiteral("Nowhere"), QString(), QStringLiteral("Ring")};
+    const std::vector<CoreEntry> entries = ReadCoreEntries(catalogue, names);
+    ASSERT_EQ(entries.size(), std::size_t(names.size()));
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const CoreEntry alone = ReadCoreEntry(catalogue, names[i]);
+        const CoreEntry& e = entries[std::size_t(i)];
+        EXPECT_EQ(QStringList({e.name, e.OD, e.ID, e.H, e.Ae, e.le}),
+                  QStringList({alone.name, alone.OD, alone.ID, alone.H, alone.Ae, alone.le}))
+            << names[i].toStdString();
+    }
+    EXPECT_EQ(entries[1].OD, QStringLiteral("27,69"));  // "D 2" stands first in "[D 27,69]"
+    EXPECT_EQ(entries[0].OD, QStringLiteral("36"));
+    EXPECT_EQ(entries[2].ID, QString());                 // "Half" has no ID after it
+    EXPECT_EQ(entries[4].OD, QString());
+}
+
 TEST_F(Catalogue, AppendToTextWithoutLineBreakPutsHeaderOnTheLastLine)
 {
     Load("[A]\r\nOD = 1");
