@@ -95,3 +95,5 @@ QString ColumnHeading(Figure figure)
     const QString unit = FixedUnitOf(figure);
     return unit.isEmpty() ? CaptionOf(figure).symbol : CaptionOf(figure).symbol + QStringLiteral(", ") + unit;
 }
+
+QString VolumeColumnHeading() { return QStringLiteral("Ve, ") + unit::kCubicCentimetre; }

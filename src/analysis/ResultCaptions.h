@@ -48,3 +48,6 @@ QString FixedUnitOf(Figure figure);
 
 // "Symbol, unit" for a column of figures; the symbol alone where the unit follows the size.
 QString ColumnHeading(Figure figure);
+
+// The column of the core volume of the stack: "Ve, см³".
+QString VolumeColumnHeading();

@@ -1,5 +1,7 @@
 #include "cli/RankReport.h"
 
+#include "analysis/ResultCaptions.h"
+
 #include "calc/MaterialLibrary.h"
 #include "calc/NumberFormat.h"
 
@@ -36,18 +38,18 @@ const std::vector<TableColumn>& TableColumns()
         {QStringLiteral("Материал"), [](const Candidate& c, const ResultTexts&) { return MaterialName(c); }, true},
         {QStringLiteral("Колец"), [](const Candidate& c, const ResultTexts&) { return QString::number(c.stack); },
          false},
-        {QStringLiteral("N"), [](const Candidate&, const ResultTexts& r) { return r.N; }, false},
+        {ColumnHeading(Figure::N), [](const Candidate&, const ResultTexts& r) { return r.N; }, false},
         {QStringLiteral("Провод, мм"), [](const Candidate&, const ResultTexts& r) { return r.dw + u'x' + r.strands; },
          false},
-        {QStringLiteral("Kfill"), [](const Candidate&, const ResultTexts& r) { return r.Kfill; }, false},
-        {QStringLiteral("Bmax, Тл"), [](const Candidate&, const ResultTexts& r) { return r.Bmax; }, false},
-        {QStringLiteral("Lnom"), [](const Candidate&, const ResultTexts& r) { return r.Lnom + u' ' + r.LnomUnit; },
+        {ColumnHeading(Figure::Kfill), [](const Candidate&, const ResultTexts& r) { return r.Kfill; }, false},
+        {ColumnHeading(Figure::Bmax), [](const Candidate&, const ResultTexts& r) { return r.Bmax; }, false},
+        {ColumnHeading(Figure::Lnom), [](const Candidate&, const ResultTexts& r) { return r.Lnom + u' ' + r.LnomUnit; },
          false},
-        {QStringLiteral("Pcore, Вт"), [](const Candidate&, const ResultTexts& r) { return r.Pcore; }, false},
-        {QStringLiteral("Pwind, Вт"), [](const Candidate&, const ResultTexts& r) { return r.Pwind; }, false},
-        {QStringLiteral("Ptot, Вт"), [](const Candidate&, const ResultTexts& r) { return r.Ptot; }, false},
-        {QStringLiteral("dT, °C"), [](const Candidate&, const ResultTexts& r) { return r.dT; }, false},
-        {QStringLiteral("Ve, см3"), [](const Candidate& c, const ResultTexts&) { return FormatFixed(c.Ve, 2); },
+        {ColumnHeading(Figure::Pcore), [](const Candidate&, const ResultTexts& r) { return r.Pcore; }, false},
+        {ColumnHeading(Figure::Pwind), [](const Candidate&, const ResultTexts& r) { return r.Pwind; }, false},
+        {ColumnHeading(Figure::Ptot), [](const Candidate&, const ResultTexts& r) { return r.Ptot; }, false},
+        {ColumnHeading(Figure::dT), [](const Candidate&, const ResultTexts& r) { return r.dT; }, false},
+        {VolumeColumnHeading(), [](const Candidate& c, const ResultTexts&) { return FormatFixed(c.Ve, 2); },
          false},
     };
     return columns;

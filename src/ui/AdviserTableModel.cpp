@@ -1,5 +1,7 @@
 #include "ui/AdviserTableModel.h"
 
+#include "analysis/ResultCaptions.h"
+
 #include "calc/MaterialLibrary.h"
 #include "calc/NumberFormat.h"
 
@@ -8,12 +10,21 @@
 #include <QFont>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
-const char16_t* const kHeadings[AdviserTableModel::kColumnCount] = {
-    u"Сердечник", u"Материал", u"Колец", u"Ptot, Вт", u"dT, °C", u"Ve, см³", u"Pcore, Вт",
-    u"Pwind, Вт", u"N",        u"Провод, мм", u"Kfill", u"Bmax, Тл", u"Lnom",  u"Размер пакета, мм"};
+// The headings of the columns in their order; the figures' names and units are those of every table.
+const std::array<QString, AdviserTableModel::kColumnCount>& Headings()
+{
+    static const std::array<QString, AdviserTableModel::kColumnCount> headings = {
+        QStringLiteral("Сердечник"),       QStringLiteral("Материал"),   QStringLiteral("Колец"),
+        ColumnHeading(Figure::Ptot),       ColumnHeading(Figure::dT),    VolumeColumnHeading(),
+        ColumnHeading(Figure::Pcore),      ColumnHeading(Figure::Pwind), ColumnHeading(Figure::N),
+        QStringLiteral("Провод, мм"),      ColumnHeading(Figure::Kfill), ColumnHeading(Figure::Bmax),
+        ColumnHeading(Figure::Lnom),       QStringLiteral("Размер пакета, мм")};
+    return headings;
+}
 
 const QString& MaterialName(const Candidate& c) { return MaterialLibrary()[std::size_t(c.material)].name; }
 
@@ -133,7 +144,7 @@ QVariant AdviserTableModel::headerData(int section, Qt::Orientation orientation,
 {
     if (role != Qt::DisplayRole) return {};
     if (orientation == Qt::Vertical) return section + 1;
-    return section >= 0 && section < kColumnCount ? QString::fromUtf16(kHeadings[section]) : QVariant();
+    return section >= 0 && section < kColumnCount ? Headings()[std::size_t(section)] : QVariant();
 }
 
 void AdviserTableModel::sort(int column, Qt::SortOrder order)

@@ -280,7 +280,7 @@ TEST_P(RankAgreesWithOneRun, InEveryColumn)
         {QStringLiteral("Pwind, Вт"), one.value(QStringLiteral("Pwind"))},
         {QStringLiteral("Ptot, Вт"), one.value(QStringLiteral("Ptot"))},
         {QStringLiteral("dT, °C"), one.value(QStringLiteral("dT"))},
-        {QStringLiteral("Ve, см3"), one.value(QStringLiteral("Ve"))},
+        {QStringLiteral("Ve, см³"), one.value(QStringLiteral("Ve"))},
     };
     const CliRun text = RunCli(RankArguments({}));
     const QStringList textLines = QString::fromUtf8(text.out).split(u'\n', Qt::SkipEmptyParts);
@@ -297,7 +297,7 @@ TEST_P(RankAgreesWithOneRun, InEveryColumn)
     for (qsizetype i = 0; i < headings.size(); ++i) {
         if (!table.contains(headings[i])) {
             ADD_FAILURE() << "column " << headings[i].toStdString() << " is not checked";
-        } else if (headings[i] == u"Ve, см3") {
+        } else if (headings[i] == u"Ve, см³") {
             ExpectSameNumber(cells[i], table[headings[i]], 1, headings[i]);
         } else {
             EXPECT_EQ(cells[i], table[headings[i]]) << headings[i].toStdString();
