@@ -206,27 +206,33 @@ QByteArray RankAsTable(std::span<const Candidate> candidates, std::span<const Ad
 
 namespace {
 
-// The rows for candidates 0 .. count-1 by every processor at once, each part into a buffer of its
-// own, then joined in their order: formatting tens of thousands of rows is most of a rank's output.
+// The rows for candidates 0 .. count-1 between a head and a tail, by every processor at once: each
+// part of the rows into a buffer of its own, then joined in their order into the first, which has
+// room for all. Formatting tens of thousands of rows is most of a rank's output.
 template <typename WriteRow>
-QByteArray WriteRows(std::size_t count, qsizetype bytesPerRow, const WriteRow& writeRow)
+QByteArray WriteRows(const char* head, std::size_t count, qsizetype bytesPerRow, const WriteRow& writeRow,
+                     const char* tail)
 {
     // Below this many rows a second thread costs more than it saves.
     constexpr std::size_t kRowsPerThread = 2000;
-    const unsigned parts = unsigned(std::clamp<std::size_t>(count / kRowsPerThread, 1, std::max(1u, std::thread::hardware_concurrency())));
-    std::vector<QByteArray> written(parts);
+    const unsigned parts = unsigned(
+        std::clamp<std::size_t>(count / kRowsPerThread, 1, std::max(1u, std::thread::hardware_concurrency())));
+    std::vector<ByteWriter> written;
+    written.reserve(parts);
+    written.emplace_back(qsizetype(count) * bytesPerRow + 1024);
+    for (unsigned part = 1; part < parts; ++part) written.emplace_back(qsizetype(count / parts + 1) * bytesPerRow);
+    written[0] << head;
     const auto write = [&](unsigned part) {
-        const std::size_t first = count * part / parts, last = count * (part + 1) / parts;
-        ByteWriter out(qsizetype(last - first) * bytesPerRow);
-        for (std::size_t i = first; i < last; ++i) writeRow(out, i);
-        written[part] = out.Take();
+        for (std::size_t i = count * part / parts, last = count * (part + 1) / parts; i < last; ++i)
+            writeRow(written[part], i);
     };
     std::vector<std::thread> others;
     for (unsigned part = 1; part < parts; ++part) others.emplace_back(write, part);
     write(0);
     for (std::thread& t : others) t.join();
-    for (unsigned part = 1; part < parts; ++part) written[0].append(written[part]);
-    return written[0];
+    for (unsigned part = 1; part < parts; ++part) written[0] << written[part].Take();
+    written[0] << tail;
+    return written[0].Take();
 }
 
 }  // namespace
@@ -242,7 +248,7 @@ QByteArray RankAsJson(std::span<const Candidate> candidates, std::span<const Adv
     for (const Material& m : MaterialLibrary()) materialNames.push_back(JsonString(m.name));
     const auto& resultNames = SortedResultNames();
 
-    const QByteArray rows = WriteRows(candidates.size(), 640, [&](ByteWriter& out, std::size_t i) {
+    return WriteRows("{\"candidates\":[", candidates.size(), 640, [&](ByteWriter& out, std::size_t i) {
         const Candidate& c = candidates[i];
         const bool completed = IsCompleted(c.outcome);
         const StackSize size = CandidateStackSize(c, cores);
@@ -269,8 +275,7 @@ QByteArray RankAsJson(std::span<const Candidate> candidates, std::span<const Adv
         out.Integer(c.stack);
         if (!completed) out << ",\"stop\":\"" << StopName(c.outcome).toUtf8() << '"';
         out << '}';
-    });
-    return QByteArrayLiteral("{\"candidates\":[") + rows + QByteArrayLiteral("]}\n");
+    }, "]}\n");
 }
 
 QByteArray RankAsCsv(std::span<const Candidate> candidates, std::span<const AdviserCore> cores)
@@ -285,7 +290,9 @@ QByteArray RankAsCsv(std::span<const Candidate> candidates, std::span<const Advi
     const std::size_t completed = std::size_t(
         std::find_if(candidates.begin(), candidates.end(), [](const Candidate& c) { return !IsCompleted(c.outcome); }) -
         candidates.begin());
-    const QByteArray rows = WriteRows(completed, 160, [&](ByteWriter& out, std::size_t i) {
+    const char* const head = "core,mater,stek,N,dw_mm,strands,Kfill,Jmax_A_per_mm2,Bmax_T,Lnom_uH,L0_uH,dI_A,Ipk_A,lw_m,"
+                             "Rw_mOhm,Pcore_W,Pwind_W,Ptot_W,dT_C,An_mm2,Ve_cm3,OD_mm,ID_mm,H_mm,fill_warning,pareto\n";
+    return WriteRows(head, completed, 160, [&](ByteWriter& out, std::size_t i) {
         const Candidate& c = candidates[i];
         const ResultNumbers& v = c.shown;
         const StackSize size = CandidateStackSize(c, cores);
@@ -302,9 +309,5 @@ QByteArray RankAsCsv(std::span<const Candidate> candidates, std::span<const Advi
         for (const double x : {c.Ve, size.OD, size.ID, size.H}) out.Fixed(x, 2) << ',';
         out << (c.outcome == RunOutcome::CompletedWithFillWarning ? '1' : '0') << ',' << (c.pareto ? '1' : '0')
             << '\n';
-    });
-    return QByteArrayLiteral(
-               "core,mater,stek,N,dw_mm,strands,Kfill,Jmax_A_per_mm2,Bmax_T,Lnom_uH,L0_uH,dI_A,Ipk_A,lw_m,Rw_mOhm,"
-               "Pcore_W,Pwind_W,Ptot_W,dT_C,An_mm2,Ve_cm3,OD_mm,ID_mm,H_mm,fill_warning,pareto\n") +
-           rows;
+    }, "");
 }
