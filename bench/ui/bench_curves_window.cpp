@@ -19,6 +19,8 @@
 #include <QMenuBar>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <chrono>
 #include <optional>
 
 namespace {
@@ -120,9 +122,35 @@ void BM_CurvesWindowToleranceChange(benchmark::State& state)
 }
 BENCHMARK(BM_CurvesWindowToleranceChange)->Unit(benchmark::kMillisecond);
 
-// Enter in the inductance box: the calculation, the adviser's sweep of the whole shipped catalogue,
-// the curves, and every paint that follows, until no event is left. The argument says which of the
-// two windows are open (1 the adviser, 2 the curves, 3 both), so that each one's share shows.
+// The moment of the last paint of any widget in the windows watched.
+class LastPaint : public QObject {
+public:
+    explicit LastPaint(std::vector<const QWidget*> windows) : m_windows(std::move(windows))
+    {
+        QApplication::instance()->installEventFilter(this);
+    }
+    std::chrono::steady_clock::time_point last{};
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && object->isWidgetType() &&
+            std::find(m_windows.begin(), m_windows.end(), static_cast<QWidget*>(object)->window()) != m_windows.end())
+            last = std::chrono::steady_clock::now();
+        return false;
+    }
+
+private:
+    std::vector<const QWidget*> m_windows;
+};
+
+// Enter in the inductance box: the calculation, the curves, and every paint of the main window and
+// "Графики" that follows, from the key to the last of those paints. The adviser's sweep of the whole
+// shipped catalogue starts beside the window's thread; its table and plot follow when it is done,
+// and are not part of the round. The argument says which of the two windows are open (1 the adviser,
+// 2 the curves, 3 both), so that each one's share shows. With the adviser open, the time from the key
+// to its plot painted with the new sweep is taken apart: "adviser_ms" on average, "adviser_max_ms"
+// at most.
 void BM_KeyPressRound(benchmark::State& state)
 {
     Workspace workspace;
@@ -132,31 +160,46 @@ void BM_KeyPressRound(benchmark::State& state)
     const bool adviser = state.range(0) & 1, curves = state.range(0) & 2;
     if (adviser) Trigger(dialog, QStringLiteral("Подбор сердечника"));
     if (curves) Trigger(dialog, QStringLiteral("Графики"));
+    while (adviser && dialog.Adviser()->Busy()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QApplication::processEvents();
 
     auto* inductance = dialog.Controls().Get<QLineEdit>(ControlId::L);
-    std::optional<PaintCounter> curvesPainted, adviserPainted;
-    if (curves) curvesPainted.emplace(dialog.Curves()->PlotOf(CurvesWindow::Picture::Inductance));
+    LastPaint painted(curves ? std::vector<const QWidget*>{&dialog, dialog.Curves()} : std::vector<const QWidget*>{&dialog});
+    std::optional<PaintCounter> adviserPainted;
     if (adviser) adviserPainted.emplace(dialog.Adviser()->findChild<PlotView*>(QStringLiteral("adviserPlot")));
     const QString values[] = {QStringLiteral("20"), QStringLiteral("21")};
     int turn = 0;
+    double adviserSum_ms = 0, adviserMax_ms = 0;
     for (auto _ : state) {
-        state.PauseTiming();
         inductance->setText(values[turn ^= 1]);
-        state.ResumeTiming();
+        const int adviserBefore = adviser ? adviserPainted->paints : 0;
+        const auto pressed = std::chrono::steady_clock::now();
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
         QApplication::sendEvent(inductance, &press);
         QApplication::sendEvent(inductance, &release);
         QApplication::processEvents();
-    }
-    if (adviser && dialog.Adviser()->Busy()) state.SkipWithError("the sweep ran in the background");
-    for (const auto* counter : {&curvesPainted, &adviserPainted})
-        if (*counter && (*counter)->paints < int(state.iterations()))
+        if (painted.last < pressed) {
             state.SkipWithError("a window did not repaint after a key press");
-    if (adviser) state.counters["candidates"] = double(dialog.Adviser()->Candidates().size());
+            break;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(painted.last - pressed).count());
+        if (adviser) {
+            while (dialog.Adviser()->Busy() || adviserPainted->paints == adviserBefore)
+                QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            const double followed_ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - pressed).count();
+            adviserSum_ms += followed_ms;
+            adviserMax_ms = std::max(adviserMax_ms, followed_ms);
+        }
+    }
+    if (adviser) {
+        state.counters["candidates"] = double(dialog.Adviser()->Candidates().size());
+        state.counters["adviser_ms"] = adviserSum_ms / double(state.iterations());
+        state.counters["adviser_max_ms"] = adviserMax_ms;
+    }
 }
-BENCHMARK(BM_KeyPressRound)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KeyPressRound)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace
 

@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <thread>
 #include <tuple>
+#include <type_traits>
 
 namespace {
 
@@ -90,7 +92,7 @@ void SweepCore(const SweepContext& context, ChokeDesign& d, const AdviserCore& c
         const bool rejected = FindRejectedInput(d, context.in).has_value();
         for (std::size_t m = 0; m < context.materials.size(); ++m) {
             const std::size_t slot = m * kMaxStack + std::size_t(stack - 1);
-            Candidate& c = out[slot];
+            Candidate& c = *std::construct_at(out + slot);
             c.core = int(coreIndex);
             c.material = std::uint8_t(m);
             c.stack = std::uint8_t(stack);
@@ -103,7 +105,7 @@ void SweepCore(const SweepContext& context, ChokeDesign& d, const AdviserCore& c
                 c.outcome = n.outcome;
             }
             c.shown = IsCompleted(c.outcome) ? n.shown : ResultNumbers{};
-            keys[slot] = KeyOf(c, std::uint32_t(firstIndex + slot));
+            std::construct_at(keys + slot, KeyOf(c, std::uint32_t(firstIndex + slot)));
         }
     }
 }
@@ -137,11 +139,39 @@ void MarkFrontOfOrdered(std::size_t n, LossOf loss, VolumeOf volume, Mark mark)
     }
 }
 
+// Room for records that the sweep writes whole before it reads them. Never filled when allocated:
+// the threads that write the records touch their pages first, each its own share; kept for the
+// next sweep, which writes over them.
+template <typename T>
+class Scratch {
+    static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+
+public:
+    Scratch() = default;
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+    ~Scratch() { std::allocator<T>().deallocate(m_data, m_capacity); }
+
+    T* Room(std::size_t count)
+    {
+        if (count > m_capacity) {
+            std::allocator<T>().deallocate(m_data, m_capacity);
+            m_data = std::allocator<T>().allocate(count);
+            m_capacity = count;
+        }
+        return m_data;
+    }
+
+private:
+    T* m_data = nullptr;
+    std::size_t m_capacity = 0;
+};
+
 }  // namespace
 
 struct SweepWorkspace::Buffers {
-    std::vector<Candidate> calculated;  // in the order of the cores
-    std::vector<SortKey> keys, merged;
+    Scratch<Candidate> calculated;  // in the order of the cores
+    Scratch<SortKey> keys, merged;
 };
 
 SweepWorkspace::SweepWorkspace() : m_buffers(std::make_unique<Buffers>()) {}
@@ -156,8 +186,8 @@ bool SweepCandidates(const ChokeDesign& design, std::span<const AdviserCore> cor
     SweepWorkspace::Buffers& b = workspace.Get();
     const std::size_t perCore = CandidatesPerCore();
     const std::size_t n = cores.size() * perCore;
-    b.calculated.resize(n);
-    b.keys.resize(n);
+    Candidate* const calculated = b.calculated.Room(n);
+    SortKey* keys = b.keys.Room(n);
 
     const unsigned wanted = control.threads ? control.threads : std::max(1u, std::thread::hardware_concurrency());
     const unsigned threads = unsigned(std::clamp<std::size_t>(n / kCandidatesPerThread, 1, wanted));
@@ -172,40 +202,38 @@ bool SweepCandidates(const ChokeDesign& design, std::span<const AdviserCore> cor
             if (first >= cores.size()) return;
             const std::size_t last = std::min(first + kCoresPerBatch, cores.size());
             for (std::size_t i = first; i < last; ++i)
-                SweepCore(context, d, cores[i], i, b.calculated.data() + i * perCore, b.keys.data() + i * perCore,
-                          i * perCore);
+                SweepCore(context, d, cores[i], i, calculated + i * perCore, keys + i * perCore, i * perCore);
         }
     });
     if (stopped()) return false;
 
     // A large sweep sorts two halves at once, then merges them.
     if (threads > 1) {
-        const auto middle = b.keys.begin() + std::ptrdiff_t(n / 2);
+        SortKey* const middle = keys + n / 2;
         OnThreads(2, [&](unsigned part) {
-            if (part == 0) std::sort(b.keys.begin(), middle, Before);
-            else std::sort(middle, b.keys.end(), Before);
+            if (part == 0) std::sort(keys, middle, Before);
+            else std::sort(middle, keys + n, Before);
         });
-        b.merged.resize(n);
-        std::merge(b.keys.begin(), middle, middle, b.keys.end(), b.merged.begin(), Before);
-        std::swap(b.keys, b.merged);
+        SortKey* const merged = b.merged.Room(n);
+        std::merge(keys, middle, middle, keys + n, merged, Before);
+        keys = merged;
     } else {
-        std::sort(b.keys.begin(), b.keys.end(), Before);
+        std::sort(keys, keys + n, Before);
     }
 
     const std::size_t completed =
-        std::size_t(std::find_if(b.keys.begin(), b.keys.end(), [](const SortKey& k) { return k.stopped; }) -
-                    b.keys.begin());
+        std::size_t(std::find_if(keys, keys + n, [](const SortKey& k) { return k.stopped; }) - keys);
     MarkFrontOfOrdered(
-        completed, [&](std::size_t i) { return b.keys[i].Ptot; }, [&](std::size_t i) { return b.keys[i].Ve; },
-        [&](std::size_t i, bool onFront) { b.keys[i].pareto = onFront; });
+        completed, [&](std::size_t i) { return keys[i].Ptot; }, [&](std::size_t i) { return keys[i].Ve; },
+        [&](std::size_t i, bool onFront) { keys[i].pareto = onFront; });
 
     // The candidates into their order, the front's marks with them.
     candidates.resize(n);
     OnThreads(threads, [&](unsigned part) {
         const std::size_t first = n * part / threads, last = n * (part + 1) / threads;
         for (std::size_t i = first; i < last; ++i) {
-            candidates[i] = b.calculated[b.keys[i].index];
-            candidates[i].pareto = b.keys[i].pareto;
+            candidates[i] = calculated[keys[i].index];
+            candidates[i].pareto = keys[i].pareto;
         }
     });
     return true;

@@ -15,6 +15,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <thread>
 
 namespace {
 
@@ -205,6 +206,39 @@ QByteArray RankAsTable(std::span<const Candidate> candidates, std::span<const Ad
     return out.toUtf8();
 }
 
+namespace {
+
+// The rows for candidates 0 .. count-1 between a head and a tail, by every processor at once: each
+// part of the rows into a buffer of its own, then joined in their order into the first, which has
+// room for all. Formatting tens of thousands of rows is most of a rank's output.
+template <typename WriteRow>
+QByteArray WriteRows(const char* head, std::size_t count, qsizetype bytesPerRow, const WriteRow& writeRow,
+                     const char* tail)
+{
+    // Below this many rows a second thread costs more than it saves.
+    constexpr std::size_t kRowsPerThread = 2000;
+    const unsigned parts = unsigned(
+        std::clamp<std::size_t>(count / kRowsPerThread, 1, std::max(1u, std::thread::hardware_concurrency())));
+    std::vector<ByteWriter> written;
+    written.reserve(parts);
+    written.emplace_back(qsizetype(count) * bytesPerRow + 1024);
+    for (unsigned part = 1; part < parts; ++part) written.emplace_back(qsizetype(count / parts + 1) * bytesPerRow);
+    written[0] << head;
+    const auto write = [&](unsigned part) {
+        for (std::size_t i = count * part / parts, last = count * (part + 1) / parts; i < last; ++i)
+            writeRow(written[part], i);
+    };
+    std::vector<std::thread> others;
+    for (unsigned part = 1; part < parts; ++part) others.emplace_back(write, part);
+    write(0);
+    for (std::thread& t : others) t.join();
+    for (unsigned part = 1; part < parts; ++part) written[0] << written[part].Take();
+    written[0] << tail;
+    return written[0].Take();
+}
+
+}  // namespace
+
 // The keys of each candidate in the order a JSON document keeps them (by their letters), so that
 // the output is what a JSON library writes for the same values, without building the document.
 QByteArray RankAsJson(std::span<const Candidate> candidates, std::span<const AdviserCore> cores)
@@ -214,10 +248,9 @@ QByteArray RankAsJson(std::span<const Candidate> candidates, std::span<const Adv
     for (const AdviserCore& core : cores) coreNames.push_back(JsonString(core.name));
     std::vector<QByteArray> materialNames;
     for (const Material& m : MaterialLibrary()) materialNames.push_back(JsonString(m.name));
+    const auto& resultNames = SortedResultNames();
 
-    ByteWriter out(qsizetype(candidates.size()) * 640 + 32);
-    out << "{\"candidates\":[";
-    for (std::size_t i = 0; i < candidates.size(); ++i) {
+    return WriteRows("{\"candidates\":[", candidates.size(), 640, [&](ByteWriter& out, std::size_t i) {
         const Candidate& c = candidates[i];
         const bool completed = IsCompleted(c.outcome);
         const StackSize size = CandidateStackSize(c, cores);
@@ -235,7 +268,7 @@ QByteArray RankAsJson(std::span<const Candidate> candidates, std::span<const Adv
         const ResultTexts texts = CandidateResultTexts(c);
         const auto named = texts.Named();
         bool first = true;
-        for (const auto& [name, place] : SortedResultNames()) {
+        for (const auto& [name, place] : resultNames) {
             out << (first ? "\"" : ",\"") << name << "\":";
             out.JsonText(*named[place].second);
             first = false;
@@ -244,9 +277,7 @@ QByteArray RankAsJson(std::span<const Candidate> candidates, std::span<const Adv
         out.Integer(c.stack);
         if (!completed) out << ",\"stop\":\"" << StopName(c.outcome).toUtf8() << '"';
         out << '}';
-    }
-    out << "]}\n";
-    return out.Take();
+    }, "]}\n");
 }
 
 QByteArray RankAsCsv(std::span<const Candidate> candidates, std::span<const AdviserCore> cores)
@@ -257,11 +288,14 @@ QByteArray RankAsCsv(std::span<const Candidate> candidates, std::span<const Advi
     std::vector<QByteArray> materialNames;
     for (const Material& m : MaterialLibrary()) materialNames.push_back(CsvField(m.name).toUtf8());
 
-    ByteWriter out(qsizetype(candidates.size()) * 160 + 256);
-    out << "core,mater,stek,N,dw_mm,strands,Kfill,Jmax_A_per_mm2,Bmax_T,Lnom_uH,L0_uH,dI_A,Ipk_A,lw_m,Rw_mOhm,"
-           "Pcore_W,Pwind_W,Ptot_W,dT_C,An_mm2,Ve_cm3,OD_mm,ID_mm,H_mm,fill_warning,pareto\n";
-    for (const Candidate& c : candidates) {
-        if (!IsCompleted(c.outcome)) continue;
+    // The stopped candidates come last in the order and have no row.
+    const std::size_t completed = std::size_t(
+        std::find_if(candidates.begin(), candidates.end(), [](const Candidate& c) { return !IsCompleted(c.outcome); }) -
+        candidates.begin());
+    const char* const head = "core,mater,stek,N,dw_mm,strands,Kfill,Jmax_A_per_mm2,Bmax_T,Lnom_uH,L0_uH,dI_A,Ipk_A,lw_m,"
+                             "Rw_mOhm,Pcore_W,Pwind_W,Ptot_W,dT_C,An_mm2,Ve_cm3,OD_mm,ID_mm,H_mm,fill_warning,pareto\n";
+    return WriteRows(head, completed, 160, [&](ByteWriter& out, std::size_t i) {
+        const Candidate& c = candidates[i];
         const ResultNumbers& v = c.shown;
         const StackSize size = CandidateStackSize(c, cores);
         out << coreNames[std::size_t(c.core)] << ',' << materialNames[c.material] << ',';
@@ -277,6 +311,5 @@ QByteArray RankAsCsv(std::span<const Candidate> candidates, std::span<const Advi
         for (const double x : {c.Ve, size.OD, size.ID, size.H}) out.Fixed(x, 2) << ',';
         out << (c.outcome == RunOutcome::CompletedWithFillWarning ? '1' : '0') << ',' << (c.pareto ? '1' : '0')
             << '\n';
-    }
-    return out.Take();
+    }, "");
 }

@@ -7,6 +7,7 @@
 #include "ui/WindowPlacement.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -19,6 +20,7 @@
 #include <QSplitter>
 #include <QStyle>
 #include <QTableView>
+#include <QThreadPool>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
@@ -27,10 +29,18 @@
 #include <functional>
 #include <thread>
 
+#ifdef Q_OS_LINUX
+#include <pthread.h>
+#include <sched.h>
+#endif
+
 namespace {
 
 // The size the window asks for; a smaller screen gets less (WindowPlacement.h).
 constexpr QSize kWantedSize(980, 720);
+
+// The event that shows a finished sweep.
+const QEvent::Type kSweepDoneEvent = QEvent::Type(QEvent::registerEventType());
 
 // A sweep that ends sooner than this shows no progress sign: the sign would only flicker.
 constexpr std::chrono::milliseconds kBusySignDelay(100);
@@ -99,6 +109,17 @@ private:
     std::optional<int> m_firstLimit;
 };
 
+// The sweep's thread (and the threads it starts, which inherit this) takes its fair share of a
+// processor but never preempts the window's thread when it wakes: a key press and the paints that
+// follow it go first on a processor that both want.
+void YieldToTheWindow()
+{
+#ifdef Q_OS_LINUX
+    const sched_param parameters{};
+    pthread_setschedparam(pthread_self(), SCHED_BATCH, &parameters);
+#endif
+}
+
 // A label that takes the user to `buddy` with its mnemonic.
 QLabel* LabelFor(const QString& text, QWidget* buddy, QWidget* parent)
 {
@@ -126,7 +147,15 @@ AdviserWindow::AdviserWindow(QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Подбор сердечника"));
     m_watcher = new QFutureWatcher<void>(this);
-    connect(m_watcher, &QFutureWatcher<void>::finished, this, &AdviserWindow::SweepFinished);
+    // The sweep's results wait for the paints already due: the main window and "Графики" show a
+    // calculation's results before the adviser's table and plot take the window's thread.
+    connect(m_watcher, &QFutureWatcher<void>::finished, this, [this] {
+        QCoreApplication::postEvent(this, new QEvent(kSweepDoneEvent), Qt::LowEventPriority);
+    });
+    // A thread of the window's own for its sweeps, kept between them.
+    m_pool = new QThreadPool(this);
+    m_pool->setMaxThreadCount(1);
+    m_pool->setExpiryTimeout(-1);
     m_busyDelay = new QTimer(this);
     m_busyDelay->setSingleShot(true);
     m_busyDelay->setInterval(kBusySignDelay);
@@ -151,6 +180,13 @@ std::span<const AdviserCore> AdviserWindow::Cores() const
 }
 
 void AdviserWindow::SetBusySignDelay(std::chrono::milliseconds delay) { m_busyDelay->setInterval(delay); }
+
+bool AdviserWindow::event(QEvent* event)
+{
+    if (event->type() != kSweepDoneEvent) return QWidget::event(event);
+    SweepFinished();
+    return true;
+}
 
 void AdviserWindow::BuildWindow()
 {
@@ -347,7 +383,8 @@ void AdviserWindow::StartSweep()
     job->workspace = std::move(m_workspace);
     m_job = job;
     if (!m_busy->isVisible()) m_busyDelay->start();
-    m_watcher->setFuture(QtConcurrent::run([job] {
+    m_watcher->setFuture(QtConcurrent::run(m_pool, [job] {
+        YieldToTheWindow();
         const unsigned processors = std::max(1u, std::thread::hardware_concurrency());
         job->complete = SweepCandidates(job->design, *job->cores, job->candidates, *job->workspace,
                                         {std::max(1u, processors - 1), &job->stop});

@@ -20,6 +20,7 @@ class QProgressBar;
 class QPushButton;
 class QSpinBox;
 class QTableView;
+class QThreadPool;
 class QTimer;
 
 // The window "Подбор сердечника": every core × material × stack of the catalogue for the main
@@ -48,6 +49,9 @@ signals:
     void ApplyRequested(const QString& core, const QString& material, int stack);
     // A sweep's results are on the screen.
     void SweepShown();
+
+protected:
+    bool event(QEvent* event) override;
 
 private:
     struct SweepJob;
@@ -84,6 +88,7 @@ private:
     std::vector<Candidate> m_spare;
     std::unique_ptr<SweepWorkspace> m_workspace;
     bool m_rerun = false;  // inputs changed while a sweep ran
+    QThreadPool* m_pool = nullptr;
     QFutureWatcher<void>* m_watcher = nullptr;
     QTimer* m_busyDelay = nullptr;
 
