@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/RangeInputs.h"
 #include "analysis/WorstCase.h"
 #include "cli/ExportOptions.h"
 
@@ -23,6 +24,9 @@ struct CliOptions {
     // The analysis beside the JSON of a completed run.
     bool curves = false;                            // --curves: add the curves and the winding
     double tolerance_pct = kDefaultTolerance_pct;  // --tolerance PERCENT of the worst case
+    bool range = false;                             // --range: add the operating range's corners
+    RangeTexts rangeTexts{};                        // --set Uimp_min=… and the other range keys
+    QString firstRangeKey;                          // the first range key given, if any
 };
 
 struct CliParseResult {

@@ -132,8 +132,13 @@ int main(int argc, char** argv)
         if (IsCompleted(outcome)) {
             report.outcome = CliOutcome::Completed;
             status = kExitCompleted;
-            if (options.json) report.analysis = AnalyseDesign(*report.run, options.tolerance_pct);
+            if (options.json) report.analysis = AnalyseDesign(*report.run, {options.tolerance_pct, options.rangeTexts});
             report.curves = options.curves;
+            report.range = options.range;
+            if (options.range && report.analysis && report.analysis->figures.rangeRefusal)
+                return Fail(kExitUsage, QStringLiteral("--set ") +
+                                            RangeInputKeyMessage(*report.analysis->figures.rangeRefusal) +
+                                            QStringLiteral("\nСправка: kalvex-cli --help"));
         } else {
             report.outcome = CliOutcome::Stopped;
             Fail(kExitStopped, QStringLiteral("расчет прерван: %1").arg(collector.messages.isEmpty()

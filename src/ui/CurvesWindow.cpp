@@ -2,6 +2,7 @@
 
 #include "calc/Messages.h"
 #include "calc/NumberFormat.h"
+#include "files/CurvesSettingsFile.h"
 #include "files/FileNames.h"
 #include "plot/DesignPlots.h"
 #include "plot/PaintPlot.h"
@@ -9,6 +10,7 @@
 #include "ui/ModalWindows.h"
 #include "ui/PictureView.h"
 #include "ui/PlotView.h"
+#include "ui/RangePanel.h"
 #include "ui/WorstCasePanel.h"
 
 #include <QFileInfo>
@@ -100,7 +102,18 @@ void CurvesWindow::BuildWindow()
 
     m_worstCase = new WorstCasePanel(this);
     m_worstCase->setObjectName(QStringLiteral("worstCasePanel"));
-    connect(m_worstCase, &WorstCasePanel::ToleranceChanged, this, &CurvesWindow::RecomputeWorstCase);
+    m_range = new RangePanel(this);
+    m_range->setObjectName(QStringLiteral("rangePanel"));
+    const AnalysisSettings kept = ReadCurvesSettings();
+    m_worstCase->SetTolerance_pct(kept.tolerance_pct);
+    m_range->SetTexts(kept.range);
+    m_keptSettings = CurvesSettingsBytes(Settings());
+    connect(m_worstCase, &WorstCasePanel::ToleranceChanged, this, [this] {
+        RecomputeWorstCase();
+        KeepSettings();
+    });
+    connect(m_range, &RangePanel::TextsEdited, this, &CurvesWindow::RecomputeRange);
+    connect(m_range, &RangePanel::TextsCommitted, this, &CurvesWindow::KeepSettings);
 
     auto* splitter = new QSplitter(Qt::Horizontal, this);
     splitter->addWidget(pictures);
@@ -108,7 +121,14 @@ void CurvesWindow::BuildWindow()
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 1);
     splitter->setChildrenCollapsible(false);
-    layout->addWidget(splitter, 1);
+    // The pictures and the worst case above, the operating range across the window under them.
+    auto* rows = new QSplitter(Qt::Vertical, this);
+    rows->addWidget(splitter);
+    rows->addWidget(m_range);
+    rows->setStretchFactor(0, 3);
+    rows->setStretchFactor(1, 2);
+    rows->setChildrenCollapsible(false);
+    layout->addWidget(rows, 1);
 
     auto* buttons = new QHBoxLayout;
     auto* hint = new QLabel(QStringLiteral("Наведите мышь на график, чтобы прочесть значения; правый щелчок по рисунку "
@@ -127,9 +147,10 @@ void CurvesWindow::BuildWindow()
     buttons->addWidget(close);
     layout->addLayout(buttons);
 
-    // Room for four pictures and the table side by side, within a small laptop's screen.
+    // Room for four pictures and the table side by side and the range under them, within a small
+    // laptop's screen.
     const QRect available = screen()->availableGeometry();
-    resize(std::min(1180, available.width() * 9 / 10), std::min(720, available.height() * 9 / 10));
+    resize(std::min(1180, available.width() * 9 / 10), std::min(960, available.height() * 9 / 10));
     ShowAnalysis();
 }
 
@@ -159,10 +180,12 @@ QWidget* CurvesWindow::View(Picture picture) const
     return m_plots[std::size_t(picture)];
 }
 
+AnalysisSettings CurvesWindow::Settings() const { return {m_worstCase->Tolerance_pct(), m_range->Texts()}; }
+
 void CurvesWindow::Follow(const CalculatedDesign* run, const ChokeDesign& design)
 {
     m_design = design;
-    m_analysis = AnalyseDesign(run, design, m_worstCase->Tolerance_pct());
+    m_analysis = AnalyseDesign(run, design, Settings());
     ShowAnalysis();
 }
 
@@ -195,6 +218,7 @@ void CurvesWindow::ShowAnalysis()
         m_plots[1]->SetPlot(PlotWithoutData(PermeabilityPlot({}), nothing));
         m_plots[2]->SetPlot(PlotWithoutData(FluxDensityPlot({}), nothing));
         m_worstCase->Clear();
+        m_range->Clear();
         return;
     }
     const DesignFigures& f = m_analysis.figures;
@@ -206,8 +230,9 @@ void CurvesWindow::ShowAnalysis()
 
 void CurvesWindow::ShowWorstCase()
 {
-    if (m_analysis.status == AnalysisStatus::Ready)
-        m_worstCase->Show(m_analysis.figures.worstCase, m_analysis.run.n);
+    if (m_analysis.status != AnalysisStatus::Ready) return;
+    m_worstCase->Show(m_analysis.figures.worstCase, m_analysis.run.n);
+    m_range->Show(m_analysis.figures, m_analysis.run);
 }
 
 // A new tolerance changes the corners only: they follow from the kept numbers of the run, and the
@@ -217,7 +242,30 @@ void CurvesWindow::RecomputeWorstCase()
     if (m_analysis.status != AnalysisStatus::Ready) return;
     const CalculatedDesign& run = m_analysis.run;
     m_analysis.figures.worstCase = ComputeWorstCase(run.c, *run.material, run.core, run.n, m_worstCase->Tolerance_pct());
+    ComputeRangeFigures(m_analysis.figures, run, Settings());
     ShowWorstCase();
+}
+
+void CurvesWindow::RecomputeRange()
+{
+    if (m_analysis.status != AnalysisStatus::Ready) return;
+    ComputeRangeFigures(m_analysis.figures, m_analysis.run, Settings());
+    m_range->Show(m_analysis.figures, m_analysis.run);
+}
+
+// Written when a value is settled (a tolerance step, a box left), and only when it changed.
+void CurvesWindow::KeepSettings()
+{
+    const QByteArray bytes = CurvesSettingsBytes(Settings());
+    if (bytes == m_keptSettings) return;
+    const FileWriteResult written = WriteCurvesSettings(Settings());
+    if (!written.written) {
+        m_range->SetKeepingFault(QStringLiteral("Допуск и режимы не сохранены в файл «%1»: %2.")
+                                     .arg(kCurvesSettingsFileName, written.error));
+        return;
+    }
+    m_keptSettings = bytes;
+    m_range->SetKeepingFault(QString());
 }
 
 PaintPicture CurvesWindow::PaintOf(Picture picture) const

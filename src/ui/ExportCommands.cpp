@@ -3,10 +3,10 @@
 #include "analysis/DesignAnalysis.h"
 #include "analysis/DesignTable.h"
 #include "analysis/SpiceModel.h"
+#include "files/CurvesSettingsFile.h"
 #include "files/FileNames.h"
 #include "plot/DesignReport.h"
 #include "ui/CurvesWindow.h"
-#include "ui/WorstCasePanel.h"
 
 #include <QClipboard>
 #include <QDate>
@@ -14,12 +14,12 @@
 #include <QGuiApplication>
 #include <QLocale>
 
-// The report is of the design as the window shows it, with the tolerance the window "Графики"
-// is set to (the makers' usual 8 % while it was never opened).
+// The report is of the design as the window shows it, with the tolerance and the range the window
+// "Графики" is set to (as it kept them, while it was never opened).
 void CKalvexDlg::OnReport()
 {
-    const double tolerance = m_curves ? m_curves->WorstCaseView()->Tolerance_pct() : kDefaultTolerance_pct;
-    const DesignAnalysis analysis = AnalyseDesign(LastRun(), m_design, tolerance);
+    const AnalysisSettings settings = m_curves ? m_curves->Settings() : ReadCurvesSettings();
+    const DesignAnalysis analysis = AnalyseDesign(LastRun(), m_design, settings);
     if (analysis.status != AnalysisStatus::Ready) {
         ShowMessage(QStringLiteral("Отчет составляется по рассчитанному дросселю.\n") + analysis.why);
         return;

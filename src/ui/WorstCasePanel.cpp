@@ -101,6 +101,12 @@ WorstCasePanel::WorstCasePanel(QWidget* parent) : QWidget(parent)
 
 double WorstCasePanel::Tolerance_pct() const { return m_tolerance->value(); }
 
+void WorstCasePanel::SetTolerance_pct(double tolerance_pct)
+{
+    const QSignalBlocker blocker(m_tolerance);
+    m_tolerance->setValue(tolerance_pct);
+}
+
 void WorstCasePanel::SetHeadings(const QString& low, const QString& high)
 {
     for (const auto& [column, text] : {std::pair{int(kLow), low}, std::pair{int(kHigh), high}}) {
