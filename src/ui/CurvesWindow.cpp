@@ -20,7 +20,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
-#include <QSplitter>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -102,7 +102,7 @@ void CurvesWindow::BuildWindow()
 
     m_worstCase = new WorstCasePanel(this);
     m_worstCase->setObjectName(QStringLiteral("worstCasePanel"));
-    m_range = new RangePanel(this);
+    m_range = new RangePanel(m_worstCase, this);
     m_range->setObjectName(QStringLiteral("rangePanel"));
     const AnalysisSettings kept = ReadCurvesSettings();
     m_worstCase->SetTolerance_pct(kept.tolerance_pct);
@@ -115,20 +115,13 @@ void CurvesWindow::BuildWindow()
     connect(m_range, &RangePanel::TextsEdited, this, &CurvesWindow::RecomputeRange);
     connect(m_range, &RangePanel::TextsCommitted, this, &CurvesWindow::KeepSettings);
 
-    auto* splitter = new QSplitter(Qt::Horizontal, this);
-    splitter->addWidget(pictures);
-    splitter->addWidget(m_worstCase);
-    splitter->setStretchFactor(0, 3);
-    splitter->setStretchFactor(1, 1);
-    splitter->setChildrenCollapsible(false);
-    // The pictures and the worst case above, the operating range across the window under them.
-    auto* rows = new QSplitter(Qt::Vertical, this);
-    rows->addWidget(splitter);
-    rows->addWidget(m_range);
-    rows->setStretchFactor(0, 3);
-    rows->setStretchFactor(1, 2);
-    rows->setChildrenCollapsible(false);
-    layout->addWidget(rows, 1);
+    // The curves on one page; the tolerance's corners beside the range's boxes, over the range's
+    // table, on the other.
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("curvesTabs"));
+    m_tabs->addTab(pictures, QStringLiteral("Кривые и обмотка"));
+    m_tabs->addTab(m_range, QStringLiteral("Допуск и режимы"));
+    layout->addWidget(m_tabs, 1);
 
     auto* buttons = new QHBoxLayout;
     auto* hint = new QLabel(QStringLiteral("Наведите мышь на график, чтобы прочесть значения; правый щелчок по рисунку "
@@ -147,10 +140,10 @@ void CurvesWindow::BuildWindow()
     buttons->addWidget(close);
     layout->addLayout(buttons);
 
-    // Room for four pictures and the table side by side and the range under them, within a small
-    // laptop's screen.
+    // Room for four pictures, or for the range's table under the worst case, within a small laptop's
+    // screen.
     const QRect available = screen()->availableGeometry();
-    resize(std::min(1180, available.width() * 9 / 10), std::min(960, available.height() * 9 / 10));
+    resize(std::min(1180, available.width() * 9 / 10), std::min(760, available.height() * 9 / 10));
     ShowAnalysis();
 }
 

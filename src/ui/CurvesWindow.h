@@ -14,6 +14,7 @@ class PictureView;
 class PlotView;
 class QLabel;
 class QMenu;
+class QTabWidget;
 class RangePanel;
 class WorstCasePanel;
 
@@ -42,6 +43,7 @@ public:
     PictureView* WindingView() const { return m_winding; }
     WorstCasePanel* WorstCaseView() const { return m_worstCase; }
     RangePanel* RangeView() const { return m_range; }
+    QTabWidget* Pages() const { return m_tabs; }
     QLabel* Status() const { return m_status; }
 
     // Asks for a file name and writes the picture as it is on the screen, at its size there; a
@@ -72,6 +74,7 @@ private:
     PictureView* m_winding = nullptr;
     WorstCasePanel* m_worstCase = nullptr;
     RangePanel* m_range = nullptr;
+    QTabWidget* m_tabs = nullptr;
     QByteArray m_keptSettings;  // the settings file's bytes as last read or written
     QByteArray m_geometry;  // where the user left the window, for as long as the program runs
 };

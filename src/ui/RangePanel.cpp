@@ -7,8 +7,11 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -30,36 +33,48 @@ QString GoverningTip(RangeColumn column)
 
 }  // namespace
 
-RangePanel::RangePanel(QWidget* parent) : QWidget(parent)
+RangePanel::RangePanel(QWidget* beside, QWidget* parent) : QWidget(parent)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    auto* top = new QHBoxLayout;
+    if (beside) top->addWidget(beside, 0, Qt::AlignTop);
+    auto* side = new QVBoxLayout;
+    top->addLayout(side, 1);
+    layout->addLayout(top);
 
-    // One line of boxes: "Uimp от [ ] до [ ] В   I от [ ] до [ ] А   Tсреды [ ] °C   Tпровода доп. [ ] °C".
-    auto* boxes = new QHBoxLayout;
-    boxes->addWidget(new QLabel(QStringLiteral("Режимы работы:"), this));
-    const int boxWidth = fontMetrics().horizontalAdvance(QStringLiteral("9999.99")) + 16;
-    for (std::size_t i = 0; i < kRangeBoxes; ++i) {
-        const RangeBoxInfo& info = InfoOf(RangeBox(i));
-        // The second box of a span is captioned by its last word alone: "Uimp от [ ] до [ ]".
-        const bool second = RangeBox(i) == RangeBox::UimpMax || RangeBox(i) == RangeBox::IMax;
-        auto* caption = new QLabel(second ? info.caption.section(u' ', -1) : info.caption, this);
+    // "Uimp, В   от [ ]  до [ ]", "I, А   от [ ]  до [ ]", then one box a row for the temperatures.
+    auto* heading = new QLabel(QStringLiteral("<b>Режимы работы</b>"), this);
+    side->addWidget(heading);
+    auto* boxes = new QGridLayout;
+    const int boxWidth = fontMetrics().horizontalAdvance(QStringLiteral("99999.999")) + 16;
+    const auto addBox = [&](RangeBox which, int row, int column, const QString& caption) {
+        const RangeBoxInfo& info = InfoOf(which);
+        auto* label = new QLabel(caption, this);
         auto* box = new QLineEdit(this);
         box->setObjectName(info.key);
         box->setToolTip(info.tip);
         box->setFixedWidth(boxWidth);
-        caption->setBuddy(box);
-        caption->setToolTip(info.tip);
-        boxes->addSpacing(second ? 0 : 10);
-        boxes->addWidget(caption);
-        boxes->addWidget(box);
-        if (RangeBox(i) != RangeBox::UimpMin && RangeBox(i) != RangeBox::IMin) boxes->addWidget(new QLabel(info.unit, this));
-        m_boxes[i] = box;
+        label->setBuddy(box);
+        label->setToolTip(info.tip);
+        boxes->addWidget(label, row, column, Qt::AlignRight);
+        boxes->addWidget(box, row, column + 1);
+        m_boxes[std::size_t(which)] = box;
         connect(box, &QLineEdit::textEdited, this, &RangePanel::TextsEdited);
         connect(box, &QLineEdit::editingFinished, this, &RangePanel::TextsCommitted);
-    }
-    boxes->addStretch(1);
-    layout->addLayout(boxes);
+    };
+    boxes->addWidget(new QLabel(QStringLiteral("Амплитуда импульса Uimp, В:"), this), 0, 0);
+    addBox(RangeBox::UimpMin, 0, 1, QStringLiteral("от"));
+    addBox(RangeBox::UimpMax, 0, 3, QStringLiteral("до"));
+    boxes->addWidget(new QLabel(QStringLiteral("Ток нагрузки I, А:"), this), 1, 0);
+    addBox(RangeBox::IMin, 1, 1, QStringLiteral("от"));
+    addBox(RangeBox::IMax, 1, 3, QStringLiteral("до"));
+    boxes->addWidget(new QLabel(QStringLiteral("Температура среды Tсреды, °C:"), this), 2, 0);
+    addBox(RangeBox::Ta, 2, 1, QString());
+    boxes->addWidget(new QLabel(QStringLiteral("Допустимая температура провода Tпровода доп., °C:"), this), 3, 0);
+    addBox(RangeBox::WireRating, 3, 1, QString());
+    boxes->setColumnStretch(5, 1);
+    side->addLayout(boxes);
 
     m_warning = new QLabel(this);
     m_warning->setObjectName(QStringLiteral("rangeWarning"));
@@ -67,12 +82,18 @@ RangePanel::RangePanel(QWidget* parent) : QWidget(parent)
     m_warning->setStyleSheet(kAlarmStyle);
     m_warning->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_warning->hide();
-    layout->addWidget(m_warning);
+    side->addWidget(m_warning);
     m_keepingFault = new QLabel(this);
     m_keepingFault->setWordWrap(true);
     m_keepingFault->setStyleSheet(kAlarmStyle);
     m_keepingFault->hide();
-    layout->addWidget(m_keepingFault);
+    side->addWidget(m_keepingFault);
+    m_governing = new QLabel(this);
+    m_governing->setObjectName(QStringLiteral("rangeGoverning"));
+    m_governing->setWordWrap(true);
+    m_governing->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    side->addWidget(m_governing);
+    side->addStretch(1);
 
     m_table = new QTableWidget(kRows, int(kRangeColumns), this);
     m_table->setObjectName(QStringLiteral("rangeTable"));
@@ -82,12 +103,26 @@ RangePanel::RangePanel(QWidget* parent) : QWidget(parent)
     m_table->setWordWrap(false);
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 4);
-    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Each column as wide as its heading or its widest number, whichever is wider; the last takes the rest.
+    const QFontMetrics headingMetrics(m_table->horizontalHeader()->font());
+    int width = 0;
     for (std::size_t c = 0; c < kRangeColumns; ++c) {
-        auto* heading = new QTableWidgetItem(InfoOf(RangeColumn(c)).heading);
-        heading->setToolTip(InfoOf(RangeColumn(c)).tip);
+        const RangeColumn column = RangeColumn(c);
+        auto* heading = new QTableWidgetItem(InfoOf(column).heading);
+        heading->setToolTip(InfoOf(column).tip);
         m_table->setHorizontalHeaderItem(int(c), heading);
+        const QString widest = column == RangeColumn::Mu                                ? QStringLiteral("−30 %")
+                               : column == RangeColumn::dT || column == RangeColumn::Twinding ? QStringLiteral("999")
+                               : column == RangeColumn::Uimp || column == RangeColumn::I ||
+                                       column == RangeColumn::Lratio || column == RangeColumn::Hpeak
+                                   ? QStringLiteral("999.99")
+                                   : QStringLiteral("9999.999");
+        const int columnWidth = std::max(headingMetrics.horizontalAdvance(InfoOf(column).heading),
+                                         m_table->fontMetrics().horizontalAdvance(widest)) + 14;
+        m_table->setColumnWidth(int(c), columnWidth);
+        width += columnWidth;
     }
+    m_table->horizontalHeader()->setStretchLastSection(true);
     for (int r = 0; r < kRows; ++r) {
         m_table->setVerticalHeaderItem(r, new QTableWidgetItem(RangeRowName(r == 0 ? std::nullopt
                                                                                      : std::optional<std::size_t>(r - 1))));
@@ -99,24 +134,15 @@ RangePanel::RangePanel(QWidget* parent) : QWidget(parent)
     }
     m_table->verticalHeaderItem(0)->setToolTip(
         QStringLiteral("Амплитуда импульса и ток расчета, проницаемость номинальная, температура среды Tсреды"));
-    // Every column holds its heading and the widest of its numbers.
-    int width = m_table->verticalHeader()->sizeHint().width() + 2 * m_table->frameWidth();
-    for (std::size_t c = 0; c < kRangeColumns; ++c)
-        width += std::max(m_table->fontMetrics().horizontalAdvance(InfoOf(RangeColumn(c)).heading),
-                          m_table->fontMetrics().horizontalAdvance(QStringLiteral("9999.999"))) + 12;
-    m_table->setMinimumWidth(width);
+    // The row names are in: the whole table shows beside a vertical scroll bar, should the rows not fit.
+    m_table->setMinimumWidth(width + m_table->verticalHeader()->sizeHint().width() + 2 * m_table->frameWidth() +
+                             m_table->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_table->setMinimumHeight(m_table->horizontalHeader()->sizeHint().height() +
                               4 * m_table->verticalHeader()->defaultSectionSize());
     m_table->setMaximumHeight(m_table->horizontalHeader()->sizeHint().height() +
                               kRows * m_table->verticalHeader()->defaultSectionSize() + 2 * m_table->frameWidth());
     layout->addWidget(m_table, 1);
-
-    m_governing = new QLabel(this);
-    m_governing->setObjectName(QStringLiteral("rangeGoverning"));
-    m_governing->setWordWrap(true);
-    m_governing->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    layout->addWidget(m_governing);
 }
 
 RangeTexts RangePanel::Texts() const
@@ -173,7 +199,7 @@ void RangePanel::MarkCell(int row, RangeColumn column, const QString& tip, bool 
 void RangePanel::Show(const DesignFigures& figures, const CalculatedDesign& run)
 {
     // An empty box stands for the design's own value: say which.
-    const auto placeholder = [](double value) { return RangeValueText(value) + QStringLiteral(" (расчет)"); };
+    const auto placeholder = [](double value) { return RangeValueText(value); };
     m_boxes[std::size_t(RangeBox::UimpMin)]->setPlaceholderText(placeholder(run.c.in.Uimp));
     m_boxes[std::size_t(RangeBox::UimpMax)]->setPlaceholderText(placeholder(run.c.in.Uimp));
     m_boxes[std::size_t(RangeBox::IMin)]->setPlaceholderText(placeholder(run.c.in.Inom));

@@ -14,11 +14,12 @@ class QTableWidget;
 // The operating range of the design: the boxes of the range (pulse amplitude and load current from
 // and to, the air's and the wire's temperatures), a table of the corners with the nominal point
 // first and the governing corner of each figure marked, the governing corners in words, and the
-// refusal of a box or the warning on the winding's temperature.
+// refusal of a box or the warning on the winding's temperature. `beside`, when given, stands at the
+// left of the boxes, above the table.
 class RangePanel : public QWidget {
     Q_OBJECT
 public:
-    explicit RangePanel(QWidget* parent = nullptr);
+    explicit RangePanel(QWidget* beside = nullptr, QWidget* parent = nullptr);
 
     RangeTexts Texts() const;
     // Fills the boxes without raising TextsEdited.

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QSvgRenderer>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -104,6 +105,10 @@ TEST_F(Curves, InductanceMarkersSitAtTheRatedCurrentWithTheLnomText)
     EXPECT_EQ(line->points.front(), QPointF(0.0, line->points.front().y()));
     EXPECT_EQ(QString::number(line->points.front().y(), 'f', 3), Text(1053));  // L0
 
+    // The headless platform hands a moved cursor to the first window under it, whatever lies on top:
+    // keep the main window out of the way.
+    w.move(dialog->frameGeometry().right() + 20, dialog->y());
+    QApplication::processEvents();
     QTest::mouseMove(view, view->Mapping().ToPixel(markers->points[0]).toPoint());
     EXPECT_TRUE(view->Readout()->isVisible());
     EXPECT_TRUE(view->Readout()->text().contains(QStringLiteral("А")));
@@ -319,6 +324,13 @@ TEST_F(Curves, FailedOrCancelledSaveWritesNothing)
 // marked in its column.
 class CurvesRange : public Curves {
 protected:
+    // The window on its page of the tolerance and the range.
+    CurvesWindow& OpenRange()
+    {
+        CurvesWindow& w = Open();
+        w.Pages()->setCurrentWidget(w.RangeView());
+        return w;
+    }
     static QString RangeCell(CurvesWindow& w, int row, RangeColumn column)
     {
         return w.RangeView()->Table()->item(row, int(column))->text();
@@ -339,7 +351,7 @@ protected:
 TEST_F(CurvesRange, TableShowsTheCornersAndMarksTheGoverningOnes)
 {
     StartWorkedExample();
-    CurvesWindow& w = Open();
+    CurvesWindow& w = OpenRange();
     QTableWidget* table = w.RangeView()->Table();
     ASSERT_EQ(table->rowCount(), 13);
     EXPECT_EQ(table->verticalHeaderItem(0)->text(), QStringLiteral("Расчет"));
@@ -349,7 +361,7 @@ TEST_F(CurvesRange, TableShowsTheCornersAndMarksTheGoverningOnes)
     EXPECT_EQ(RangeCell(w, 0, RangeColumn::Ptot), Text(1108));
     EXPECT_EQ(RangeCell(w, 0, RangeColumn::Twinding), QStringLiteral("66"));  // 25 + 40.9
     EXPECT_EQ(RangeCell(w, 0, RangeColumn::PcoreDuty), QStringLiteral("1.013"));
-    EXPECT_EQ(w.RangeView()->Box(RangeBox::UimpMin)->placeholderText(), QStringLiteral("24 (расчет)"));
+    EXPECT_EQ(w.RangeView()->Box(RangeBox::UimpMin)->placeholderText(), QStringLiteral("24"));
 
     TypeRange(w, RangeBox::UimpMin, QStringLiteral("20"));
     TypeRange(w, RangeBox::UimpMax, QStringLiteral("30"));
@@ -378,12 +390,14 @@ TEST_F(CurvesRange, TableShowsTheCornersAndMarksTheGoverningOnes)
     EXPECT_TRUE(governing.contains(QStringLiteral("Наибольшая пульсация: режим 10 (Uimp 30 В, I 12 А, µ −8 %), dI 4.077 А")))
         << governing.toStdString();
     EXPECT_TRUE(governing.contains(QStringLiteral("Наименьшая индуктивность: режим 4 (Uimp 20 В, I 12 А, µ −8 %)")));
+    QApplication::processEvents();
+    if (qEnvironmentVariableIsSet("KALVEX_SHOT_RANGE")) w.grab().save(qEnvironmentVariable("KALVEX_SHOT_RANGE"));
 }
 
 TEST_F(CurvesRange, RefusedBoxIsNamedAndHotWindingWarned)
 {
     StartWorkedExample();
-    CurvesWindow& w = Open();
+    CurvesWindow& w = OpenRange();
     TypeRange(w, RangeBox::Ta, QStringLiteral("тепло"));
     EXPECT_TRUE(w.RangeView()->Warning()->isVisible());
     EXPECT_EQ(w.RangeView()->Warning()->text(), QStringLiteral("В поле «Tсреды» нужно число, а не «тепло»."));
@@ -407,7 +421,7 @@ TEST_F(CurvesRange, SettingsAreKeptInAFileOfTheirOwn)
 {
     StartWorkedExample();
     const QByteArray ini = ReadFile(QStringLiteral("Kalvex.ini"));
-    CurvesWindow& w = Open();
+    CurvesWindow& w = OpenRange();
     EXPECT_FALSE(QFile::exists(QStringLiteral("KalvexGraphs.ini")));  // nothing changed, nothing written
     TypeRange(w, RangeBox::IMax, QStringLiteral("12,5"));
     ToleranceBox(w)->setValue(5.0);
@@ -418,7 +432,7 @@ TEST_F(CurvesRange, SettingsAreKeptInAFileOfTheirOwn)
     dialog.reset();
     WriteFile(QStringLiteral("KalvexGraphs.ini"), QByteArray("[GRAPHS]\r\ntolerance=6.5\r\nTa=40\r\n"));
     Start();
-    CurvesWindow& again = Open();
+    CurvesWindow& again = OpenRange();
     EXPECT_EQ(ToleranceBox(again)->value(), 6.5);
     EXPECT_EQ(again.RangeView()->Box(RangeBox::Ta)->text(), QStringLiteral("40"));
     EXPECT_TRUE(again.RangeView()->Box(RangeBox::IMax)->text().isEmpty());
