@@ -158,13 +158,7 @@ TEST(OperatingRange, MinimumCurrentRequirementFollowsThePulse)
 // µ −30 % (8.817 A), and the winding runs hottest at 54 A and µ as made (Irms² = 54² + 6.653² / 12).
 TEST(OperatingRange, CornerBeyondTheCurveGovernsTheField)
 {
-    ChokeDesign design = WorkedExampleDesign();
-    design.mater = QStringLiteral("75u Kool Mu Magnetics");
-    design.L = QStringLiteral("5");
-    design.Inom = QStringLiteral("54");
-    design.Udc = QStringLiteral("4");
-    design.j = QStringLiteral("20");
-    const CalculatedDesign d = Calculate(design);
+    const CalculatedDesign d = Calculate(KoolMu75NearTheCurvesEnd());
     ASSERT_TRUE(d.Completed());
     const OperatingRange r = RangeOf(d, Inputs(24, 24, 50, 54, 25, 30));
     // The pulse is the design's at both ends: corners 6 to 11 repeat 0 to 5.
