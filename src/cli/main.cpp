@@ -93,6 +93,10 @@ int main(int argc, char** argv)
         Print(stdout, CliHelpText().toUtf8());
         return kExitCompleted;
     }
+    if (options.version) {
+        Print(stdout, QByteArrayLiteral("kalvex-cli " KALVEX_VERSION "\n"));
+        return kExitCompleted;
+    }
 
     ChokeDesign design;
     if (!options.designFile.isEmpty()) {
