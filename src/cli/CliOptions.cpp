@@ -69,6 +69,7 @@ QString CheckAnalysisOptions(const CliOptions& options, bool toleranceGiven)
     if (!options.firstRangeKey.isEmpty() && !options.range)
         return QStringLiteral("ключ %1 действует только вместе с --range").arg(options.firstRangeKey);
     if (options.range && !options.rank && !options.json) return QStringLiteral("--range действует только вместе с --json или --rank");
+    if (options.rangeKeyGiven && !options.rank) return QStringLiteral("--range=Ptot и --range=dT действуют только с --rank");
     if (!options.curves && !toleranceGiven) return {};
     const QString option = options.curves ? QStringLiteral("--curves") : QStringLiteral("--tolerance");
     if (options.rank && (options.curves || !options.range)) return QStringLiteral("%1 не действует с --rank").arg(option);
@@ -131,8 +132,20 @@ CliParseResult ParseCliArguments(const QStringList& arguments)
             }
         } else if (arg == QStringLiteral("--curves")) {
             options.curves = true;
-        } else if (arg == QStringLiteral("--range")) {
+        } else if (is(QStringLiteral("--range"))) {
             options.range = true;
+            if (arg != QStringLiteral("--range")) {
+                const QString key = arg.mid(QStringLiteral("--range=").size());
+                options.rangeKeyGiven = true;
+                if (key == QStringLiteral("Ptot")) {
+                    options.rangeKey = RankKey::WorstCornerPtot;
+                } else if (key == QStringLiteral("dT")) {
+                    options.rangeKey = RankKey::HottestCornerRise;
+                } else {
+                    result.error = QStringLiteral("после --range= нужно Ptot или dT, получено «%1»").arg(key);
+                    return result;
+                }
+            }
         } else if (is(QStringLiteral("--tolerance"))) {
             QString value;
             valueOf(QStringLiteral("--tolerance"), value);  // none: the empty text is refused below
@@ -163,7 +176,8 @@ QString CliHelpText()
         "Использование: kalvex-cli [--catalogue FILE] [--set KEY=VALUE]...\n"
         "                          [--json [--curves] [--tolerance PERCENT] [--range] | --csv]\n"
         "                          [--spice FILE [--dialect ngspice|ltspice]] [DESIGN_FILE]\n"
-        "               kalvex-cli --rank [--json | --csv] [--catalogue FILE] [--set KEY=VALUE]... [DESIGN_FILE]\n"
+        "               kalvex-cli --rank [--range[=Ptot|dT] [--tolerance PERCENT]] [--json | --csv]\n"
+        "                          [--catalogue FILE] [--set KEY=VALUE]... [DESIGN_FILE]\n"
         "\n"
         "Расчет дросселя на кольце из распыленного материала без окна программы, так же, как\n"
         "кнопка «Рассчитать!»: для сценариев и машин без дисплея.\n"
@@ -200,7 +214,12 @@ QString CliHelpText()
         "                     и пакетом из 1, 2 и 3 колец при тех же электрических данных (core, mater\n"
         "                     и stek не важны) и вывести рассчитанные варианты по возрастанию полных\n"
         "                     потерь, затем объема; «*» - фронт Парето (нет варианта с меньшими и\n"
-        "                     потерями, и объемом)\n") +
+        "                     потерями, и объемом)\n"
+        "  --rank --range[=Ptot|dT]  упорядочить по режимам работы (см. --range; ключи Uimp_min, Uimp_max,\n"
+        "                     I_min, I_max, Ta, T_wire и --tolerance): по полным потерям худшего режима\n"
+        "                     (Ptot, по умолчанию) или по перегреву самого горячего режима (dT); варианты,\n"
+        "                     у которых поле в каком-либо режиме выходит за кривую материала, - после\n"
+        "                     остальных; фронт Парето - по-прежнему по полным потерям расчета и объему\n") +
            ExportOptionsHelp() +
            QStringLiteral(
         "  -h, --help         эта справка\n"
@@ -215,6 +234,8 @@ QString CliHelpText()
         "         \"fill_warning\", \"pareto\", \"results\": {...}, \"core_figures\": {\"An\", \"Ve\", \"OD\",\n"
         "         \"ID\", \"H\"}}, ...]}: все варианты, сначала рассчитанные; stop - \"field\", \"window\",\n"
         "         \"input\", \"range\" или \"material\".\n"
+        "         С --range у рассчитанных также \"range\": {\"Ptot_worst\", \"dT_hottest\",\n"
+        "         \"corner_stopped\"}; в --csv столбцы Ptot_worst_W, dT_hottest_C, corner_stopped.\n"
         "  --json: {\"outcome\": \"completed\" | \"stopped\" | \"no-core\", \"design\": {...},\n"
         "         \"core\": {...}, \"results\": {...}, \"messages\": [...]}; флаги в design - числа.\n"
         "         После выполненного расчета также \"worst_case\": {\"tolerance\": 8, \"low\": {...},\n"

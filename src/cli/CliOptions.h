@@ -1,5 +1,6 @@
 #pragma once
 
+#include "advise/CoreSweep.h"
 #include "analysis/RangeInputs.h"
 #include "analysis/WorstCase.h"
 #include "cli/ExportOptions.h"
@@ -26,6 +27,8 @@ struct CliOptions {
     bool curves = false;                            // --curves: add the curves and the winding
     double tolerance_pct = kDefaultTolerance_pct;  // --tolerance PERCENT of the worst case
     bool range = false;                             // --range: add the operating range's corners
+    RankKey rangeKey = RankKey::WorstCornerPtot;    // --rank --range[=Ptot|dT]: what the range ranks by
+    bool rangeKeyGiven = false;                     // --range=… rather than --range
     RangeTexts rangeTexts{};                        // --set Uimp_min=… and the other range keys
     QString firstRangeKey;                          // the first range key given, if any
 };

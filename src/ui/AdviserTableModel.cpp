@@ -12,8 +12,15 @@
 namespace {
 
 const char16_t* const kHeadings[AdviserTableModel::kColumnCount] = {
-    u"Сердечник", u"Материал", u"Колец", u"Ptot, Вт", u"dT, °C", u"Ve, см³", u"Pcore, Вт",
-    u"Pwind, Вт", u"N",        u"Провод, мм", u"Kfill", u"Bmax, Тл", u"Lnom",  u"Размер пакета, мм"};
+    u"Сердечник", u"Материал", u"Колец",      u"Ptot, Вт", u"dT, °C",   u"Ptot макс, Вт", u"dT макс, °C",
+    u"Ve, см³",   u"Pcore, Вт", u"Pwind, Вт", u"N",        u"Провод, мм", u"Kfill",        u"Bmax, Тл",
+    u"Lnom",      u"Размер пакета, мм"};
+
+// A figure over the range, marked "!" when a corner stopped: it is then of the corners that completed.
+QString RangeText(const Candidate& c, double value, int decimals)
+{
+    return FormatFixed(value, decimals) + (c.range.cornerStopped ? QStringLiteral("!") : QString());
+}
 
 const QString& MaterialName(const Candidate& c) { return MaterialLibrary()[std::size_t(c.material)].name; }
 
@@ -50,6 +57,8 @@ QString AdviserTableModel::Text(const Candidate& c, int column) const
     case kMaterial: return MaterialName(c);
     case kStack: return QString::number(c.stack);
     case kVolume: return FormatFixed(c.Ve, 2);
+    case kWorstPtot: return RangeText(c, c.range.worstPtot, 3);
+    case kHottestRise: return RangeText(c, c.range.hottestRise, 0);
     case kSize: {
         const StackSize s = CandidateStackSize(c, m_cores);
         return FormatFixed(s.OD, 1) + u'×' + FormatFixed(s.ID, 1) + u'×' + FormatFixed(s.H, 1);
@@ -93,6 +102,8 @@ double AdviserTableModel::SortKey(const Candidate& c, int column) const
     case kPwind: return v.Pwind;
     case kPtot: return v.Ptot;
     case kRise: return v.dT;
+    case kWorstPtot: return c.range.worstPtot;
+    case kHottestRise: return c.range.hottestRise;
     case kVolume: return c.Ve;
     case kSize: return CandidateStackSize(c, m_cores).OD;
     default: break;
@@ -123,6 +134,8 @@ QVariant AdviserTableModel::data(const QModelIndex& index, int role) const
     case Qt::ToolTipRole:
         if (pareto) return QStringLiteral("На фронте Парето: среди показанных нет варианта, у которого и потери, и объем меньше");
         if (c.outcome == RunOutcome::CompletedWithFillWarning) return QStringLiteral("Коэффициент заполнения окна больше 0,4");
+        if ((index.column() == kWorstPtot || index.column() == kHottestRise) && c.range.cornerStopped)
+            return QStringLiteral("В каком-либо режиме поле выходит за кривую материала");
         return {};
     default: break;
     }

@@ -246,19 +246,18 @@ void CurvesWindow::RecomputeRange()
     m_range->Show(m_analysis.figures, m_analysis.run);
 }
 
-// Written when a value is settled (a tolerance step, a box left), and only when it changed.
+// Written when a value is settled (a tolerance step, a box left), and only when it changed; the
+// window's followers hear of it whether or not the file could take it.
 void CurvesWindow::KeepSettings()
 {
     const QByteArray bytes = CurvesSettingsBytes(Settings());
     if (bytes == m_keptSettings) return;
     const FileWriteResult written = WriteCurvesSettings(Settings());
-    if (!written.written) {
-        m_range->SetKeepingFault(QStringLiteral("Допуск и режимы не сохранены в файл «%1»: %2.")
-                                     .arg(kCurvesSettingsFileName, written.error));
-        return;
-    }
-    m_keptSettings = bytes;
-    m_range->SetKeepingFault(QString());
+    if (written.written) m_keptSettings = bytes;
+    m_range->SetKeepingFault(written.written ? QString()
+                                             : QStringLiteral("Допуск и режимы не сохранены в файл «%1»: %2.")
+                                                   .arg(kCurvesSettingsFileName, written.error));
+    emit SettingsChanged();
 }
 
 PaintPicture CurvesWindow::PaintOf(Picture picture) const

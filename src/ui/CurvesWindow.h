@@ -46,6 +46,11 @@ public:
     QTabWidget* Pages() const { return m_tabs; }
     QLabel* Status() const { return m_status; }
 
+signals:
+    // The user settled a new tolerance or range.
+    void SettingsChanged();
+
+public:
     // Asks for a file name and writes the picture as it is on the screen, at its size there; a
     // failure is reported in a message box.
     void SavePicture(Picture picture, Format format);

@@ -3,7 +3,6 @@
 #include "analysis/DesignAnalysis.h"
 #include "analysis/DesignTable.h"
 #include "analysis/SpiceModel.h"
-#include "files/CurvesSettingsFile.h"
 #include "files/FileNames.h"
 #include "plot/DesignReport.h"
 #include "ui/CurvesWindow.h"
@@ -18,8 +17,7 @@
 // "Графики" is set to (as it kept them, while it was never opened).
 void CKalvexDlg::OnReport()
 {
-    const AnalysisSettings settings = m_curves ? m_curves->Settings() : ReadCurvesSettings();
-    const DesignAnalysis analysis = AnalyseDesign(LastRun(), m_design, settings);
+    const DesignAnalysis analysis = AnalyseDesign(LastRun(), m_design, CurvesSettings());
     if (analysis.status != AnalysisStatus::Ready) {
         ShowMessage(QStringLiteral("Отчет составляется по рассчитанному дросселю.\n") + analysis.why);
         return;

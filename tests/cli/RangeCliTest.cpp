@@ -2,6 +2,8 @@
 
 #include <QJsonArray>
 
+#include <tuple>
+
 #include <string>
 
 namespace {
@@ -16,6 +18,11 @@ QStringList Sets(std::initializer_list<const char*> sets)
 QStringList WorkedRange(const QStringList& more)
 {
     return kWorkedArguments + QStringList{QStringLiteral("--json"), QStringLiteral("--range")} + more;
+}
+
+QStringList RankRange(const QString& range, const QStringList& more)
+{
+    return QStringList{QStringLiteral("--rank"), QStringLiteral("--catalogue"), kWorkedCatalogue, range} + more;
 }
 
 // The worked example from 20 to 30 V and from 5 to 12 A at ±8 % in 40 °C air, worked apart from
@@ -120,7 +127,66 @@ INSTANTIATE_TEST_SUITE_P(
         RangeUsageCase{"RangeWithoutJson", kWorkedArguments + QStringList{QStringLiteral("--range")}, "--range"},
         RangeUsageCase{"NotANumber", WorkedRange(Sets({"Ta=warm"})), "Ta: нужно число, а не «warm»"},
         RangeUsageCase{"TurnedRound", WorkedRange(Sets({"I_min=12", "I_max=5"})), "I_max: нужно число не меньше 12 (I_min)"},
-        RangeUsageCase{"AirTooHot", WorkedRange(Sets({"Ta=86"})), "Ta: нужно число от -40 до 85"}),
+        RangeUsageCase{"AirTooHot", WorkedRange(Sets({"Ta=86"})), "Ta: нужно число от -40 до 85"},
+        RangeUsageCase{"RankKeyUnknown", RankRange(QStringLiteral("--range=hot"), {}), "Ptot или dT"},
+        RangeUsageCase{"RankKeyWithoutRank", kWorkedArguments + QStringList{QStringLiteral("--json"), QStringLiteral("--range=dT")},
+                       "только с --rank"},
+        RangeUsageCase{"RankRangeRefused", RankRange(QStringLiteral("--range"), Sets({"Ta=warm"})),
+                       "Ta: нужно число, а не «warm»"},
+        RangeUsageCase{"RankToleranceWithoutRange",
+                       RankRange(QStringLiteral("--tolerance=5"), {}), "--tolerance не действует с --rank"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Ranked by the worst corner's loss over 24 to 30 V and 10 to 12 A at ±8 % in 40 °C air: the worked
+// example's worst corner, 30 V, 12 A and µ −8 %, loses 3.275743 W and warms by 58.49 K, worked apart
+// from the program.
+TEST(KalvexCliRange, RankByTheWorstCornersLoss)
+{
+    const CliRun run = RunCli(RankRange(QStringLiteral("--range"),
+                                        QStringList{QStringLiteral("--json")} + Sets({"Uimp_max=30", "I_max=12", "Ta=40"})));
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QJsonArray candidates = Json(run).value(QStringLiteral("candidates")).toArray();
+    double previous = 0;
+    bool previousStopped = false;
+    int checked = 0;
+    for (const QJsonValue& v : candidates) {
+        const QJsonObject c = v.toObject();
+        if (c.value(QStringLiteral("outcome")).toString() != QStringLiteral("completed")) {
+            EXPECT_FALSE(c.contains(QStringLiteral("range")));
+            continue;
+        }
+        const QJsonObject range = c.value(QStringLiteral("range")).toObject();
+        const double worst = range.value(QStringLiteral("Ptot_worst")).toDouble();
+        const bool stopped = range.value(QStringLiteral("corner_stopped")).toBool();
+        EXPECT_TRUE(std::tie(previousStopped, previous) <= std::tie(stopped, worst)) << checked;
+        previous = worst;
+        previousStopped = stopped;
+        if (c.value(QStringLiteral("core")).toString().startsWith(QStringLiteral("Worked")) &&
+            c.value(QStringLiteral("mater")).toString() == QStringLiteral("-26 желтый-белый MicroMetals") &&
+            c.value(QStringLiteral("stek")).toInt() == 1) {
+            EXPECT_NEAR(worst, 3.275743, 1e-6);
+            EXPECT_NEAR(range.value(QStringLiteral("dT_hottest")).toDouble(), 58.49193, 1e-5);
+            EXPECT_FALSE(stopped);
+            ++checked;
+        }
+    }
+    EXPECT_EQ(checked, 1);
+}
+
+TEST(KalvexCliRange, RankByTheHottestCornerAsCsv)
+{
+    const CliRun run = RunCli(RankRange(QStringLiteral("--range=dT"), {QStringLiteral("--csv")}));
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QStringList lines = QString::fromUtf8(run.out).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_GT(lines.size(), 2);
+    EXPECT_TRUE(lines.front().endsWith(QStringLiteral(",pareto,Ptot_worst_W,dT_hottest_C,corner_stopped")));
+    std::pair<int, int> previous{0, 0};
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QStringList fields = lines[i].split(u',');
+        const std::pair<int, int> key{fields.back().toInt(), fields[fields.size() - 2].toInt()};
+        EXPECT_LE(previous, key) << lines[i].toStdString();
+        previous = key;
+    }
+}
 
 }  // namespace

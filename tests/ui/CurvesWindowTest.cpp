@@ -197,6 +197,7 @@ TEST_F(Curves, ToleranceBeyondTheBoxTakesItsLimitAndSaysSo)
 {
     StartWorkedExample();
     CurvesWindow& w = Open();
+    w.Pages()->setCurrentWidget(w.RangeView());  // the page of the tolerance
     QDoubleSpinBox* box = ToleranceBox(w);
     auto* hint = w.findChild<QLabel*>(QStringLiteral("toleranceHint"));
     ASSERT_NE(hint, nullptr);
