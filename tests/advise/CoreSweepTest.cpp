@@ -42,6 +42,18 @@ CoreCatalogue FixtureCatalogue(QTemporaryDir& folder)
     return catalogue;
 }
 
+// The design with the candidate's core, material and stack chosen as the main window takes them.
+ChokeDesign DesignOf(const Candidate& c, const ChokeDesign& design, const CoreCatalogue& catalogue,
+                     std::span<const AdviserCore> cores)
+{
+    ChokeDesign d = design;
+    d.core = cores[std::size_t(c.core)].name;
+    TakeCoreValues(d, ReadCoreEntry(catalogue, d.core));
+    d.mater = MaterialLibrary()[std::size_t(c.material)].name;
+    d.stek = QString::number(c.stack);
+    return d;
+}
+
 // Every result text and unit label, named, for a readable comparison.
 QStringList TextsOf(const ResultTexts& r)
 {
@@ -72,11 +84,7 @@ TEST_P(SweepMatchesTheRun, CandidateByCandidate)
     ASSERT_EQ(candidates.size(), 6u * MaterialLibrary().size() * 3);
 
     for (const Candidate& c : candidates) {
-        ChokeDesign d = design;
-        d.core = cores[std::size_t(c.core)].name;
-        TakeCoreValues(d, ReadCoreEntry(catalogue, d.core));
-        d.mater = MaterialLibrary()[std::size_t(c.material)].name;
-        d.stek = QString::number(c.stack);
+        ChokeDesign d = DesignOf(c, design, catalogue, cores);
         RunRecorder recorder;
         const RunOutcome outcome = RunCalculation(d, recorder).outcome;
         const std::string where = (d.core + u' ' + d.mater + u' ' + d.stek).toStdString();
@@ -343,11 +351,7 @@ TEST(CoreSweep, RangeFiguresAreThoseOfEachCandidatesDesign)
         const Candidate& c = candidates[i];
         if (!IsCompleted(c.outcome)) continue;
         ++completed;
-        ChokeDesign d = design;
-        d.core = cores[std::size_t(c.core)].name;
-        TakeCoreValues(d, ReadCoreEntry(catalogue, d.core));
-        d.mater = MaterialLibrary()[std::size_t(c.material)].name;
-        d.stek = QString::number(c.stack);
+        ChokeDesign d = DesignOf(c, design, catalogue, cores);
         RunRecorder recorder;
         const CalculatedDesign run = RunCalculation(d, recorder);
         const OperatingRange r =
