@@ -47,7 +47,7 @@ void BM_AnalyseWithNewTolerance(benchmark::State& state)
     const double tolerances[] = {7.0, 8.0, 9.0};  // six scaled materials, more than are kept
     std::size_t next = 0;
     for (auto _ : state) {
-        const DesignAnalysis a = AnalyseDesign(run, tolerances[next]);
+        const DesignAnalysis a = AnalyseDesign(run, {tolerances[next]});
         next = (next + 1) % 3;
         benchmark::DoNotOptimize(a.figures.worstCase.low.shown.Lnom);
     }
@@ -80,3 +80,17 @@ void BM_DesignFigures(benchmark::State& state)
 BENCHMARK(BM_DesignFigures)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// The twelve corners of the operating range with the duty-cycle core loss, as the window
+// "Графики" computes them after a calculation or a change of a range box: 20 to 30 V, 5 to 12 A,
+// ±8 %, 40 °C.
+void BM_OperatingRange(benchmark::State& state)
+{
+    const CalculatedDesign run = Calculated(int(state.range(0)));
+    const RangeInputs inputs{20, 30, 5, 12, 40, kDefaultWireRating_C, kDefaultTolerance_pct};
+    for (auto _ : state) {
+        const OperatingRange r = ComputeOperatingRange(run.c, *run.material, run.core, run.n, inputs);
+        benchmark::DoNotOptimize(r.corners[9].PcoreDuty_W);
+    }
+}
+BENCHMARK(BM_OperatingRange)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

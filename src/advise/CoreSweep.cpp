@@ -1,5 +1,6 @@
 #include "advise/CoreSweep.h"
 
+#include "analysis/OperatingRange.h"
 #include "calc/CoreGeometry.h"
 #include "calc/InputCheck.h"
 #include "calc/MaterialLibrary.h"
@@ -21,18 +22,18 @@ constexpr std::size_t kCandidatesPerThread = 400;
 constexpr std::size_t kCoresPerBatch = 4;
 
 // What the order compares, in a small record per candidate: sorting these moves far less than
-// sorting the candidates. A stopped candidate's loss and volume stay 0.
+// sorting the candidates. A stopped candidate's key and volume stay 0.
 struct SortKey {
-    double Ptot = 0, Ve = 0;
+    double rank = 0, Ve = 0;  // rank: the total loss, or the range's figure the ranking takes
     std::uint32_t core = 0, index = 0;
     std::uint8_t materialRank = 0, stack = 0;
-    bool stopped = false, pareto = false;
+    bool stopped = false, cornerStopped = false, pareto = false;
 };
 
 bool Before(const SortKey& a, const SortKey& b)
 {
-    return std::tie(a.stopped, a.Ptot, a.Ve, a.core, a.materialRank, a.stack) <
-           std::tie(b.stopped, b.Ptot, b.Ve, b.core, b.materialRank, b.stack);
+    return std::tie(a.stopped, a.cornerStopped, a.rank, a.Ve, a.core, a.materialRank, a.stack) <
+           std::tie(b.stopped, b.cornerStopped, b.rank, b.Ve, b.core, b.materialRank, b.stack);
 }
 
 // Each library material's place in the order of the names, so that the order never compares texts.
@@ -58,25 +59,59 @@ struct SweepContext {
     InputNumbers in{};
     DesignCase designCase{};
     std::vector<const Material*> materials;
+    RankKey key = RankKey::Ptot;  // the total loss too when the range is refused
+    RangeInputs range{};
 };
 
-SweepContext MakeContext(const ChokeDesign& design)
+SweepContext MakeContext(const ChokeDesign& design, const Ranking& ranking)
 {
-    SweepContext context{design, {}, {}, {}};
+    SweepContext context{design, {}, {}, {}, RankKey::Ptot, {}};
     context.in = ReadInputNumbers(context.design);
     context.designCase = DesignCaseOf(context.design, context.in);
     for (const Material& m : MaterialLibrary()) context.materials.push_back(FindMaterial(m.name));
+    if (ranking.key != RankKey::Ptot) {
+        const RangeReading reading = ReadRangeInputs(ranking.range, context.designCase, ranking.tolerance_pct);
+        if (!reading.error) {
+            context.key = ranking.key;
+            context.range = reading.inputs;
+        }
+    }
     return context;
 }
 
 std::size_t CandidatesPerCore() { return MaterialLibrary().size() * kMaxStack; }
 
-// The candidate's key in the default order; `index` is its place among the calculated candidates.
-SortKey KeyOf(const Candidate& c, std::uint32_t index)
+// The candidate's key in the order; `index` is its place among the calculated candidates.
+SortKey KeyOf(const Candidate& c, std::uint32_t index, RankKey key)
 {
     const bool stopped = !IsCompleted(c.outcome);
-    return {stopped ? 0.0 : c.shown.Ptot, stopped ? 0.0 : c.Ve, std::uint32_t(c.core), index,
-            MaterialRanks()[c.material], c.stack, stopped, false};
+    const double rank = key == RankKey::WorstCornerPtot     ? c.range.worstPtot
+                        : key == RankKey::HottestCornerRise ? c.range.hottestRise
+                                                            : c.shown.Ptot;
+    return {stopped ? 0.0 : rank,
+            stopped ? 0.0 : c.Ve,
+            std::uint32_t(c.core),
+            index,
+            MaterialRanks()[c.material],
+            c.stack,
+            stopped,
+            !stopped && key != RankKey::Ptot && c.range.cornerStopped,
+            false};
+}
+
+// The worst corner's loss and the hottest corner's rise of a completed design.
+CandidateRange RangeFiguresOf(const OperatingRange& r)
+{
+    CandidateRange figures;
+    for (const RangeCorner& corner : r.corners) {
+        if (!CornerCompleted(corner)) {
+            figures.cornerStopped = true;
+            continue;
+        }
+        figures.worstPtot = std::max(figures.worstPtot, corner.shown.Ptot);
+    }
+    if (r.governing.temperature) figures.hottestRise = r.corners[*r.governing.temperature].shown.dT;
+    return figures;
 }
 
 // Every candidate of one core and its sort key, into their places. `d` is the worker's own copy
@@ -105,7 +140,11 @@ void SweepCore(const SweepContext& context, ChokeDesign& d, const AdviserCore& c
                 c.outcome = n.outcome;
             }
             c.shown = IsCompleted(c.outcome) ? n.shown : ResultNumbers{};
-            std::construct_at(keys + slot, KeyOf(c, std::uint32_t(firstIndex + slot)));
+            c.range = context.key != RankKey::Ptot && IsCompleted(c.outcome)
+                          ? RangeFiguresOf(ComputeOperatingRange(context.designCase, *context.materials[m],
+                                                                 d.coreValue, n, context.range))
+                          : CandidateRange{};
+            std::construct_at(keys + slot, KeyOf(c, std::uint32_t(firstIndex + slot), context.key));
         }
     }
 }
@@ -179,10 +218,17 @@ SweepWorkspace::~SweepWorkspace() = default;
 SweepWorkspace::SweepWorkspace(SweepWorkspace&&) noexcept = default;
 SweepWorkspace& SweepWorkspace::operator=(SweepWorkspace&&) noexcept = default;
 
-bool SweepCandidates(const ChokeDesign& design, std::span<const AdviserCore> cores, std::vector<Candidate>& candidates,
-                     SweepWorkspace& workspace, const SweepControl& control)
+RangeReading RangeOfRanking(const ChokeDesign& design, const Ranking& ranking)
 {
-    const SweepContext context = MakeContext(design);
+    ChokeDesign d = design;
+    const InputNumbers in = ReadInputNumbers(d);
+    return ReadRangeInputs(ranking.range, DesignCaseOf(d, in), ranking.tolerance_pct);
+}
+
+bool SweepCandidates(const ChokeDesign& design, std::span<const AdviserCore> cores, std::vector<Candidate>& candidates,
+                     SweepWorkspace& workspace, const SweepControl& control, const Ranking& ranking)
+{
+    const SweepContext context = MakeContext(design, ranking);
     SweepWorkspace::Buffers& b = workspace.Get();
     const std::size_t perCore = CandidatesPerCore();
     const std::size_t n = cores.size() * perCore;
@@ -221,11 +267,14 @@ bool SweepCandidates(const ChokeDesign& design, std::span<const AdviserCore> cor
         std::sort(keys, keys + n, Before);
     }
 
+    // The front of total loss against volume; the keys are in that order only when ranked by the loss.
+    const bool byLoss = context.key == RankKey::Ptot;
     const std::size_t completed =
         std::size_t(std::find_if(keys, keys + n, [](const SortKey& k) { return k.stopped; }) - keys);
-    MarkFrontOfOrdered(
-        completed, [&](std::size_t i) { return keys[i].Ptot; }, [&](std::size_t i) { return keys[i].Ve; },
-        [&](std::size_t i, bool onFront) { keys[i].pareto = onFront; });
+    if (byLoss)
+        MarkFrontOfOrdered(
+            completed, [&](std::size_t i) { return keys[i].rank; }, [&](std::size_t i) { return keys[i].Ve; },
+            [&](std::size_t i, bool onFront) { keys[i].pareto = onFront; });
 
     // The candidates into their order, the front's marks with them.
     candidates.resize(n);
@@ -236,35 +285,30 @@ bool SweepCandidates(const ChokeDesign& design, std::span<const AdviserCore> cor
             candidates[i].pareto = keys[i].pareto;
         }
     });
+    if (!byLoss) MarkParetoFront(candidates);
     return true;
 }
 
-std::vector<Candidate> SweepCandidates(const ChokeDesign& design, std::span<const AdviserCore> cores)
+std::vector<Candidate> SweepCandidates(const ChokeDesign& design, std::span<const AdviserCore> cores,
+                                       const Ranking& ranking)
 {
     std::vector<Candidate> candidates;
     SweepWorkspace workspace;
-    SweepCandidates(design, cores, candidates, workspace);
+    SweepCandidates(design, cores, candidates, workspace, {}, ranking);
     return candidates;
 }
 
-void OrderCandidates(std::vector<Candidate>& candidates)
+void OrderCandidates(std::vector<Candidate>& candidates, RankKey key)
 {
     std::vector<SortKey> keys;
     keys.reserve(candidates.size());
-    for (std::size_t i = 0; i < candidates.size(); ++i) keys.push_back(KeyOf(candidates[i], std::uint32_t(i)));
+    for (std::size_t i = 0; i < candidates.size(); ++i) keys.push_back(KeyOf(candidates[i], std::uint32_t(i), key));
     std::sort(keys.begin(), keys.end(), Before);
-    const std::size_t completed =
-        std::size_t(std::find_if(keys.begin(), keys.end(), [](const SortKey& k) { return k.stopped; }) - keys.begin());
-    MarkFrontOfOrdered(
-        completed, [&](std::size_t i) { return keys[i].Ptot; }, [&](std::size_t i) { return keys[i].Ve; },
-        [&](std::size_t i, bool onFront) { keys[i].pareto = onFront; });
     std::vector<Candidate> ordered;
     ordered.reserve(candidates.size());
-    for (const SortKey& k : keys) {
-        ordered.push_back(candidates[k.index]);
-        ordered.back().pareto = k.pareto;
-    }
+    for (const SortKey& k : keys) ordered.push_back(candidates[k.index]);
     candidates = std::move(ordered);
+    MarkParetoFront(candidates);
 }
 
 void MarkParetoFront(std::vector<Candidate>& candidates)
@@ -283,9 +327,22 @@ void MarkParetoFront(std::vector<Candidate>& candidates)
         [&](std::size_t i, bool onFront) { completed[i]->pareto = onFront; });
 }
 
-std::vector<bool> ParetoFrontAmong(std::span<const Candidate> candidates, std::span<const int> shown)
+std::vector<bool> ParetoFrontAmong(std::span<const Candidate> candidates, std::span<const int> shownInAnyOrder)
 {
     std::vector<bool> onFront(candidates.size(), false);
+    // The walk takes the candidates by total loss, then volume: the order of a sweep by the loss is
+    // that already; another ranking's is put into it.
+    const auto byLoss = [&](int a, int b) {
+        const Candidate &x = candidates[std::size_t(a)], &y = candidates[std::size_t(b)];
+        return std::tie(x.shown.Ptot, x.Ve) < std::tie(y.shown.Ptot, y.Ve);
+    };
+    std::vector<int> sorted;
+    std::span<const int> shown = shownInAnyOrder;
+    if (!std::is_sorted(shown.begin(), shown.end(), byLoss)) {
+        sorted.assign(shown.begin(), shown.end());
+        std::stable_sort(sorted.begin(), sorted.end(), byLoss);
+        shown = sorted;
+    }
     const auto at = [&](std::size_t i) -> const Candidate& { return candidates[std::size_t(shown[i])]; };
     MarkFrontOfOrdered(
         shown.size(), [&](std::size_t i) { return at(i).shown.Ptot; }, [&](std::size_t i) { return at(i).Ve; },

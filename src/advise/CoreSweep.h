@@ -1,6 +1,7 @@
 #pragma once
 
 #include "advise/AdviserCores.h"
+#include "analysis/RangeInputs.h"
 #include "calc/DesignNumbers.h"
 
 #include <QString>
@@ -11,10 +12,28 @@
 #include <span>
 #include <vector>
 
+// What the adviser ranks the completed candidates by: the design's own total loss, or over the
+// operating range the total loss of the worst corner or the rise of the corner with the hottest winding.
+enum class RankKey : std::uint8_t { Ptot, WorstCornerPtot, HottestCornerRise };
+
+struct Ranking {
+    RankKey key = RankKey::Ptot;
+    RangeTexts range{};  // the operating range as typed, for the range's keys
+    double tolerance_pct = kDefaultTolerance_pct;
+};
+
+// A completed candidate over the operating range, when the ranking takes the range.
+struct CandidateRange {
+    double worstPtot = 0;        // the highest total loss of the corners, W
+    double hottestRise = 0;      // the rise of the corner with the hottest winding, K
+    bool cornerStopped = false;  // a corner stopped (its field leaves the curve): the worst of all
+};
+
 // One core × material × stack of the adviser's sweep: numbers only, formatted when shown. Tens of
 // thousands of them are written, sorted and read on every sweep, so every byte counts.
 struct Candidate {
     ResultNumbers shown{};      // the results when completed
+    CandidateRange range{};     // over the operating range, when the ranking takes it
     double Ve = 0;              // core volume of the stack, cm³
     int core = 0;               // index into the sweep's cores
     std::uint8_t material = 0;  // index into MaterialLibrary()
@@ -50,27 +69,33 @@ struct SweepControl {
     const std::atomic<bool>* stop = nullptr;
 };
 
+// The operating range a ranking takes for the design's electrical inputs, or the box it refuses.
+RangeReading RangeOfRanking(const ChokeDesign& design, const Ranking& ranking);
+
 // Runs the numbers-only calculation of the design's electrical inputs (everything but its core,
 // material and stack) for every core × material of the library × stack of 1 to 3, marks the Pareto
-// front of total loss against volume and sorts: completed first by total loss, volume, core, material
-// name and stack, then the stopped ones by core, material and stack. The result goes into
-// `candidates`, whose storage is reused. Returns false when the stop flag ended it early; the
-// candidates are then unusable.
+// front of total loss against volume and sorts: completed first by the ranking's key (the total loss,
+// or with the range's keys those with no stopped corner first), then volume, core, material name and
+// stack, then the stopped ones by core, material and stack. A range the ranking refuses
+// (RangeOfRanking) ranks by the total loss. The result goes into `candidates`, whose storage is
+// reused. Returns false when the stop flag ended it early; the candidates are then unusable.
 bool SweepCandidates(const ChokeDesign& design, std::span<const AdviserCore> cores, std::vector<Candidate>& candidates,
-                     SweepWorkspace& workspace, const SweepControl& control = {});
+                     SweepWorkspace& workspace, const SweepControl& control = {}, const Ranking& ranking = {});
 
 // The same in fresh storage, on every processor.
-std::vector<Candidate> SweepCandidates(const ChokeDesign& design, std::span<const AdviserCore> cores);
+std::vector<Candidate> SweepCandidates(const ChokeDesign& design, std::span<const AdviserCore> cores,
+                                       const Ranking& ranking = {});
 
-// Puts candidates into the default order of a sweep and marks their front, as a sweep does.
-void OrderCandidates(std::vector<Candidate>& candidates);
+// Puts candidates into the order of a sweep by the key and marks their front, as a sweep does; the
+// range's keys take the candidates' range figures as they are.
+void OrderCandidates(std::vector<Candidate>& candidates, RankKey key = RankKey::Ptot);
 
 // Marks the completed candidates that no other completed candidate dominates: one with a total loss
 // and a volume lower than or equal to its own, one of them strictly lower.
 void MarkParetoFront(std::vector<Candidate>& candidates);
 
-// The front among the candidates `shown` alone (indices of completed candidates, in the default
-// order), as a filter leaves them: one flag per candidate of `candidates`, set for those on it.
+// The front among the candidates `shown` alone (indices of completed candidates, in any order), as a
+// filter leaves them: one flag per candidate of `candidates`, set for those on it.
 std::vector<bool> ParetoFrontAmong(std::span<const Candidate> candidates, std::span<const int> shown);
 
 // The result texts exactly as the main window shows them for this candidate; empty when it stopped.

@@ -8,12 +8,26 @@ const QString kResultsOutOfDate =
 
 }  // namespace
 
-DesignFigures ComputeDesignFigures(const CalculatedDesign& run, double tolerance_pct)
+DesignFigures ComputeDesignFigures(const CalculatedDesign& run, const AnalysisSettings& settings)
 {
     const Material& material = *run.material;
-    return {ComputeInductanceFigure(run.c, material, run.core, run.n), ComputePermeabilityFigure(material, run.n),
-            ComputeFluxDensityFigure(material, run.n), ComputeWindingLayout(run.n, run.core),
-            ComputeWorstCase(run.c, material, run.core, run.n, tolerance_pct)};
+    DesignFigures f{ComputeInductanceFigure(run.c, material, run.core, run.n),
+                    ComputePermeabilityFigure(material, run.n),
+                    ComputeFluxDensityFigure(material, run.n),
+                    ComputeWindingLayout(run.n, run.core),
+                    ComputeWorstCase(run.c, material, run.core, run.n, settings.tolerance_pct),
+                    DutyCycleCoreLoss_W(run),
+                    std::nullopt,
+                    {}};
+    ComputeRangeFigures(f, run, settings);
+    return f;
+}
+
+void ComputeRangeFigures(DesignFigures& f, const CalculatedDesign& run, const AnalysisSettings& settings)
+{
+    const RangeReading reading = ReadRangeInputs(settings.range, run.c, settings.tolerance_pct);
+    f.rangeRefusal = reading.error;
+    f.range = reading.error ? OperatingRange{} : ComputeOperatingRange(run.c, *run.material, run.core, run.n, reading.inputs);
 }
 
 std::optional<QString> OutOfDateReason(const CalculatedDesign* run, const ChokeDesign& design)
@@ -23,17 +37,17 @@ std::optional<QString> OutOfDateReason(const CalculatedDesign* run, const ChokeD
     return std::nullopt;
 }
 
-DesignAnalysis AnalyseDesign(const CalculatedDesign* run, const ChokeDesign& design, double tolerance_pct)
+DesignAnalysis AnalyseDesign(const CalculatedDesign* run, const ChokeDesign& design, const AnalysisSettings& settings)
 {
     if (const std::optional<QString> reason = OutOfDateReason(run, design)) {
         DesignAnalysis a;
         a.why = *reason;
         return a;
     }
-    return AnalyseDesign(*run, tolerance_pct);
+    return AnalyseDesign(*run, settings);
 }
 
-DesignAnalysis AnalyseDesign(const CalculatedDesign& run, double tolerance_pct)
+DesignAnalysis AnalyseDesign(const CalculatedDesign& run, const AnalysisSettings& settings)
 {
     DesignAnalysis a;
     a.run = run;
@@ -43,6 +57,6 @@ DesignAnalysis AnalyseDesign(const CalculatedDesign& run, double tolerance_pct)
         return a;
     }
     a.status = AnalysisStatus::Ready;
-    a.figures = ComputeDesignFigures(run, tolerance_pct);
+    a.figures = ComputeDesignFigures(run, settings);
     return a;
 }

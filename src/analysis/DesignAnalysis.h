@@ -1,9 +1,12 @@
 #pragma once
 
 // Everything the curves window and the command line show beside the results of one design:
-// L(I), µ(H), B(H), the winding layout and the worst case, as plain numbers (no window toolkit).
+// L(I), µ(H), B(H), the winding layout, the worst case and the operating range, as plain numbers
+// (no window toolkit).
 
 #include "analysis/DesignCurves.h"
+#include "analysis/OperatingRange.h"
+#include "analysis/RangeInputs.h"
 #include "analysis/WindingLayout.h"
 #include "analysis/WorstCase.h"
 #include "calc/CalculatedDesign.h"
@@ -12,6 +15,13 @@
 
 #include <optional>
 
+// What the analysis takes beyond the design: the permeability tolerance of the worst case and of
+// the range's corners, in percent from 0 to kMaxTolerance_pct, and the operating range as typed.
+struct AnalysisSettings {
+    double tolerance_pct = kDefaultTolerance_pct;
+    RangeTexts range{};  // empty texts: the design's pulse and rated current, 25 °C, 155 °C
+};
+
 // The figures of a completed design.
 struct DesignFigures {
     InductanceFigure inductance;
@@ -19,10 +29,16 @@ struct DesignFigures {
     FluxDensityFigure fluxDensity;
     WindingLayout winding;
     WorstCase worstCase;
+    double PcoreDuty_W = 0;  // the design's core loss of its triangular flux
+    std::optional<RangeInputError> rangeRefusal;  // a range box that cannot be taken
+    OperatingRange range;                         // set when no box is refused
 };
 
 // All figures of a completed run.
-DesignFigures ComputeDesignFigures(const CalculatedDesign& run, double tolerance_pct = kDefaultTolerance_pct);
+DesignFigures ComputeDesignFigures(const CalculatedDesign& run, const AnalysisSettings& settings = {});
+
+// The operating range of a completed run from the range as typed, or the box it refuses.
+void ComputeRangeFigures(DesignFigures& figures, const CalculatedDesign& run, const AnalysisSettings& settings);
 
 enum class AnalysisStatus {
     Ready,          // the figures belong to the results the design shows
@@ -42,10 +58,9 @@ struct DesignAnalysis {
 std::optional<QString> OutOfDateReason(const CalculatedDesign* run, const ChokeDesign& design);
 
 // The figures of a kept run, from the numbers it computed; `design` is the design as it stands now,
-// whose inputs must be the run's for the figures to be ready. Tolerance in percent, 0 to
-// kMaxTolerance_pct.
+// whose inputs must be the run's for the figures to be ready.
 DesignAnalysis AnalyseDesign(const CalculatedDesign* run, const ChokeDesign& design,
-                             double tolerance_pct = kDefaultTolerance_pct);
+                             const AnalysisSettings& settings = {});
 
 // The same for a run that has just been made, whose inputs are the design's by construction.
-DesignAnalysis AnalyseDesign(const CalculatedDesign& run, double tolerance_pct = kDefaultTolerance_pct);
+DesignAnalysis AnalyseDesign(const CalculatedDesign& run, const AnalysisSettings& settings = {});

@@ -4,14 +4,6 @@
 
 namespace {
 
-// The same material with its permeability, and so its whole B(H) curve, scaled.
-Material ScaledMaterial(const Material& material, double factor)
-{
-    Material scaled = material;
-    scaled.mui *= factor;
-    return scaled;
-}
-
 WorstCaseCorner ComputeCorner(const DesignCase& c, const Material& scaled, const CoreNumbers& core,
                               const DesignNumbers& nominal, double factor)
 {
@@ -31,21 +23,28 @@ WorstCaseCorner ComputeCorner(const DesignCase& c, const Material& scaled, const
     return corner;
 }
 
-double ClampTolerance(double tolerance_pct)
+}  // namespace
+
+bool IsToleranceInRange(double tolerance_pct) { return tolerance_pct >= 0.0 && tolerance_pct <= kMaxTolerance_pct; }
+
+double ToleranceWithinRange(double tolerance_pct)
 {
     if (!(tolerance_pct > 0.0)) return 0.0;  // a non-number too
     return tolerance_pct < kMaxTolerance_pct ? tolerance_pct : kMaxTolerance_pct;
 }
 
-}  // namespace
-
-bool IsToleranceInRange(double tolerance_pct) { return tolerance_pct >= 0.0 && tolerance_pct <= kMaxTolerance_pct; }
+Material ScaledMaterial(const Material& material, double factor)
+{
+    Material scaled = material;
+    scaled.mui *= factor;
+    return scaled;
+}
 
 WorstCase ComputeWorstCase(const DesignCase& c, const Material& material, const CoreNumbers& core,
                            const DesignNumbers& n, double tolerance_pct)
 {
     WorstCase w;
-    w.tolerance_pct = ClampTolerance(tolerance_pct);
+    w.tolerance_pct = ToleranceWithinRange(tolerance_pct);
     const double t = w.tolerance_pct / 100.0;
     const Material lowMaterial = ScaledMaterial(material, 1.0 - t);
     w.low = ComputeCorner(c, lowMaterial, core, n, 1.0 - t);

@@ -12,6 +12,12 @@ inline constexpr double kMaxTolerance_pct = 30.0;
 // True for a tolerance the worst case takes: from 0 to kMaxTolerance_pct, both included.
 bool IsToleranceInRange(double tolerance_pct);
 
+// The tolerance the worst case takes for any number: the nearest end of that range (0 for a non-number).
+double ToleranceWithinRange(double tolerance_pct);
+
+// The same material with its permeability, and so its whole B(H) curve, scaled by `factor`.
+Material ScaledMaterial(const Material& material, double factor);
+
 // The built design at one end of the permeability tolerance: the same turns, strands and wire on a
 // material whose whole permeability curve is scaled by `factor`, evaluated by the rules of the
 // normal run from the rated values onward.

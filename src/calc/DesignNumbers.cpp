@@ -34,11 +34,17 @@ DesignCase DesignCaseOf(const ChokeDesign& d, const InputNumbers& in)
     return {in, d.another != 0, d.us_Imin != 0, d.use_D != 0};
 }
 
+OperatingInputs OperatingInputsOf(const DesignCase& c)
+{
+    const InputNumbers& in = c.in;
+    return {c.otherApplication, c.useMinCurrent, in.L, in.Uimp, in.Udc, in.Inom, in.Imin, in.F};
+}
+
 DesignNumbers ComputeDesignNumbers(const DesignCase& c, const Material& material, const CoreNumbers& core)
 {
     DesignNumbers n;
     const InputNumbers& in = c.in;
-    n.op = ComputeOperatingPoint({c.otherApplication, c.useMinCurrent, in.L, in.Uimp, in.Udc, in.Inom, in.Imin, in.F});
+    n.op = ComputeOperatingPoint(OperatingInputsOf(c));
     if (c.useMinCurrent && !(n.op.L > 0)) {
         n.outcome = RunOutcome::StoppedByInput;
         return n;
@@ -54,7 +60,7 @@ DesignNumbers ComputeDesignNumbers(const DesignCase& c, const Material& material
 }
 
 void CompleteDesignNumbers(DesignNumbers& n, const DesignCase& c, const Material& material, const CoreNumbers& core,
-                           const WireChoice* fixedWire)
+                           const WireChoice* fixedWire, double ambient_C)
 {
     const InputNumbers& in = c.in;
     const auto rated = ComputeRatedValues(material, {core.AeStack, core.le}, n.op, n.turns, in.Inom, in.F);
@@ -87,7 +93,7 @@ void CompleteDesignNumbers(DesignNumbers& n, const DesignCase& c, const Material
 
     n.losses = ComputeLosses({n.passes, n.wire.strands, n.wire.Sstrand, n.currents.Irms, n.rated.Pv, core.OD, core.ID,
                               core.H, core.Ve},
-                             n.layers);
+                             n.layers, ambient_C);
     n.shown = {n.rated.Lnom,    n.rated.L0,       n.turns.mue,     n.turns.AL,     n.rated.Bmax,
                n.rated.dI,      n.rated.Ipk,      n.wire.dw,       n.copper.Kfill, n.copper.Jmax,
                n.losses.lw,     n.losses.Rw,      n.losses.Pcore,  n.losses.Pwind, n.losses.Ptot,

@@ -35,6 +35,9 @@ struct DesignCase {
 
 DesignCase DesignCaseOf(const ChokeDesign& design, const InputNumbers& in);
 
+// What the operating point takes of the requirement.
+OperatingInputs OperatingInputsOf(const DesignCase& c);
+
 // Every number a completed design shows.
 struct ResultNumbers {
     double Lnom, L0, mue, AL, Bmax, dI, Ipk, dw, Kfill, Jmax, lw, Rw, Pcore, Pwind, Ptot, dT;
@@ -63,9 +66,10 @@ struct DesignNumbers {
 DesignNumbers ComputeDesignNumbers(const DesignCase& c, const Material& material, const CoreNumbers& core);
 
 // The same from known turns onward: the rated values, the currents, the wire (chosen by the rules,
-// or `fixedWire` as it is), the layers and the losses. n.op and n.turns must be set.
+// or `fixedWire` as it is), the layers and the losses with the choke in air at `ambient_C`.
+// n.op and n.turns must be set.
 void CompleteDesignNumbers(DesignNumbers& n, const DesignCase& c, const Material& material, const CoreNumbers& core,
-                           const WireChoice* fixedWire = nullptr);
+                           const WireChoice* fixedWire = nullptr, double ambient_C = kAmbient_C);
 
 // The result texts of a completed design, with the formats and unit labels the window shows.
 ResultTexts FormatResultTexts(const ResultNumbers& v);

@@ -4,7 +4,9 @@
 
 #include <cmath>
 
-LossResult ComputeLosses(const LossInputs& in, const LayerModel& layers)
+double CoreLoss_W(double Pv_mWpcm3, double Ve_cm3) { return Pv_mWpcm3 * Ve_cm3 / 1000.0; }
+
+LossResult ComputeLosses(const LossInputs& in, const LayerModel& layers, double ambient_C)
 {
     LossResult r{};
     const double p = layers.dpitch;
@@ -29,10 +31,10 @@ LossResult ComputeLosses(const LossInputs& in, const LayerModel& layers)
     r.Hout = in.H_mm + 2.0 * r.Awind / (kPi * in.OD_mm);
     r.Ssurf = kPi * (r.Dout * r.Hout + r.Dout * r.Dout / 2.0) / 100.0;  // mantle and both faces, cm²
 
-    r.Pcore = in.Pv_mWpcm3 * in.Ve_cm3 / 1000.0;
+    r.Pcore = CoreLoss_W(in.Pv_mWpcm3, in.Ve_cm3);
     r.dT = 0.0;
     for (int pass = 0; pass < 5; ++pass) {
-        const double copperTemp_C = r.dT + kAmbient_C;
+        const double copperTemp_C = r.dT + ambient_C;
         r.Rw = kCopperResistivity20 * r.lw * (1.0 + kCopperTempCoefficient * (copperTemp_C - 20.0)) / in.Sstrand_mm2 /
                in.strands;
         r.Pwind = r.Rw * in.Irms_A * in.Irms_A;

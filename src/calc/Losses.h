@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/Constants.h"
 #include "calc/WindingDesign.h"
 
 // What the losses need of the design.
@@ -26,6 +27,10 @@ struct LossResult {
     double dT;     // temperature rise, °C
 };
 
+// Core loss of a loss density over the core's volume, W (mW/cm³ · cm³).
+double CoreLoss_W(double Pv_mWpcm3, double Ve_cm3);
+
 // Wire length from the layers the passes fill, the outer size of the wound choke, and resistance,
-// losses and temperature rise settled over five passes. The layers must have room for all passes.
-LossResult ComputeLosses(const LossInputs& in, const LayerModel& layers);
+// losses and temperature rise settled over five passes, the copper at the ambient temperature plus
+// the rise. The layers must have room for all passes.
+LossResult ComputeLosses(const LossInputs& in, const LayerModel& layers, double ambient_C = kAmbient_C);

@@ -94,18 +94,19 @@ std::shared_ptr<const BHTable> MaterialBHTable(const Material& material)
         return tables[std::size_t(&material - library.data())];
 
     // A material of its own, such as a library material with its permeability scaled to either end
-    // of a tolerance: built on demand, the last few kept for the next look-ups on this thread, so
-    // that a design looked at again after each calculation builds neither end anew.
+    // of a tolerance: built on demand, the last ones kept for the next look-ups on this thread, so
+    // that a design looked at again after each calculation builds neither end anew, and a sweep
+    // over every material of the library at both ends of one tolerance builds each end once.
     struct Built {
         std::array<double, kCurvePoints> muFrac;
         double mui;
         std::shared_ptr<const BHTable> table;
     };
-    constexpr std::size_t kKept = 4;
+    constexpr std::size_t kKept = 32;
     thread_local std::array<std::optional<Built>, kKept> kept;
     thread_local std::size_t oldest = 0;
     for (const std::optional<Built>& b : kept)
-        if (b && b->muFrac == material.muFrac && b->mui == material.mui) return b->table;
+        if (b && b->mui == material.mui && b->muFrac == material.muFrac) return b->table;
     std::optional<Built>& slot = kept[oldest];
     oldest = (oldest + 1) % kKept;
     slot.emplace(Built{material.muFrac, material.mui,

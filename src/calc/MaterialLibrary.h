@@ -42,7 +42,7 @@ double CoreLossDensity(const Material& material, double B_T, double F_kHz);
 
 // The B(H) curve of a material: the trapezoid integral of mu0·mui·fraction(H) in 100 A/m steps.
 // Built once per library material; the table depends on nothing else. Any other material (a copy
-// with its permeability scaled) gets its table built when asked, and a few are kept for the next
-// look-ups on the same thread. The table is shared and never changes: it stays valid for as long as
+// with its permeability scaled) gets its table built when asked, and the last 32 are kept for the
+// next look-ups on the same thread. The table is shared and never changes: it stays valid for as long as
 // its holder keeps it, whatever other look-ups come in between.
 std::shared_ptr<const BHTable> MaterialBHTable(const Material& material);

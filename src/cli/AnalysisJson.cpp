@@ -1,5 +1,6 @@
 #include "cli/AnalysisJson.h"
 
+#include "analysis/OperatingRangeTexts.h"
 #include "calc/StopMessages.h"
 
 #include <QJsonArray>
@@ -54,13 +55,61 @@ QJsonObject WorstCaseJson(const WorstCase& w)
     return json;
 }
 
+// One operating point in W, A, µH, T, K and °C; a corner that stopped has its place and its stop only.
+QJsonObject RangeCornerJson(const RangeCorner& c)
+{
+    QJsonObject json{{QStringLiteral("Uimp"), c.Uimp_V}, {QStringLiteral("I"), c.I_A}, {QStringLiteral("mu_scale"), c.muScale}};
+    if (!CornerCompleted(c)) {
+        json.insert(QStringLiteral("stop"), StopKey(c.outcome));
+        return json;
+    }
+    const ResultNumbers& v = c.shown;
+    for (const auto& [key, value] : std::initializer_list<std::pair<const char*, double>>{
+             {"duty", c.duty},       {"L_uH", v.Lnom},          {"L_required_uH", c.Lrequired_uH},
+             {"dI", v.dI},           {"Ipk", v.Ipk},            {"Bmax", v.Bmax},
+             {"H_peak_pct", c.Hpeak_pct}, {"Pcore", v.Pcore},   {"Pcore_duty", c.PcoreDuty_W},
+             {"Pwind", v.Pwind},     {"Ptot", v.Ptot},          {"dT", v.dT},
+             {"T_winding", c.Twinding_C}})
+        json.insert(QString::fromLatin1(key), value);
+    return json;
+}
+
+QJsonValue IndexJson(const std::optional<std::size_t>& index)
+{
+    return index ? QJsonValue(qint64(*index)) : QJsonValue(QJsonValue::Null);
+}
+
 }  // namespace
 
-void AddAnalysisJson(QJsonObject& root, const DesignAnalysis& analysis, bool curves)
+QJsonObject RangeJson(const OperatingRange& range)
+{
+    const RangeInputs& in = range.inputs;
+    QJsonObject inputs{{QStringLiteral("Uimp_min"), in.Uimp_min_V}, {QStringLiteral("Uimp_max"), in.Uimp_max_V},
+                       {QStringLiteral("I_min"), in.I_min_A},       {QStringLiteral("I_max"), in.I_max_A},
+                       {QStringLiteral("Ta"), in.Ta_C},             {QStringLiteral("T_wire"), in.wireRating_C},
+                       {QStringLiteral("tolerance"), in.tolerance_pct}};
+    QJsonArray corners;
+    for (const RangeCorner& c : range.corners) corners.append(RangeCornerJson(c));
+    const GoverningCorners& g = range.governing;
+    QJsonObject json{{QStringLiteral("inputs"), inputs},
+                     {QStringLiteral("nominal"), RangeCornerJson(range.nominal)},
+                     {QStringLiteral("corners"), corners},
+                     {QStringLiteral("governing"), QJsonObject{{QStringLiteral("field"), IndexJson(g.field)},
+                                                               {QStringLiteral("ripple"), IndexJson(g.ripple)},
+                                                               {QStringLiteral("inductance"), IndexJson(g.inductance)},
+                                                               {QStringLiteral("temperature"), IndexJson(g.temperature)}}},
+                     {QStringLiteral("overheated"), Overheated(range)}};
+    if (Overheated(range)) json.insert(QStringLiteral("warning"), OverheatText(range));
+    return json;
+}
+
+void AddAnalysisJson(QJsonObject& root, const DesignAnalysis& analysis, bool curves, bool range)
 {
     if (analysis.status != AnalysisStatus::Ready) return;
     const DesignFigures& f = analysis.figures;
+    root.insert(QStringLiteral("Pcore_duty"), f.PcoreDuty_W);
     root.insert(QStringLiteral("worst_case"), WorstCaseJson(f.worstCase));
+    if (range && !f.rangeRefusal) root.insert(QStringLiteral("range"), RangeJson(f.range));
     if (!curves) return;
     root.insert(QStringLiteral("curves"), QJsonObject{{QStringLiteral("inductance"), CurveJson(f.inductance.curve)},
                                                       {QStringLiteral("permeability"), CurveJson(f.permeability.curve)},

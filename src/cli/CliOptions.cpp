@@ -13,6 +13,21 @@ bool IsWholeNumber(const QString& text)
     return pattern.match(text).hasMatch();
 }
 
+// The box of a range key ("Uimp_min"), if it is one.
+std::optional<RangeBox> RangeBoxOfKey(const QString& key)
+{
+    for (std::size_t i = 0; i < kRangeBoxes; ++i)
+        if (InfoOf(RangeBox(i)).key == key) return RangeBox(i);
+    return std::nullopt;
+}
+
+QStringList RangeKeys()
+{
+    QStringList keys;
+    for (std::size_t i = 0; i < kRangeBoxes; ++i) keys << InfoOf(RangeBox(i)).key;
+    return keys;
+}
+
 // Checks one --set argument and adds it to the options; an error text when it is not valid.
 QString AddSet(CliOptions& options, const QString& argument)
 {
@@ -20,8 +35,14 @@ QString AddSet(CliOptions& options, const QString& argument)
     if (equals <= 0) return QStringLiteral("--set ожидает KEY=VALUE, получено «%1»").arg(argument);
     const QString key = argument.left(equals);
     const QString value = argument.mid(equals + 1);
+    if (const std::optional<RangeBox> box = RangeBoxOfKey(key)) {
+        TextOf(options.rangeTexts, *box) = value;
+        if (options.firstRangeKey.isEmpty()) options.firstRangeKey = key;
+        return {};
+    }
     if (!DesignFileKeys().contains(key)) {
-        return QStringLiteral("неизвестный ключ «%1»; допустимы: %2").arg(key, DesignFileKeys().join(QStringLiteral(", ")));
+        return QStringLiteral("неизвестный ключ «%1»; допустимы: %2, а с --range также %3")
+            .arg(key, DesignFileKeys().join(QStringLiteral(", ")), RangeKeys().join(QStringLiteral(", ")));
     }
     if (IsDesignFlagKey(key) && !IsWholeNumber(value))
         return QStringLiteral("значение ключа %1 должно быть целым числом, получено «%2»").arg(key, value);
@@ -42,13 +63,17 @@ QString SetTolerance(CliOptions& options, QString value)
     return {};
 }
 
-// The analysis options only add to the JSON report of one calculation.
+// The analysis options only add to the JSON report of one calculation; the range also ranks.
 QString CheckAnalysisOptions(const CliOptions& options, bool toleranceGiven)
 {
+    if (!options.firstRangeKey.isEmpty() && !options.range)
+        return QStringLiteral("ключ %1 действует только вместе с --range").arg(options.firstRangeKey);
+    if (options.range && !options.rank && !options.json) return QStringLiteral("--range действует только вместе с --json или --rank");
+    if (options.rangeKeyGiven && !options.rank) return QStringLiteral("--range=Ptot и --range=dT действуют только с --rank");
     if (!options.curves && !toleranceGiven) return {};
     const QString option = options.curves ? QStringLiteral("--curves") : QStringLiteral("--tolerance");
-    if (options.rank) return QStringLiteral("%1 не действует с --rank").arg(option);
-    if (!options.json) return QStringLiteral("%1 действует только вместе с --json").arg(option);
+    if (options.rank && (options.curves || !options.range)) return QStringLiteral("%1 не действует с --rank").arg(option);
+    if (!options.rank && !options.json) return QStringLiteral("%1 действует только вместе с --json").arg(option);
     return {};
 }
 
@@ -107,6 +132,20 @@ CliParseResult ParseCliArguments(const QStringList& arguments)
             }
         } else if (arg == QStringLiteral("--curves")) {
             options.curves = true;
+        } else if (is(QStringLiteral("--range"))) {
+            options.range = true;
+            if (arg != QStringLiteral("--range")) {
+                const QString key = arg.mid(QStringLiteral("--range=").size());
+                options.rangeKeyGiven = true;
+                if (key == QStringLiteral("Ptot")) {
+                    options.rangeKey = RankKey::WorstCornerPtot;
+                } else if (key == QStringLiteral("dT")) {
+                    options.rangeKey = RankKey::HottestCornerRise;
+                } else {
+                    result.error = QStringLiteral("после --range= нужно Ptot или dT, получено «%1»").arg(key);
+                    return result;
+                }
+            }
         } else if (is(QStringLiteral("--tolerance"))) {
             QString value;
             valueOf(QStringLiteral("--tolerance"), value);  // none: the empty text is refused below
@@ -135,9 +174,10 @@ QString CliHelpText()
 {
     return QStringLiteral(
         "Использование: kalvex-cli [--catalogue FILE] [--set KEY=VALUE]...\n"
-        "                          [--json [--curves] [--tolerance PERCENT] | --csv]\n"
+        "                          [--json [--curves] [--tolerance PERCENT] [--range] | --csv]\n"
         "                          [--spice FILE [--dialect ngspice|ltspice]] [DESIGN_FILE]\n"
-        "               kalvex-cli --rank [--json | --csv] [--catalogue FILE] [--set KEY=VALUE]... [DESIGN_FILE]\n"
+        "               kalvex-cli --rank [--range[=Ptot|dT] [--tolerance PERCENT]] [--json | --csv]\n"
+        "                          [--catalogue FILE] [--set KEY=VALUE]... [DESIGN_FILE]\n"
         "\n"
         "Расчет дросселя на кольце из распыленного материала без окна программы, так же, как\n"
         "кнопка «Рассчитать!»: для сценариев и машин без дисплея.\n"
@@ -164,11 +204,22 @@ QString CliHelpText()
         "  --curves           (с --json) добавить кривые L(I), µ(H), B(H) с отметками и слои обмотки\n"
         "  --tolerance PERCENT  (с --json) допуск проницаемости сердечника для наихудшего случая,\n"
         "                     от 0 до 30 %, по умолчанию 8\n"
+        "  --range            (с --json) добавить режимы работы: та же обмотка при амплитуде импульса\n"
+        "                     от Uimp_min до Uimp_max, токе нагрузки от I_min до I_max и проницаемости,\n"
+        "                     умноженной на (1 - t), 1 и (1 + t), в воздухе при температуре Ta; задаются\n"
+        "                     --set Uimp_min=В, Uimp_max=В, I_min=А, I_max=А (по умолчанию Uimp и Inom\n"
+        "                     расчета), Ta=°C (температура среды от -40 до 85, по умолчанию 25),\n"
+        "                     T_wire=°C (допустимая температура провода от 100 до 250, по умолчанию 155)\n"
         "  --rank             подбор сердечника: рассчитать каждый сердечник базы с каждым материалом\n"
         "                     и пакетом из 1, 2 и 3 колец при тех же электрических данных (core, mater\n"
         "                     и stek не важны) и вывести рассчитанные варианты по возрастанию полных\n"
         "                     потерь, затем объема; «*» - фронт Парето (нет варианта с меньшими и\n"
-        "                     потерями, и объемом)\n") +
+        "                     потерями, и объемом)\n"
+        "  --rank --range[=Ptot|dT]  упорядочить по режимам работы (см. --range; ключи Uimp_min, Uimp_max,\n"
+        "                     I_min, I_max, Ta, T_wire и --tolerance): по полным потерям худшего режима\n"
+        "                     (Ptot, по умолчанию) или по перегреву самого горячего режима (dT); варианты,\n"
+        "                     у которых поле в каком-либо режиме выходит за кривую материала, - после\n"
+        "                     остальных; фронт Парето - по-прежнему по полным потерям расчета и объему\n") +
            ExportOptionsHelp() +
            QStringLiteral(
         "  -h, --help         эта справка\n"
@@ -183,6 +234,8 @@ QString CliHelpText()
         "         \"fill_warning\", \"pareto\", \"results\": {...}, \"core_figures\": {\"An\", \"Ve\", \"OD\",\n"
         "         \"ID\", \"H\"}}, ...]}: все варианты, сначала рассчитанные; stop - \"field\", \"window\",\n"
         "         \"input\", \"range\" или \"material\".\n"
+        "         С --range у рассчитанных также \"range\": {\"Ptot_worst\", \"dT_hottest\",\n"
+        "         \"corner_stopped\"}; в --csv столбцы Ptot_worst_W, dT_hottest_C, corner_stopped.\n"
         "  --json: {\"outcome\": \"completed\" | \"stopped\" | \"no-core\", \"design\": {...},\n"
         "         \"core\": {...}, \"results\": {...}, \"messages\": [...]}; флаги в design - числа.\n"
         "         После выполненного расчета также \"worst_case\": {\"tolerance\": 8, \"low\": {...},\n"
@@ -196,6 +249,17 @@ QString CliHelpText()
         "         начальной), \"flux_density\" (А/м, Тл)}, каждая {\"points\": [[x, y], ...],\n"
         "         \"markers\": [{\"name\", \"x\", \"y\"}, ...]}, и \"winding\": {\"layers\":\n"
         "         [{\"passes\", \"capacity\"}, ...]} от края окна к центру.\n"
+        "         Также \"Pcore_duty\": потери в сердечнике (Вт) при треугольной индукции, нарастающей\n"
+        "         долю D периода (iGSE), рядом с Pcore по формуле материала (синусоидальная индукция).\n"
+        "         С --range: \"range\": {\"inputs\": {\"Uimp_min\", \"Uimp_max\", \"I_min\", \"I_max\",\n"
+        "         \"Ta\", \"T_wire\", \"tolerance\"}, \"nominal\": {...}, \"corners\": [{\"Uimp\", \"I\",\n"
+        "         \"mu_scale\", \"stop\"?, \"duty\", \"L_uH\", \"L_required_uH\", \"dI\", \"Ipk\", \"Bmax\",\n"
+        "         \"H_peak_pct\", \"Pcore\", \"Pcore_duty\", \"Pwind\", \"Ptot\", \"dT\", \"T_winding\"}, ...],\n"
+        "         \"governing\": {\"field\", \"ripple\", \"inductance\", \"temperature\"}, \"overheated\":\n"
+        "         true | false, \"warning\"?}: 12 режимов в порядке Uimp (Uimp_min, Uimp_max) × I (I_min,\n"
+        "         I_max) × µ (1 - t, 1, 1 + t), числа в Вт, А, мкГн, Тл, К и °C; governing - номера\n"
+        "         режимов с 0 (наибольшее поле при пиковом токе, пульсация, нагрев и наименьшая\n"
+        "         индуктивность относительно требуемой); warning - если обмотка горячее T_wire.\n"
         "\n"
         "Код завершения:\n"
         "  0  расчет выполнен (в том числе с предупреждениями); с --rank: рассчитан хотя бы один вариант\n"

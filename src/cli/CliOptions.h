@@ -1,5 +1,7 @@
 #pragma once
 
+#include "advise/CoreSweep.h"
+#include "analysis/RangeInputs.h"
 #include "analysis/WorstCase.h"
 #include "cli/ExportOptions.h"
 
@@ -24,6 +26,11 @@ struct CliOptions {
     // The analysis beside the JSON of a completed run.
     bool curves = false;                            // --curves: add the curves and the winding
     double tolerance_pct = kDefaultTolerance_pct;  // --tolerance PERCENT of the worst case
+    bool range = false;                             // --range: add the operating range's corners
+    RankKey rangeKey = RankKey::WorstCornerPtot;    // --rank --range[=Ptot|dT]: what the range ranks by
+    bool rangeKeyGiven = false;                     // --range=… rather than --range
+    RangeTexts rangeTexts{};                        // --set Uimp_min=… and the other range keys
+    QString firstRangeKey;                          // the first range key given, if any
 };
 
 struct CliParseResult {

@@ -19,6 +19,7 @@ struct CliReport {
     QStringList messages;  // in the order the window would show them
     std::optional<DesignAnalysis> analysis;  // of a completed run, for the JSON report
     bool curves = false;                     // the JSON report adds the curves and the winding
+    bool range = false;                      // the JSON report adds the operating range
 };
 
 // "KEY = TEXT" lines for the inputs, the core texts and the results, then "message: TEXT" lines.

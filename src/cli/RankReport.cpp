@@ -176,17 +176,21 @@ const std::vector<std::pair<QByteArray, std::size_t>>& SortedResultNames()
 
 }  // namespace
 
-QByteArray RankAsTable(std::span<const Candidate> candidates, std::span<const AdviserCore> cores)
+QByteArray RankAsTable(std::span<const Candidate> candidates, std::span<const AdviserCore> cores, bool range)
 {
     std::vector<QStringList> rows;
     QStringList heading = {QStringLiteral(" "), QStringLiteral("Сердечник")};
     for (const TableColumn& column : TableColumns()) heading << column.heading;
+    if (range) heading << QStringLiteral("Ptot макс, Вт") << QStringLiteral("dT макс, °C");
     rows.push_back(heading);
     for (const Candidate& c : candidates) {
         if (!IsCompleted(c.outcome)) continue;
         const ResultTexts texts = CandidateResultTexts(c);
         QStringList row = {c.pareto ? QStringLiteral("*") : QStringLiteral(" "), CoreName(c, cores)};
         for (const TableColumn& column : TableColumns()) row << column.text(c, texts);
+        // A stopped corner is marked "!": its figures are of the corners that completed.
+        const QString stopped = c.range.cornerStopped ? QStringLiteral("!") : QString();
+        if (range) row << FormatFixed(c.range.worstPtot, 3) + stopped << FormatFixed(c.range.hottestRise, 0) + stopped;
         rows.push_back(row);
     }
     std::vector<qsizetype> widths(std::size_t(heading.size()), 0);
@@ -196,13 +200,19 @@ QByteArray RankAsTable(std::span<const Candidate> candidates, std::span<const Ad
     QString out;
     for (const QStringList& row : rows) {
         QStringList cells;
-        for (qsizetype i = 0; i < row.size(); ++i)
-            cells << Padded(row[i], widths[std::size_t(i)], i < 3 || TableColumns()[std::size_t(i - 2)].alignLeft);
+        for (qsizetype i = 0; i < row.size(); ++i) {
+            const std::size_t column = std::size_t(i - 2);
+            const bool left = i < 3 || (column < TableColumns().size() && TableColumns()[column].alignLeft);
+            cells << Padded(row[i], widths[std::size_t(i)], left);
+        }
         QString line = cells.join(QStringLiteral("  "));
         while (line.endsWith(u' ')) line.chop(1);
         out += line + u'\n';
     }
     out += QStringLiteral("* - на фронте Парето: нет варианта с меньшими и потерями, и объемом\n");
+    if (range)
+        out += QStringLiteral("Ptot макс и dT макс - наибольшие по режимам работы; «!» - в каком-либо режиме поле "
+                              "выходит за кривую материала\n");
     return out.toUtf8();
 }
 
@@ -241,7 +251,7 @@ QByteArray WriteRows(const char* head, std::size_t count, qsizetype bytesPerRow,
 
 // The keys of each candidate in the order a JSON document keeps them (by their letters), so that
 // the output is what a JSON library writes for the same values, without building the document.
-QByteArray RankAsJson(std::span<const Candidate> candidates, std::span<const AdviserCore> cores)
+QByteArray RankAsJson(std::span<const Candidate> candidates, std::span<const AdviserCore> cores, bool range)
 {
     std::vector<QByteArray> coreNames;
     coreNames.reserve(cores.size());
@@ -264,7 +274,14 @@ QByteArray RankAsJson(std::span<const Candidate> candidates, std::span<const Adv
                              << (c.outcome == RunOutcome::CompletedWithFillWarning ? "true" : "false")
                              << ",\"mater\":" << materialNames[c.material]
                              << ",\"outcome\":" << (completed ? "\"completed\"" : "\"stopped\"")
-                             << ",\"pareto\":" << (c.pareto ? "true" : "false") << ",\"results\":{";
+                             << ",\"pareto\":" << (c.pareto ? "true" : "false");
+        if (range && completed) {
+            out << ",\"range\":{\"Ptot_worst\":";
+            out.JsonNumber(c.range.worstPtot) << ",\"corner_stopped\":" << (c.range.cornerStopped ? "true" : "false")
+                                              << ",\"dT_hottest\":";
+            out.JsonNumber(c.range.hottestRise) << '}';
+        }
+        out << ",\"results\":{";
         const ResultTexts texts = CandidateResultTexts(c);
         const auto named = texts.Named();
         bool first = true;
@@ -280,7 +297,7 @@ QByteArray RankAsJson(std::span<const Candidate> candidates, std::span<const Adv
     }, "]}\n");
 }
 
-QByteArray RankAsCsv(std::span<const Candidate> candidates, std::span<const AdviserCore> cores)
+QByteArray RankAsCsv(std::span<const Candidate> candidates, std::span<const AdviserCore> cores, bool range)
 {
     std::vector<QByteArray> coreNames;
     coreNames.reserve(cores.size());
@@ -292,9 +309,13 @@ QByteArray RankAsCsv(std::span<const Candidate> candidates, std::span<const Advi
     const std::size_t completed = std::size_t(
         std::find_if(candidates.begin(), candidates.end(), [](const Candidate& c) { return !IsCompleted(c.outcome); }) -
         candidates.begin());
-    const char* const head = "core,mater,stek,N,dw_mm,strands,Kfill,Jmax_A_per_mm2,Bmax_T,Lnom_uH,L0_uH,dI_A,Ipk_A,lw_m,"
-                             "Rw_mOhm,Pcore_W,Pwind_W,Ptot_W,dT_C,An_mm2,Ve_cm3,OD_mm,ID_mm,H_mm,fill_warning,pareto\n";
-    return WriteRows(head, completed, 160, [&](ByteWriter& out, std::size_t i) {
+    const char* const head = range ? "core,mater,stek,N,dw_mm,strands,Kfill,Jmax_A_per_mm2,Bmax_T,Lnom_uH,L0_uH,dI_A,"
+                                     "Ipk_A,lw_m,Rw_mOhm,Pcore_W,Pwind_W,Ptot_W,dT_C,An_mm2,Ve_cm3,OD_mm,ID_mm,H_mm,"
+                                     "fill_warning,pareto,Ptot_worst_W,dT_hottest_C,corner_stopped\n"
+                                   : "core,mater,stek,N,dw_mm,strands,Kfill,Jmax_A_per_mm2,Bmax_T,Lnom_uH,L0_uH,dI_A,"
+                                     "Ipk_A,lw_m,Rw_mOhm,Pcore_W,Pwind_W,Ptot_W,dT_C,An_mm2,Ve_cm3,OD_mm,ID_mm,H_mm,"
+                                     "fill_warning,pareto\n";
+    return WriteRows(head, completed, 192, [&](ByteWriter& out, std::size_t i) {
         const Candidate& c = candidates[i];
         const ResultNumbers& v = c.shown;
         const StackSize size = CandidateStackSize(c, cores);
@@ -309,7 +330,12 @@ QByteArray RankAsCsv(std::span<const Candidate> candidates, std::span<const Advi
         out.Fixed(v.dT, 0) << ',';
         out.Fixed(CandidateWindowArea(c, cores), 1) << ',';
         for (const double x : {c.Ve, size.OD, size.ID, size.H}) out.Fixed(x, 2) << ',';
-        out << (c.outcome == RunOutcome::CompletedWithFillWarning ? '1' : '0') << ',' << (c.pareto ? '1' : '0')
-            << '\n';
+        out << (c.outcome == RunOutcome::CompletedWithFillWarning ? '1' : '0') << ',' << (c.pareto ? '1' : '0');
+        if (range) {
+            out << ',';
+            out.Fixed(c.range.worstPtot, 3) << ',';
+            out.Fixed(c.range.hottestRise, 0) << ',' << (c.range.cornerStopped ? '1' : '0');
+        }
+        out << '\n';
     }, "");
 }

@@ -8,13 +8,14 @@
 #include <vector>
 
 // The adviser's candidates as the command line prints them. The candidates come in the adviser's
-// default order; `cores` are the cores they index.
+// order; `cores` are the cores they index. With `range`, each completed candidate also gives its
+// worst corner's total loss, its hottest corner's rise and whether a corner stopped.
 
 // A readable table of the completed candidates, Pareto rows marked with "*".
-QByteArray RankAsTable(std::span<const Candidate> candidates, std::span<const AdviserCore> cores);
+QByteArray RankAsTable(std::span<const Candidate> candidates, std::span<const AdviserCore> cores, bool range = false);
 
 // {"candidates": [...]}: every candidate, stopped ones too.
-QByteArray RankAsJson(std::span<const Candidate> candidates, std::span<const AdviserCore> cores);
+QByteArray RankAsJson(std::span<const Candidate> candidates, std::span<const AdviserCore> cores, bool range = false);
 
 // A header row and one row per completed candidate, comma-separated, numbers with a point.
-QByteArray RankAsCsv(std::span<const Candidate> candidates, std::span<const AdviserCore> cores);
+QByteArray RankAsCsv(std::span<const Candidate> candidates, std::span<const AdviserCore> cores, bool range = false);

@@ -49,15 +49,21 @@ int Rank(const ChokeDesign& design, const CoreCatalogue& catalogue, const QStrin
         return Fail(kExitStopped, QStringLiteral("в базе сердечников «%1» нет ни одного сердечника: подбирать не из "
                                                  "чего")
                                       .arg(catalogueFile));
-    const std::vector<Candidate> candidates = SweepCandidates(design, cores);
+    const Ranking ranking{options.range ? options.rangeKey : RankKey::Ptot, options.rangeTexts, options.tolerance_pct};
+    const std::vector<Candidate> candidates = SweepCandidates(design, cores, ranking);
     const bool anyCompleted = std::any_of(candidates.begin(), candidates.end(),
                                           [](const Candidate& c) { return IsCompleted(c.outcome); });
+    // A range the design's own inputs make no sense of is the design's fault, said below.
+    if (options.range && anyCompleted)
+        if (const RangeReading range = RangeOfRanking(design, ranking); range.error)
+            return Fail(kExitUsage, QStringLiteral("--set ") + RangeInputKeyMessage(*range.error) +
+                                        QStringLiteral("\nСправка: kalvex-cli --help"));
     if (options.json)
-        Print(stdout, RankAsJson(candidates, cores));
+        Print(stdout, RankAsJson(candidates, cores, options.range));
     else if (options.csv)
-        Print(stdout, RankAsCsv(candidates, cores));
+        Print(stdout, RankAsCsv(candidates, cores, options.range));
     else if (anyCompleted)
-        Print(stdout, RankAsTable(candidates, cores));
+        Print(stdout, RankAsTable(candidates, cores, options.range));
     if (anyCompleted) return kExitCompleted;
 
     // Nothing completed: say why, from the first candidate (all of them, when the inputs are refused).
@@ -136,8 +142,13 @@ int main(int argc, char** argv)
         if (IsCompleted(outcome)) {
             report.outcome = CliOutcome::Completed;
             status = kExitCompleted;
-            if (options.json) report.analysis = AnalyseDesign(*report.run, options.tolerance_pct);
+            if (options.json) report.analysis = AnalyseDesign(*report.run, {options.tolerance_pct, options.rangeTexts});
             report.curves = options.curves;
+            report.range = options.range;
+            if (options.range && report.analysis && report.analysis->figures.rangeRefusal)
+                return Fail(kExitUsage, QStringLiteral("--set ") +
+                                            RangeInputKeyMessage(*report.analysis->figures.rangeRefusal) +
+                                            QStringLiteral("\nСправка: kalvex-cli --help"));
         } else {
             report.outcome = CliOutcome::Stopped;
             Fail(kExitStopped, QStringLiteral("расчет прерван: %1").arg(collector.messages.isEmpty()

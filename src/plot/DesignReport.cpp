@@ -1,5 +1,6 @@
 #include "plot/DesignReport.h"
 
+#include "analysis/OperatingRangeTexts.h"
 #include "analysis/WorstCaseTexts.h"
 #include "calc/NumberFormat.h"
 #include "plot/DesignPlots.h"
@@ -134,23 +135,98 @@ double WorstCaseTable(const Page& page, double x, double y, double w, const Wors
     return y + 3 * kLine;
 }
 
-// Every message the run gave, a paragraph each under a heading; nothing when it gave none.
-double Messages(const Page& page, double x, double y, double w, const QStringList& messages)
+// Paragraphs word-wrapped across the width, one after another; the height they took is added to y.
+double Paragraphs(const Page& page, double x, double y, double w, const QStringList& paragraphs, const QColor& colour)
 {
-    if (messages.isEmpty()) return y;
-    y = Heading(page, x, y, w, QStringLiteral("Сообщения расчета"));
     QPainter& p = page.painter();
-    p.setPen(Qt::black);
+    p.setPen(colour);
     p.setFont(page.Font(kTextPt));
     const QFontMetricsF metrics(p.font(), p.device());
-    for (const QString& message : messages) {
-        const QString text = QString(message).replace(u'\n', u' ').simplified();
+    for (const QString& text : paragraphs) {
         const QRectF box = page.Rect(x, y, w, 40);
         const QRectF used = metrics.boundingRect(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
         p.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
         y += used.height() / page.mm(1) + 1.0;
     }
-    return y + 2.0;
+    p.setPen(Qt::black);
+    return y;
+}
+
+// Every message the run gave, a paragraph each under a heading; nothing when it gave none.
+double Messages(const Page& page, double x, double y, double w, const QStringList& messages)
+{
+    if (messages.isEmpty()) return y;
+    y = Heading(page, x, y, w, QStringLiteral("Сообщения расчета"));
+    QStringList paragraphs;
+    for (const QString& message : messages) paragraphs << QString(message).replace(u'\n', u' ').simplified();
+    return Paragraphs(page, x, y, w, paragraphs, Qt::black) + 2.0;
+}
+
+// The range's inputs in one line: "Uimp от 20 до 30 В, I от 5 до 12 А, µ ±8 %, Tсреды 40 °C, …".
+QString RangeInputsLine(const RangeInputs& in)
+{
+    return QStringLiteral("Uimp от %1 до %2 В, ток нагрузки от %3 до %4 А, допуск проницаемости ±%5 %, "
+                          "температура среды %6 °C, допустимая температура провода %7 °C.")
+        .arg(RangeValueText(in.Uimp_min_V), RangeValueText(in.Uimp_max_V), RangeValueText(in.I_min_A),
+             RangeValueText(in.I_max_A), RangeValueText(in.tolerance_pct), RangeValueText(in.Ta_C),
+             RangeValueText(in.wireRating_C));
+}
+
+// The corners as rows, the figures as columns (heading over unit), the governing cells in bold on a
+// tint.
+double RangeTable(const Page& page, double x, double y, double w, const OperatingRange& range)
+{
+    const double first = 12.0, column = (w - first) / double(kRangeColumns);
+    QPainter& p = page.painter();
+    p.setPen(Qt::black);
+    for (std::size_t c = 0; c < kRangeColumns; ++c) {
+        const QString heading = InfoOf(RangeColumn(c)).heading;
+        const double cx = x + first + double(c) * column;
+        FittedText(page, page.Rect(cx, y, column - 0.5, kLine), heading.section(QStringLiteral(", "), 0, 0), 7, true,
+                   Qt::AlignRight | Qt::AlignVCenter);
+        FittedText(page, page.Rect(cx, y + kLine - 0.8, column - 0.5, kLine), heading.section(QStringLiteral(", "), 1),
+                   7, false, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    y += 2 * kLine;
+    const auto row = [&](const QString& name, const RangeCorner& corner, std::optional<std::size_t> index) {
+        FittedText(page, page.Rect(x, y, first, kLine), name, 7, true, Qt::AlignLeft | Qt::AlignVCenter);
+        const std::array<QString, kRangeColumns> texts = RangeRowTexts(corner, range.inputs.tolerance_pct);
+        for (std::size_t c = 0; c < kRangeColumns; ++c) {
+            const bool governing = index && GoverningCornerOf(range, RangeColumn(c)) == index;
+            const QRectF cell = page.Rect(x + first + double(c) * column, y, column - 0.5, kLine);
+            if (governing) p.fillRect(cell, QColor(255, 236, 160));
+            FittedText(page, cell, texts[c], 7, governing, Qt::AlignRight | Qt::AlignVCenter);
+        }
+        y += kLine;
+    };
+    row(RangeRowName(std::nullopt), range.nominal, std::nullopt);
+    for (std::size_t i = 0; i < range.corners.size(); ++i) row(RangeRowName(i), range.corners[i], i);
+    return y;
+}
+
+// The second page: the operating range with its governing corners and warnings.
+void PaintRangePage(const Page& page, const DesignAnalysis& analysis)
+{
+    const DesignFigures& f = analysis.figures;
+    double y = Heading(page, kMargin, kMargin, kWidth, QStringLiteral("Режимы работы"));
+    if (f.rangeRefusal) {
+        Paragraphs(page, kMargin, y, kWidth,
+                   {QStringLiteral("Режимы не рассчитаны. ") + RangeInputMessage(*f.rangeRefusal)}, QColor(176, 0, 0));
+        return;
+    }
+    const OperatingRange& range = f.range;
+    y = Paragraphs(page, kMargin, y, kWidth,
+                   {RangeInputsLine(range.inputs) +
+                    QStringLiteral(" Та же обмотка в каждом режиме; Pcore по формуле материала, Pcore(D) - при "
+                                   "треугольной индукции, нарастающей долю D периода (iGSE).")},
+                   Qt::black);
+    y = RangeTable(page, kMargin, y + 1, kWidth, range) + 3;
+    y = Heading(page, kMargin, y, kWidth, QStringLiteral("Определяющие режимы"));
+    y = Paragraphs(page, kMargin, y, kWidth, GoverningTexts(range), Qt::black);
+    QStringList warnings;
+    if (const QString overheat = OverheatText(range); !overheat.isEmpty()) warnings << overheat;
+    warnings << StoppedCornerTexts(range);
+    Paragraphs(page, kMargin, y + 1, kWidth, warnings, QColor(176, 0, 0));
 }
 
 void Frame(const Page& page, const QRectF& box)
@@ -214,6 +290,14 @@ void PaintDesignReport(QPainter& painter, const QRectF& area, const DesignAnalys
     painter.restore();
 }
 
+void PaintRangeReport(QPainter& painter, const QRectF& area, const DesignAnalysis& analysis)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    PaintRangePage(Page(painter, area), analysis);
+    painter.restore();
+}
+
 FileWriteResult WriteDesignReport(const QString& path, const DesignAnalysis& analysis, const QDate& date)
 {
     QBuffer buffer;
@@ -228,6 +312,8 @@ FileWriteResult WriteDesignReport(const QString& path, const DesignAnalysis& ana
         if (!painter.begin(&writer)) return {false, QStringLiteral("не удалось начать страницу PDF")};
         const QRect page = writer.pageLayout().paintRectPixels(writer.resolution());
         PaintDesignReport(painter, QRectF(page), analysis, date);
+        writer.newPage();
+        PaintRangeReport(painter, QRectF(page), analysis);
         painter.end();
     }
     return ReplaceFileContents(path, buffer.data());

@@ -17,13 +17,24 @@ namespace {
 // The headings of the columns in their order; the figures' names and units are those of every table.
 const std::array<QString, AdviserTableModel::kColumnCount>& Headings()
 {
+    // A figure's heading with "макс" after its name: the largest over the operating range.
+    const auto largest = [](Figure figure) {
+        return CaptionOf(figure).symbol + QStringLiteral(" макс, ") + FixedUnitOf(figure);
+    };
     static const std::array<QString, AdviserTableModel::kColumnCount> headings = {
         QStringLiteral("Сердечник"),       QStringLiteral("Материал"),   QStringLiteral("Колец"),
-        ColumnHeading(Figure::Ptot),       ColumnHeading(Figure::dT),    VolumeColumnHeading(),
-        ColumnHeading(Figure::Pcore),      ColumnHeading(Figure::Pwind), ColumnHeading(Figure::N),
-        QStringLiteral("Провод, мм"),      ColumnHeading(Figure::Kfill), ColumnHeading(Figure::Bmax),
-        ColumnHeading(Figure::Lnom),       QStringLiteral("Размер пакета, мм")};
+        ColumnHeading(Figure::Ptot),       ColumnHeading(Figure::dT),    largest(Figure::Ptot),
+        largest(Figure::dT),               VolumeColumnHeading(),        ColumnHeading(Figure::Pcore),
+        ColumnHeading(Figure::Pwind),      ColumnHeading(Figure::N),     QStringLiteral("Провод, мм"),
+        ColumnHeading(Figure::Kfill),      ColumnHeading(Figure::Bmax),  ColumnHeading(Figure::Lnom),
+        QStringLiteral("Размер пакета, мм")};
     return headings;
+}
+
+// A figure over the range, marked "!" when a corner stopped: it is then of the corners that completed.
+QString RangeText(const Candidate& c, double value, int decimals)
+{
+    return FormatFixed(value, decimals) + (c.range.cornerStopped ? QStringLiteral("!") : QString());
 }
 
 const QString& MaterialName(const Candidate& c) { return MaterialLibrary()[std::size_t(c.material)].name; }
@@ -61,6 +72,8 @@ QString AdviserTableModel::Text(const Candidate& c, int column) const
     case kMaterial: return MaterialName(c);
     case kStack: return QString::number(c.stack);
     case kVolume: return FormatFixed(c.Ve, 2);
+    case kWorstPtot: return RangeText(c, c.range.worstPtot, 3);
+    case kHottestRise: return RangeText(c, c.range.hottestRise, 0);
     case kSize: {
         const StackSize s = CandidateStackSize(c, m_cores);
         return FormatFixed(s.OD, 1) + u'×' + FormatFixed(s.ID, 1) + u'×' + FormatFixed(s.H, 1);
@@ -104,6 +117,8 @@ double AdviserTableModel::SortKey(const Candidate& c, int column) const
     case kPwind: return v.Pwind;
     case kPtot: return v.Ptot;
     case kRise: return v.dT;
+    case kWorstPtot: return c.range.worstPtot;
+    case kHottestRise: return c.range.hottestRise;
     case kVolume: return c.Ve;
     case kSize: return CandidateStackSize(c, m_cores).OD;
     default: break;
@@ -134,6 +149,8 @@ QVariant AdviserTableModel::data(const QModelIndex& index, int role) const
     case Qt::ToolTipRole:
         if (pareto) return QStringLiteral("На фронте Парето: среди показанных нет варианта, у которого и потери, и объем меньше");
         if (c.outcome == RunOutcome::CompletedWithFillWarning) return QStringLiteral("Коэффициент заполнения окна больше 0,4");
+        if ((index.column() == kWorstPtot || index.column() == kHottestRise) && c.range.cornerStopped)
+            return QStringLiteral("В каком-либо режиме поле выходит за кривую материала");
         return {};
     default: break;
     }

@@ -14,9 +14,10 @@
 class AdviserTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
+    // kWorstPtot and kHottestRise: over the operating range, shown when the adviser ranks by it.
     enum Column {
-        kCore, kMaterial, kStack, kPtot, kRise, kVolume, kPcore, kPwind, kTurns, kWire, kFill, kBmax, kLnom, kSize,
-        kColumnCount
+        kCore, kMaterial, kStack, kPtot, kRise, kWorstPtot, kHottestRise, kVolume, kPcore, kPwind, kTurns, kWire,
+        kFill, kBmax, kLnom, kSize, kColumnCount
     };
 
     explicit AdviserTableModel(QObject* parent = nullptr);

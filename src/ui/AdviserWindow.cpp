@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -135,6 +136,7 @@ constexpr int kFamilyMnemonicAt[kMaterialFamilies] = {0, 0, 4};
 
 struct AdviserWindow::SweepJob {
     ChokeDesign design;
+    Ranking ranking;
     std::shared_ptr<const std::vector<AdviserCore>> cores;
     std::vector<Candidate> candidates;
     std::unique_ptr<SweepWorkspace> workspace;
@@ -222,6 +224,8 @@ void AdviserWindow::BuildWindow()
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     SetColumnWidths();
+    for (const int column : {AdviserTableModel::kWorstPtot, AdviserTableModel::kHottestRise})
+        m_table->setColumnHidden(column, true);
 
     m_plot = new PlotView(this);
     m_plot->setObjectName(QStringLiteral("adviserPlot"));
@@ -284,6 +288,19 @@ QWidget* AdviserWindow::BuildFilters()
         families->addWidget(check);
     }
     families->addStretch(1);
+    // The range's keys take the boxes of the window "Графики".
+    m_rankKey = new QComboBox(box);
+    m_rankKey->setObjectName(QStringLiteral("rankKey"));
+    m_rankKey->addItem(QStringLiteral("по Ptot расчета"), int(RankKey::Ptot));
+    m_rankKey->addItem(QStringLiteral("по Ptot худшего режима"), int(RankKey::WorstCornerPtot));
+    m_rankKey->addItem(QStringLiteral("по dT самого горячего режима"), int(RankKey::HottestCornerRise));
+    m_rankKey->setToolTip(QStringLiteral("Режимы работы и допуск проницаемости - как в окне «Графики»"));
+    // Narrow enough for a small screen; the list opens as wide as its longest entry.
+    m_rankKey->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_rankKey->setMinimumContentsLength(12);
+    families->addWidget(LabelFor(QStringLiteral("Пор&ядок:"), m_rankKey, box));
+    families->addWidget(m_rankKey);
+    connect(m_rankKey, &QComboBox::currentIndexChanged, this, &AdviserWindow::StartSweep);
     grid->addLayout(families, 0, 1);
 
     auto* limits = new QHBoxLayout;
@@ -338,6 +355,8 @@ void AdviserWindow::SetColumnWidths()
         {AdviserTableModel::kStack, widthOf(QStringLiteral("3"))},
         {AdviserTableModel::kPtot, widthOf(power)},
         {AdviserTableModel::kRise, widthOf(QStringLiteral("9999"))},
+        {AdviserTableModel::kWorstPtot, widthOf(power + u'!')},
+        {AdviserTableModel::kHottestRise, widthOf(QStringLiteral("9999!"))},
         {AdviserTableModel::kVolume, widthOf(QStringLiteral("9999.99"))},
         {AdviserTableModel::kPcore, widthOf(power)},
         {AdviserTableModel::kPwind, widthOf(power)},
@@ -351,8 +370,27 @@ void AdviserWindow::SetColumnWidths()
     QHeaderView* header = m_table->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Interactive);
     header->setStretchLastSection(false);
-    for (const auto& [column, width] : widths) header->resizeSection(column, std::max(width, header->sectionSizeHint(column)));
+    // A heading's own width, as its hint gives it for a column in sight (a hidden one hints nothing).
+    const auto headingWidth = [&](int column) {
+        const QString heading = m_model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        return header->fontMetrics().horizontalAdvance(heading) + margins +
+               header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header);
+    };
+    for (const auto& [column, width] : widths)
+        header->resizeSection(column, std::max({width, header->sectionSizeHint(column), headingWidth(column)}));
     m_coresMeasured = m_shownCores.get();
+}
+
+void AdviserWindow::SetRange(const AnalysisSettings& settings)
+{
+    const bool changed = settings.tolerance_pct != m_range.tolerance_pct || settings.range != m_range.range;
+    m_range = settings;
+    if (changed && CurrentRanking().key != RankKey::Ptot && m_cores) StartSweep();
+}
+
+Ranking AdviserWindow::CurrentRanking() const
+{
+    return {RankKey(m_rankKey->currentData().toInt()), m_range.range, m_range.tolerance_pct};
 }
 
 void AdviserWindow::Follow(const ChokeDesign& design, const CoreCatalogue& catalogue)
@@ -378,6 +416,7 @@ void AdviserWindow::StartSweep()
     if (!m_cores) return;
     auto job = std::make_shared<SweepJob>();
     job->design = m_design;
+    job->ranking = CurrentRanking();
     job->cores = m_cores;
     job->candidates = std::move(m_spare);
     job->workspace = std::move(m_workspace);
@@ -387,7 +426,7 @@ void AdviserWindow::StartSweep()
         YieldToTheWindow();
         const unsigned processors = std::max(1u, std::thread::hardware_concurrency());
         job->complete = SweepCandidates(job->design, *job->cores, job->candidates, *job->workspace,
-                                        {std::max(1u, processors - 1), &job->stop});
+                                        {std::max(1u, processors - 1), &job->stop}, job->ranking);
     }));
 }
 
@@ -419,6 +458,14 @@ void AdviserWindow::SweepFinished()
     m_spare = std::move(m_candidates);
     m_candidates = std::move(job->candidates);
     m_shownCores = job->cores;
+    // A range the design's inputs refuse ranks by the total loss; the window says why.
+    m_shownKey = job->ranking.key;
+    m_rangeRefusal.clear();
+    if (m_shownKey != RankKey::Ptot)
+        if (const RangeReading range = RangeOfRanking(job->design, job->ranking); range.error) {
+            m_shownKey = RankKey::Ptot;
+            m_rangeRefusal = QStringLiteral("Порядок по режимам не применен: ") + RangeInputMessage(*range.error);
+        }
     if (m_coresMeasured != m_shownCores.get()) SetColumnWidths();
     ShowRows();
 
@@ -463,6 +510,9 @@ void AdviserWindow::ShowRows()
     m_onFront = ParetoFrontAmong(m_candidates, rows);
     m_plotted = rows;
     m_model->SetRows(m_candidates, Cores(), std::move(rows), m_onFront);
+    // The range's figures show when the rows are ranked by them.
+    for (const int column : {AdviserTableModel::kWorstPtot, AdviserTableModel::kHottestRise})
+        m_table->setColumnHidden(column, m_shownKey == RankKey::Ptot);
     const int column = m_table->horizontalHeader()->sortIndicatorSection();
     if (column >= 0) m_model->sort(column, m_table->horizontalHeader()->sortIndicatorOrder());
     m_apply->setEnabled(false);
@@ -471,7 +521,8 @@ void AdviserWindow::ShowRows()
                                     "данные)")
                          .arg(m_plotted.size())
                          .arg(m_candidates.size())
-                         .arg(m_completed));
+                         .arg(m_completed) +
+                     (m_rangeRefusal.isEmpty() ? QString() : u'\n' + m_rangeRefusal));
     UpdatePlot();
 }
 

@@ -2,6 +2,7 @@
 
 #include "advise/CandidateFilter.h"
 #include "advise/CoreSweep.h"
+#include "analysis/DesignAnalysis.h"
 #include "calc/ChokeDesign.h"
 #include "cores/CoreCatalogue.h"
 
@@ -15,6 +16,7 @@
 class AdviserTableModel;
 class PlotView;
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -25,9 +27,10 @@ class QTimer;
 
 // The window "Подбор сердечника": every core × material × stack of the catalogue for the main
 // window's electrical inputs, as a sortable table and a plot of total loss against volume with the
-// Pareto front of the candidates shown, under the user's filters. It follows the main window: each
-// calculation there sweeps again beside the window's thread, never holding it up; a sweep overtaken
-// by newer inputs is stopped and dropped.
+// Pareto front of the candidates shown, under the user's filters, ranked by the total loss or, over
+// the operating range the window "Графики" holds, by the worst corner's loss or the hottest corner's
+// rise. It follows the main window: each calculation there sweeps again beside the window's thread,
+// never holding it up; a sweep overtaken by newer inputs is stopped and dropped.
 class AdviserWindow : public QWidget {
     Q_OBJECT
 public:
@@ -36,6 +39,8 @@ public:
 
     // New inputs or a changed catalogue: sweeps again.
     void Follow(const ChokeDesign& design, const CoreCatalogue& catalogue);
+    // The tolerance and the operating range the range's ranking takes; sweeps again when it ranks by them.
+    void SetRange(const AnalysisSettings& settings);
 
     // How long a sweep runs before the window shows that it works.
     void SetBusySignDelay(std::chrono::milliseconds delay);
@@ -69,15 +74,19 @@ private:
     int SelectedCandidate() const;
     void Apply();
     CandidateFilter CurrentFilter() const;
+    Ranking CurrentRanking() const;
 
     // The inputs of the next sweep.
     ChokeDesign m_design;
+    AnalysisSettings m_range;
     QString m_catalogueText;
     std::shared_ptr<const std::vector<AdviserCore>> m_cores;
 
     // What the window shows: the candidates of the last finished sweep and the cores they index.
     std::vector<Candidate> m_candidates;
     std::shared_ptr<const std::vector<AdviserCore>> m_shownCores;
+    RankKey m_shownKey = RankKey::Ptot;  // what they are ranked by
+    QString m_rangeRefusal;              // why the range's ranking fell back to the total loss
     std::vector<int> m_plotted;  // candidate index of each scatter point
     std::vector<bool> m_onFront;  // per candidate: on the front of those shown
     int m_completed = 0;
@@ -96,6 +105,7 @@ private:
     QSpinBox* m_largestStack = nullptr;
     QSpinBox* m_highestRise = nullptr;
     QCheckBox* m_hideFillWarnings = nullptr;
+    QComboBox* m_rankKey = nullptr;
     QLabel* m_count = nullptr;
     QProgressBar* m_busy = nullptr;
     QTableView* m_table = nullptr;

@@ -2,6 +2,7 @@
 
 #include "calc/Messages.h"
 #include "calc/NumberFormat.h"
+#include "files/CurvesSettingsFile.h"
 #include "files/FileNames.h"
 #include "plot/DesignPlots.h"
 #include "plot/PaintPlot.h"
@@ -9,6 +10,7 @@
 #include "ui/ModalWindows.h"
 #include "ui/PictureView.h"
 #include "ui/PlotView.h"
+#include "ui/RangePanel.h"
 #include "ui/WorstCasePanel.h"
 
 #include <QFileInfo>
@@ -18,7 +20,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
-#include <QSplitter>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -100,15 +102,26 @@ void CurvesWindow::BuildWindow()
 
     m_worstCase = new WorstCasePanel(this);
     m_worstCase->setObjectName(QStringLiteral("worstCasePanel"));
-    connect(m_worstCase, &WorstCasePanel::ToleranceChanged, this, &CurvesWindow::RecomputeWorstCase);
+    m_range = new RangePanel(m_worstCase, this);
+    m_range->setObjectName(QStringLiteral("rangePanel"));
+    const AnalysisSettings kept = ReadCurvesSettings();
+    m_worstCase->SetTolerance_pct(kept.tolerance_pct);
+    m_range->SetTexts(kept.range);
+    m_keptSettings = CurvesSettingsBytes(Settings());
+    connect(m_worstCase, &WorstCasePanel::ToleranceChanged, this, [this] {
+        RecomputeWorstCase();
+        KeepSettings();
+    });
+    connect(m_range, &RangePanel::TextsEdited, this, &CurvesWindow::RecomputeRange);
+    connect(m_range, &RangePanel::TextsCommitted, this, &CurvesWindow::KeepSettings);
 
-    auto* splitter = new QSplitter(Qt::Horizontal, this);
-    splitter->addWidget(pictures);
-    splitter->addWidget(m_worstCase);
-    splitter->setStretchFactor(0, 3);
-    splitter->setStretchFactor(1, 1);
-    splitter->setChildrenCollapsible(false);
-    layout->addWidget(splitter, 1);
+    // The curves on one page; the tolerance's corners beside the range's boxes, over the range's
+    // table, on the other.
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("curvesTabs"));
+    m_tabs->addTab(pictures, QStringLiteral("Кривые и обмотка"));
+    m_tabs->addTab(m_range, QStringLiteral("Допуск и режимы"));
+    layout->addWidget(m_tabs, 1);
 
     auto* buttons = new QHBoxLayout;
     auto* hint = new QLabel(QStringLiteral("Наведите мышь на график, чтобы прочесть значения; правый щелчок по рисунку "
@@ -127,9 +140,10 @@ void CurvesWindow::BuildWindow()
     buttons->addWidget(close);
     layout->addLayout(buttons);
 
-    // Room for four pictures and the table side by side, within a small laptop's screen.
+    // Room for four pictures, or for the range's table under the worst case, within a small laptop's
+    // screen.
     const QRect available = screen()->availableGeometry();
-    resize(std::min(1180, available.width() * 9 / 10), std::min(720, available.height() * 9 / 10));
+    resize(std::min(1180, available.width() * 9 / 10), std::min(760, available.height() * 9 / 10));
     ShowAnalysis();
 }
 
@@ -159,10 +173,12 @@ QWidget* CurvesWindow::View(Picture picture) const
     return m_plots[std::size_t(picture)];
 }
 
+AnalysisSettings CurvesWindow::Settings() const { return {m_worstCase->Tolerance_pct(), m_range->Texts()}; }
+
 void CurvesWindow::Follow(const CalculatedDesign* run, const ChokeDesign& design)
 {
     m_design = design;
-    m_analysis = AnalyseDesign(run, design, m_worstCase->Tolerance_pct());
+    m_analysis = AnalyseDesign(run, design, Settings());
     ShowAnalysis();
 }
 
@@ -195,6 +211,7 @@ void CurvesWindow::ShowAnalysis()
         m_plots[1]->SetPlot(PlotWithoutData(PermeabilityPlot({}), nothing));
         m_plots[2]->SetPlot(PlotWithoutData(FluxDensityPlot({}), nothing));
         m_worstCase->Clear();
+        m_range->Clear();
         return;
     }
     const DesignFigures& f = m_analysis.figures;
@@ -206,8 +223,9 @@ void CurvesWindow::ShowAnalysis()
 
 void CurvesWindow::ShowWorstCase()
 {
-    if (m_analysis.status == AnalysisStatus::Ready)
-        m_worstCase->Show(m_analysis.figures.worstCase, m_analysis.run.n);
+    if (m_analysis.status != AnalysisStatus::Ready) return;
+    m_worstCase->Show(m_analysis.figures.worstCase, m_analysis.run.n);
+    m_range->Show(m_analysis.figures, m_analysis.run);
 }
 
 // A new tolerance changes the corners only: they follow from the kept numbers of the run, and the
@@ -217,7 +235,29 @@ void CurvesWindow::RecomputeWorstCase()
     if (m_analysis.status != AnalysisStatus::Ready) return;
     const CalculatedDesign& run = m_analysis.run;
     m_analysis.figures.worstCase = ComputeWorstCase(run.c, *run.material, run.core, run.n, m_worstCase->Tolerance_pct());
+    ComputeRangeFigures(m_analysis.figures, run, Settings());
     ShowWorstCase();
+}
+
+void CurvesWindow::RecomputeRange()
+{
+    if (m_analysis.status != AnalysisStatus::Ready) return;
+    ComputeRangeFigures(m_analysis.figures, m_analysis.run, Settings());
+    m_range->Show(m_analysis.figures, m_analysis.run);
+}
+
+// Written when a value is settled (a tolerance step, a box left), and only when it changed; the
+// window's followers hear of it whether or not the file could take it.
+void CurvesWindow::KeepSettings()
+{
+    const QByteArray bytes = CurvesSettingsBytes(Settings());
+    if (bytes == m_keptSettings) return;
+    const FileWriteResult written = WriteCurvesSettings(Settings());
+    if (written.written) m_keptSettings = bytes;
+    m_range->SetKeepingFault(written.written ? QString()
+                                             : QStringLiteral("Допуск и режимы не сохранены в файл «%1»: %2.")
+                                                   .arg(kCurvesSettingsFileName, written.error));
+    emit SettingsChanged();
 }
 
 PaintPicture CurvesWindow::PaintOf(Picture picture) const

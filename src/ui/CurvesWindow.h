@@ -14,12 +14,15 @@ class PictureView;
 class PlotView;
 class QLabel;
 class QMenu;
+class QTabWidget;
+class RangePanel;
 class WorstCasePanel;
 
 // The window "Графики": L(I), µ(H) and B(H) of the design the main window has just calculated,
-// the winding in the ring's window, and the worst case over the permeability tolerance. It follows
-// every calculation there; after a stop it shows the run's message instead of curves of another
-// design. Each picture can be written to a PNG or an SVG file.
+// the winding in the ring's window, the worst case over the permeability tolerance and the
+// operating range. It follows every calculation there; after a stop it shows the run's message
+// instead of curves of another design. Each picture can be written to a PNG or an SVG file. The
+// tolerance and the range are kept between runs of the program in a file of their own.
 class CurvesWindow : public QWidget {
     Q_OBJECT
 public:
@@ -34,11 +37,20 @@ public:
     void Follow(const CalculatedDesign* run, const ChokeDesign& design);
 
     const DesignAnalysis& Analysis() const { return m_analysis; }
+    // The tolerance and the range as the window holds them.
+    AnalysisSettings Settings() const;
     PlotView* PlotOf(Picture picture) const;
     PictureView* WindingView() const { return m_winding; }
     WorstCasePanel* WorstCaseView() const { return m_worstCase; }
+    RangePanel* RangeView() const { return m_range; }
+    QTabWidget* Pages() const { return m_tabs; }
     QLabel* Status() const { return m_status; }
 
+signals:
+    // The user settled a new tolerance or range.
+    void SettingsChanged();
+
+public:
     // Asks for a file name and writes the picture as it is on the screen, at its size there; a
     // failure is reported in a message box.
     void SavePicture(Picture picture, Format format);
@@ -53,6 +65,8 @@ private:
     void ShowAnalysis();
     void ShowWorstCase();
     void RecomputeWorstCase();
+    void RecomputeRange();
+    void KeepSettings();
     QWidget* View(Picture picture) const;
     PaintPicture PaintOf(Picture picture) const;
 
@@ -64,5 +78,8 @@ private:
     std::array<PlotView*, 3> m_plots{};
     PictureView* m_winding = nullptr;
     WorstCasePanel* m_worstCase = nullptr;
+    RangePanel* m_range = nullptr;
+    QTabWidget* m_tabs = nullptr;
+    QByteArray m_keptSettings;  // the settings file's bytes as last read or written
     QByteArray m_geometry;  // where the user left the window, for as long as the program runs
 };

@@ -6,7 +6,6 @@
 #include "files/FileNames.h"
 #include "plot/DesignReport.h"
 #include "ui/CurvesWindow.h"
-#include "ui/WorstCasePanel.h"
 
 #include <QClipboard>
 #include <QDate>
@@ -14,12 +13,11 @@
 #include <QGuiApplication>
 #include <QLocale>
 
-// The report is of the design as the window shows it, with the tolerance the window "Графики"
-// is set to (the makers' usual 8 % while it was never opened).
+// The report is of the design as the window shows it, with the tolerance and the range the window
+// "Графики" is set to (as it kept them, while it was never opened).
 void CKalvexDlg::OnReport()
 {
-    const double tolerance = m_curves ? m_curves->WorstCaseView()->Tolerance_pct() : kDefaultTolerance_pct;
-    const DesignAnalysis analysis = AnalyseDesign(LastRun(), m_design, tolerance);
+    const DesignAnalysis analysis = AnalyseDesign(LastRun(), m_design, CurvesSettings());
     if (analysis.status != AnalysisStatus::Ready) {
         ShowMessage(QStringLiteral("Отчет составляется по рассчитанному дросселю.\n") + analysis.why);
         return;

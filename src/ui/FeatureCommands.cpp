@@ -1,5 +1,6 @@
 #include "ui/KalvexDlg.h"
 
+#include "files/CurvesSettingsFile.h"
 #include "ui/AdviserWindow.h"
 #include "ui/CommandModalWindows.h"
 #include "ui/CurvesWindow.h"
@@ -74,7 +75,9 @@ void CKalvexDlg::OnAdviser()
         connect(this, &CKalvexDlg::Calculated, m_adviser, [this] {
             if (m_adviser->isVisible()) m_adviser->Follow(m_design, m_catalogue);
         });
+        ConnectRangeToAdviser();
     }
+    m_adviser->SetRange(CurvesSettings());
     m_adviser->Follow(m_design, m_catalogue);
     ShowInFront(m_adviser);
 }
@@ -86,7 +89,17 @@ void CKalvexDlg::OnCurves()
         connect(this, &CKalvexDlg::Calculated, m_curves, [this] {
             if (m_curves->isVisible()) m_curves->Follow(LastRun(), m_design);
         });
+        ConnectRangeToAdviser();
     }
     m_curves->Follow(LastRun(), m_design);
     ShowInFront(m_curves);
+}
+
+AnalysisSettings CKalvexDlg::CurvesSettings() const { return m_curves ? m_curves->Settings() : ReadCurvesSettings(); }
+
+// The adviser ranks by the range the window "Графики" holds: a range kept there reaches it at once.
+void CKalvexDlg::ConnectRangeToAdviser()
+{
+    if (!m_adviser || !m_curves) return;
+    connect(m_curves, &CurvesWindow::SettingsChanged, m_adviser, [this] { m_adviser->SetRange(m_curves->Settings()); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/DesignAnalysis.h"
 #include "calc/CalculationRun.h"
 #include "calc/ChokeDesign.h"
 #include "cores/CoreCatalogue.h"
@@ -90,6 +91,8 @@ public:
     AdviserWindow* Adviser() const { return m_adviser; }
     void OnCurves();
     CurvesWindow* Curves() const { return m_curves; }
+    // The tolerance and the range the window "Графики" holds, or as it kept them while it was never opened.
+    AnalysisSettings CurvesSettings() const;
     // The files and texts made from the calculated design: the PDF report, the SPICE model in one
     // dialect, the inputs and results on the clipboard.
     void OnReport();
@@ -125,6 +128,7 @@ private:
     void FillMaterialList();
     void SelectMaterialByPrefix();
     void RebuildCoreList();
+    void ConnectRangeToAdviser();
 
     DialogUnits m_units;
     ControlMap m_controls;

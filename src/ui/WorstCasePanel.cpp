@@ -161,6 +161,12 @@ void WorstCasePanel::ShowToleranceReplaced(const QString& typed, double taken_pc
 
 double WorstCasePanel::Tolerance_pct() const { return m_tolerance->value(); }
 
+void WorstCasePanel::SetTolerance_pct(double tolerance_pct)
+{
+    const QSignalBlocker blocker(m_tolerance);
+    m_tolerance->setValue(tolerance_pct);
+}
+
 void WorstCasePanel::SetHeadings(const QString& low, const QString& high)
 {
     for (const auto& [column, text] : {std::pair{int(kLow), low}, std::pair{int(kHigh), high}}) {

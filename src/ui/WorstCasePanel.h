@@ -17,6 +17,8 @@ public:
     explicit WorstCasePanel(QWidget* parent = nullptr);
 
     double Tolerance_pct() const;
+    // Sets the tolerance box without raising ToleranceChanged.
+    void SetTolerance_pct(double tolerance_pct);
 
     // The corners of a design whose main window shows `nominal`.
     void Show(const WorstCase& worstCase, const DesignNumbers& nominal);

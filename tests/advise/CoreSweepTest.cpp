@@ -1,4 +1,5 @@
 #include "advise/CoreSweep.h"
+#include "analysis/OperatingRange.h"
 #include "calc/CalculationRun.h"
 #include "calc/MaterialLibrary.h"
 #include "calc/NumberFormat.h"
@@ -41,6 +42,18 @@ CoreCatalogue FixtureCatalogue(QTemporaryDir& folder)
     return catalogue;
 }
 
+// The design with the candidate's core, material and stack chosen as the main window takes them.
+ChokeDesign DesignOf(const Candidate& c, const ChokeDesign& design, const CoreCatalogue& catalogue,
+                     std::span<const AdviserCore> cores)
+{
+    ChokeDesign d = design;
+    d.core = cores[std::size_t(c.core)].name;
+    TakeCoreValues(d, ReadCoreEntry(catalogue, d.core));
+    d.mater = MaterialLibrary()[std::size_t(c.material)].name;
+    d.stek = QString::number(c.stack);
+    return d;
+}
+
 // Every result text and unit label, named, for a readable comparison.
 QStringList TextsOf(const ResultTexts& r)
 {
@@ -71,11 +84,7 @@ TEST_P(SweepMatchesTheRun, CandidateByCandidate)
     ASSERT_EQ(candidates.size(), 6u * MaterialLibrary().size() * 3);
 
     for (const Candidate& c : candidates) {
-        ChokeDesign d = design;
-        d.core = cores[std::size_t(c.core)].name;
-        TakeCoreValues(d, ReadCoreEntry(catalogue, d.core));
-        d.mater = MaterialLibrary()[std::size_t(c.material)].name;
-        d.stek = QString::number(c.stack);
+        ChokeDesign d = DesignOf(c, design, catalogue, cores);
         RunRecorder recorder;
         const RunOutcome outcome = RunCalculation(d, recorder).outcome;
         const std::string where = (d.core + u' ' + d.mater + u' ' + d.stek).toStdString();
@@ -298,6 +307,104 @@ TEST(CoreSweep, StopsWhenItsInputsAreOutdated)
 TEST(CoreSweep, EmptyCatalogueGivesNoCandidates)
 {
     EXPECT_TRUE(SweepCandidates(ChokeDesign{}, {}).empty());
+}
+
+// By the range: the least worst-corner loss first, those with a stopped corner after every other
+// completed one, the stopped candidates last; the front stays that of the design's own loss and
+// volume: (1, 9), (2, 5) and (4, 1) by hand, not (3, 6), which (2, 5) beats on both.
+TEST(CoreSweep, RangeOrderPutsStoppedCornersLastAndKeepsTheLossFront)
+{
+    const auto withRange = [](Candidate c, double worst, bool cornerStopped) {
+        c.range = {worst, 0, cornerStopped};
+        return c;
+    };
+    std::vector<Candidate> c = {withRange(Ranked(3, 1, 9, 0, 0, 1), 5, false),
+                                withRange(Ranked(2, 2, 5, 1, 0, 1), 3, false),
+                                withRange(Ranked(4, 3, 6, 2, 0, 1), 1, true),
+                                withRange(Ranked(1, 4, 1, 3, 0, 1), 2, false),
+                                Ranked(5, 0.1, 0.1, 4, 0, 1, RunOutcome::StoppedByField)};
+    OrderCandidates(c, RankKey::WorstCornerPtot);
+    EXPECT_EQ(Labels(c), (std::vector<int>{1, 2, 3, 4, 5}));
+    std::vector<bool> front;
+    for (const Candidate& candidate : c) front.push_back(candidate.pareto);
+    EXPECT_EQ(front, (std::vector<bool>{true, true, true, false, false}));
+    // Shown in this order, the window finds the same front among them.
+    const std::vector<int> shown = {0, 1, 2, 3};
+    EXPECT_EQ(ParetoFrontAmong(c, shown), (std::vector<bool>{true, true, true, false, false}));
+}
+
+// The range's figures of every completed candidate are those of its own design in the main window,
+// taken over the range as the window "Графики" takes it: 24 to 30 V, 10 to 25 A, ±8 %, 40 °C.
+TEST(CoreSweep, RangeFiguresAreThoseOfEachCandidatesDesign)
+{
+    QTemporaryDir folder;
+    const CoreCatalogue catalogue = FixtureCatalogue(folder);
+    const std::vector<AdviserCore> cores = ReadAdviserCores(catalogue);
+    ChokeDesign design;
+    Ranking ranking{RankKey::HottestCornerRise, {}, 8};
+    TextOf(ranking.range, RangeBox::UimpMax) = QStringLiteral("30");
+    TextOf(ranking.range, RangeBox::IMax) = QStringLiteral("25");
+    TextOf(ranking.range, RangeBox::Ta) = QStringLiteral("40");
+    const std::vector<Candidate> candidates = SweepCandidates(design, cores, ranking);
+    int completed = 0, withStoppedCorner = 0;
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        const Candidate& c = candidates[i];
+        if (!IsCompleted(c.outcome)) continue;
+        ++completed;
+        ChokeDesign d = DesignOf(c, design, catalogue, cores);
+        RunRecorder recorder;
+        const CalculatedDesign run = RunCalculation(d, recorder);
+        const OperatingRange r =
+            ComputeOperatingRange(run.c, *run.material, run.core, run.n, RangeInputs{24, 30, 10, 25, 40, 155, 8});
+        double worst = 0;
+        bool stopped = false;
+        for (const RangeCorner& corner : r.corners) {
+            if (CornerCompleted(corner)) worst = std::max(worst, corner.shown.Ptot);
+            else stopped = true;
+        }
+        const std::string where = (d.core + u' ' + d.mater + u' ' + d.stek).toStdString();
+        EXPECT_EQ(c.range.worstPtot, worst) << where;
+        EXPECT_EQ(c.range.hottestRise, r.governing.temperature ? r.corners[*r.governing.temperature].shown.dT : 0.0) << where;
+        EXPECT_EQ(c.range.cornerStopped, stopped) << where;
+        withStoppedCorner += stopped;
+        // In the order: the hottest corner's rise, those with a stopped corner after the others.
+        if (i > 0 && IsCompleted(candidates[i - 1].outcome)) {
+            const Candidate& p = candidates[i - 1];
+            EXPECT_TRUE(std::tie(p.range.cornerStopped, p.range.hottestRise) <=
+                        std::tie(c.range.cornerStopped, c.range.hottestRise))
+                << i;
+        }
+    }
+    EXPECT_GT(completed, 20);
+    EXPECT_GT(withStoppedCorner, 0);  // rings whose field leaves the curve at 25 A
+}
+
+// Collapsed onto the design's own point, at no tolerance and in 25 °C air, every corner is the
+// design itself: the worst loss is its loss, the hottest rise its rise, and the order by the
+// range's loss is the order by the loss, front and all. A refused range ranks by the loss too.
+TEST(CoreSweep, RangeOfTheDesignsOwnPointRanksAsTheLoss)
+{
+    QTemporaryDir folder;
+    const std::vector<AdviserCore> cores = ReadAdviserCores(FixtureCatalogue(folder));
+    const std::vector<Candidate> byLoss = SweepCandidates(ChokeDesign{}, cores);
+    const std::vector<Candidate> byRange = SweepCandidates(ChokeDesign{}, cores, {RankKey::WorstCornerPtot, {}, 0});
+    Ranking refused{RankKey::HottestCornerRise, {}, 8};
+    TextOf(refused.range, RangeBox::Ta) = QStringLiteral("тепло");
+    ASSERT_TRUE(RangeOfRanking(ChokeDesign{}, refused).error);
+    const std::vector<Candidate> byRefused = SweepCandidates(ChokeDesign{}, cores, refused);
+    ASSERT_EQ(byRange.size(), byLoss.size());
+    for (std::size_t i = 0; i < byLoss.size(); ++i) {
+        const Candidate& a = byLoss[i];
+        for (const Candidate* b : {&byRange[i], &byRefused[i]})
+            ASSERT_EQ(std::tie(a.core, a.material, a.stack, a.outcome, a.pareto),
+                      std::tie(b->core, b->material, b->stack, b->outcome, b->pareto))
+                << "candidate " << i;
+        if (!IsCompleted(a.outcome)) continue;
+        EXPECT_EQ(byRange[i].range.worstPtot, a.shown.Ptot) << i;
+        EXPECT_EQ(byRange[i].range.hottestRise, a.shown.dT) << i;
+        EXPECT_FALSE(byRange[i].range.cornerStopped) << i;
+        EXPECT_EQ(byRefused[i].range.worstPtot, 0.0) << i;
+    }
 }
 
 }  // namespace

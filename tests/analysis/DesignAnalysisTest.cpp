@@ -25,7 +25,7 @@ Ran Calculated(ChokeDesign d)
 TEST(DesignAnalysis, CompletedRunIsReadyAndFollowsItsResults)
 {
     const Ran r = Calculated(WorkedExampleDesign());
-    const DesignAnalysis a = AnalyseDesign(&r.run, r.design, 5.0);
+    const DesignAnalysis a = AnalyseDesign(&r.run, r.design, {5.0});
     ASSERT_EQ(a.status, AnalysisStatus::Ready);
     EXPECT_TRUE(a.why.isEmpty());
     EXPECT_EQ(a.figures.worstCase.tolerance_pct, 5.0);

@@ -146,13 +146,7 @@ TEST(WorstCase, MinimumCurrentModeComparesAtTheMinimumCurrent)
 // that ends at 12900 A/m. At 30 % the ripple grows to 9.504 A and the peak field to 12953 A/m.
 TEST(WorstCase, CornerWhosePeakFieldLeavesTheCurveStops)
 {
-    ChokeDesign design = WorkedExampleDesign();
-    design.mater = QStringLiteral("75u Kool Mu Magnetics");
-    design.L = QStringLiteral("5");
-    design.Inom = QStringLiteral("54");
-    design.Udc = QStringLiteral("4");
-    design.j = QStringLiteral("20");
-    const CalculatedDesign d = Calculate(design);
+    const CalculatedDesign d = Calculate(KoolMu75NearTheCurvesEnd());
     ASSERT_TRUE(IsCompleted(d.n.outcome));
     ASSERT_EQ(d.n.turns.N, 14);
     ASSERT_EQ(FormatFixed(d.n.rated.dI, 3), u"6.653");

@@ -3,12 +3,16 @@
 #include "calc/MaterialLibrary.h"
 #include "ui/AdviserTableModel.h"
 #include "ui/AdviserWindow.h"
+#include "ui/CurvesWindow.h"
 #include "ui/PlotView.h"
+#include "ui/RangePanel.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -519,6 +523,52 @@ TEST_F(Adviser, FirstStepOfTheRiseLimitHidesNothing)
     EXPECT_LT(Rows(w), rows);
     for (int r = 0; r < Rows(w); ++r)
         EXPECT_LE(w.Candidates()[std::size_t(model->CandidateAt(r))].shown.dT, limit->value());
+}
+
+// Ranked by the worst corner's loss over the range the window "Графики" keeps (24 to 30 V, 10 to
+// 12 A, ±8 %, 40 °C): the worked example's worst corner loses 3.276 W, worked apart from the
+// program; the column shows while the adviser ranks by it, and the rows go by it.
+TEST_F(Adviser, RanksByTheWorstCornerOfTheKeptRange)
+{
+    WriteCatalogue(ThreeRings());
+    WriteFile(QStringLiteral("KalvexGraphs.ini"), QByteArray("[GRAPHS]\r\nUimp_max=30\r\nI_max=12\r\nTa=40\r\n"));
+    Start();
+    AdviserWindow& w = Open();
+    QTableView* table = Table(w);
+    EXPECT_TRUE(table->isColumnHidden(AdviserTableModel::kWorstPtot));
+    auto* key = Find<QComboBox>(w, "rankKey");
+    key->setCurrentIndex(key->findData(int(RankKey::WorstCornerPtot)));
+    WaitForSweep(w);
+    EXPECT_FALSE(table->isColumnHidden(AdviserTableModel::kWorstPtot));
+    EXPECT_FALSE(table->isColumnHidden(AdviserTableModel::kHottestRise));
+    const int row = RowOf(table, QStringLiteral("D 27,69"), QStringLiteral("-26 желтый-белый MicroMetals"), 1);
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(Cell(w, row, AdviserTableModel::kWorstPtot), QStringLiteral("3.276"));
+    EXPECT_EQ(Cell(w, row, AdviserTableModel::kHottestRise), QStringLiteral("58"));
+    EXPECT_EQ(Cell(w, row, AdviserTableModel::kPtot), QStringLiteral("2.134"));  // the design's own stays
+    // In the adviser's order: no stopped corner before one, then the least worst-corner loss.
+    for (int r = 1; r < Rows(w); ++r) {
+        const QString before = Cell(w, r - 1, AdviserTableModel::kWorstPtot), now = Cell(w, r, AdviserTableModel::kWorstPtot);
+        const auto rankOf = [](const QString& text) {
+            const bool stopped = text.endsWith(u'!');
+            return std::pair(stopped, text.chopped(stopped ? 1 : 0).toDouble());
+        };
+        EXPECT_LE(rankOf(before), rankOf(now)) << r;
+    }
+    if (qEnvironmentVariableIsSet("KALVEX_SHOT_ADVISER_RANGE")) w.grab().save(qEnvironmentVariable("KALVEX_SHOT_ADVISER_RANGE"));
+
+    // A range the design's inputs refuse: the order falls back to the loss, and the window says why.
+    for (QAction* action : dialog->MenuBar()->actions())
+        if (action->text() == QStringLiteral("Графики")) action->trigger();
+    CurvesWindow* curves = dialog->Curves();
+    ASSERT_NE(curves, nullptr);
+    QLineEdit* ta = curves->RangeView()->Box(RangeBox::Ta);
+    ta->setText(QStringLiteral("тепло"));
+    emit ta->editingFinished();
+    WaitForSweep(w);
+    EXPECT_TRUE(Count(w).contains(QStringLiteral("Порядок по режимам не применен: В поле «Tсреды» нужно число")))
+        << Count(w).toStdString();
+    EXPECT_TRUE(table->isColumnHidden(AdviserTableModel::kWorstPtot));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "ui/CurvesWindow.h"
 #include "ui/PictureView.h"
 #include "ui/PlotView.h"
+#include "ui/RangePanel.h"
 #include "ui/WorstCasePanel.h"
 
 #include <QAction>
@@ -13,8 +14,10 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QSvgRenderer>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -103,6 +106,10 @@ TEST_F(Curves, InductanceMarkersSitAtTheRatedCurrentWithTheLnomText)
     EXPECT_EQ(line->points.front(), QPointF(0.0, line->points.front().y()));
     EXPECT_EQ(QString::number(line->points.front().y(), 'f', 3), Text(ControlId::L0));
 
+    // The headless platform hands a moved cursor to the first window under it, whatever lies on top:
+    // keep the main window out of the way.
+    w.move(dialog->frameGeometry().right() + 20, dialog->y());
+    QApplication::processEvents();
     QTest::mouseMove(view, view->Mapping().ToPixel(markers->points[0]).toPoint());
     EXPECT_TRUE(view->Readout()->isVisible());
     EXPECT_TRUE(view->Readout()->text().contains(QStringLiteral("А")));
@@ -190,6 +197,7 @@ TEST_F(Curves, ToleranceBeyondTheBoxTakesItsLimitAndSaysSo)
 {
     StartWorkedExample();
     CurvesWindow& w = Open();
+    w.Pages()->setCurrentWidget(w.RangeView());  // the page of the tolerance
     QDoubleSpinBox* box = ToleranceBox(w);
     auto* hint = w.findChild<QLabel*>(QStringLiteral("toleranceHint"));
     ASSERT_NE(hint, nullptr);
@@ -356,6 +364,125 @@ TEST_F(Curves, FailedOrCancelledSaveWritesNothing)
     w.SavePicture(Picture::Winding, Format::Svg);  // cancelled
     EXPECT_EQ(modal->Messages().size(), 1);
     EXPECT_EQ(QDir().entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".svg")), QStringList());
+}
+
+// The range's table: the nominal point first, then the twelve corners; a figure's governing corner
+// marked in its column.
+class CurvesRange : public Curves {
+protected:
+    // The window on its page of the tolerance and the range.
+    CurvesWindow& OpenRange()
+    {
+        CurvesWindow& w = Open();
+        w.Pages()->setCurrentWidget(w.RangeView());
+        return w;
+    }
+    static QString RangeCell(CurvesWindow& w, int row, RangeColumn column)
+    {
+        return w.RangeView()->Table()->item(row, int(column))->text();
+    }
+    static void TypeRange(CurvesWindow& w, RangeBox box, const QString& text)
+    {
+        QLineEdit* edit = w.RangeView()->Box(box);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        TypeChars(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+};
+
+// The worked example from 20 to 30 V and 5 to 12 A at ±8 % in 40 °C air, worked apart from the
+// program: at 30 V, 12 A and µ −8 % (row 10) 17.660 µH, 4.077 A of ripple, 98 °C in the winding.
+TEST_F(CurvesRange, TableShowsTheCornersAndMarksTheGoverningOnes)
+{
+    StartWorkedExample();
+    CurvesWindow& w = OpenRange();
+    QTableWidget* table = w.RangeView()->Table();
+    ASSERT_EQ(table->rowCount(), 13);
+    EXPECT_EQ(table->verticalHeaderItem(0)->text(), QStringLiteral("Расчет"));
+    // Left empty, the boxes take the design's own point: the nominal row is the main window's.
+    EXPECT_EQ(RangeCell(w, 0, RangeColumn::L), Text(1048));
+    EXPECT_EQ(RangeCell(w, 0, RangeColumn::dI), Text(1148));
+    EXPECT_EQ(RangeCell(w, 0, RangeColumn::Ptot), Text(1108));
+    EXPECT_EQ(RangeCell(w, 0, RangeColumn::Twinding), QStringLiteral("66"));  // 25 + 40.9
+    EXPECT_EQ(RangeCell(w, 0, RangeColumn::PcoreDuty), QStringLiteral("1.013"));
+    EXPECT_EQ(w.RangeView()->Box(RangeBox::UimpMin)->placeholderText(), QStringLiteral("24"));
+
+    TypeRange(w, RangeBox::UimpMin, QStringLiteral("20"));
+    TypeRange(w, RangeBox::UimpMax, QStringLiteral("30"));
+    TypeRange(w, RangeBox::IMin, QStringLiteral("5"));
+    TypeRange(w, RangeBox::IMax, QStringLiteral("12"));
+    TypeRange(w, RangeBox::Ta, QStringLiteral("40"));
+    EXPECT_FALSE(w.RangeView()->Warning()->isVisible());
+    const struct {
+        RangeColumn column;
+        const char* text;
+    } row10[] = {{RangeColumn::Uimp, "30"},     {RangeColumn::I, "12"},         {RangeColumn::Mu, "−8 %"},
+                 {RangeColumn::L, "17.660"},    {RangeColumn::Lratio, "88.3"}, {RangeColumn::dI, "4.077"},
+                 {RangeColumn::Ipk, "14.039"},  {RangeColumn::Bmax, "0.269"},  {RangeColumn::Hpeak, "16.4"},
+                 {RangeColumn::Pcore, "1.596"}, {RangeColumn::PcoreDuty, "1.501"}, {RangeColumn::Pwind, "1.680"},
+                 {RangeColumn::Ptot, "3.276"},  {RangeColumn::dT, "58"},       {RangeColumn::Twinding, "98"}};
+    for (const auto& c : row10) EXPECT_EQ(RangeCell(w, 10, c.column), QString::fromUtf8(c.text)) << int(c.column);
+
+    const auto marked = [table](int row, RangeColumn column) { return table->item(row, int(column))->font().bold(); };
+    EXPECT_TRUE(marked(10, RangeColumn::dI));
+    EXPECT_TRUE(marked(10, RangeColumn::Hpeak));
+    EXPECT_TRUE(marked(10, RangeColumn::Twinding));
+    EXPECT_TRUE(marked(4, RangeColumn::Lratio));
+    EXPECT_FALSE(marked(10, RangeColumn::Lratio));
+    EXPECT_FALSE(marked(11, RangeColumn::dI));
+    const QString governing = w.RangeView()->Governing()->text();
+    EXPECT_TRUE(governing.contains(QStringLiteral("Наибольшая пульсация: режим 10 (Uimp 30 В, I 12 А, µ −8 %), dI 4.077 А")))
+        << governing.toStdString();
+    EXPECT_TRUE(governing.contains(QStringLiteral("Наименьшая индуктивность: режим 4 (Uimp 20 В, I 12 А, µ −8 %)")));
+    QApplication::processEvents();
+    if (qEnvironmentVariableIsSet("KALVEX_SHOT_RANGE")) w.grab().save(qEnvironmentVariable("KALVEX_SHOT_RANGE"));
+}
+
+TEST_F(CurvesRange, RefusedBoxIsNamedAndHotWindingWarned)
+{
+    StartWorkedExample();
+    CurvesWindow& w = OpenRange();
+    TypeRange(w, RangeBox::Ta, QStringLiteral("тепло"));
+    EXPECT_TRUE(w.RangeView()->Warning()->isVisible());
+    EXPECT_EQ(w.RangeView()->Warning()->text(), QStringLiteral("В поле «Tсреды» нужно число, а не «тепло»."));
+    EXPECT_TRUE(RangeCell(w, 1, RangeColumn::L).isEmpty());
+    EXPECT_TRUE(modal->shown.empty());  // said in the window, no message box for every key
+
+    // In 85 °C air the winding reaches 129.7 °C at µ −8 % (the copper's loss grows by a fifth).
+    TypeRange(w, RangeBox::Ta, QStringLiteral("85"));
+    TypeRange(w, RangeBox::WireRating, QStringLiteral("129.7"));
+    EXPECT_EQ(w.RangeView()->Warning()->text(),
+              QStringLiteral("Перегрев: в режиме 1 (Uimp 24 В, I 10 А, µ −8 %) обмотка нагревается до 130 °C, выше "
+                             "допустимой для провода температуры 129.7 °C."));
+    EXPECT_TRUE(w.RangeView()->Table()->item(1, int(RangeColumn::Twinding))->font().bold());
+    TypeRange(w, RangeBox::WireRating, QStringLiteral("129.8"));
+    EXPECT_FALSE(w.RangeView()->Warning()->isVisible());
+}
+
+// The tolerance and the range are kept in a file of their own, read when the window is made again
+// in a new run of the program; Kalvex.ini does not change.
+TEST_F(CurvesRange, SettingsAreKeptInAFileOfTheirOwn)
+{
+    StartWorkedExample();
+    const QByteArray ini = ReadFile(QStringLiteral("Kalvex.ini"));
+    CurvesWindow& w = OpenRange();
+    EXPECT_FALSE(QFile::exists(QStringLiteral("KalvexGraphs.ini")));  // nothing changed, nothing written
+    TypeRange(w, RangeBox::IMax, QStringLiteral("12,5"));
+    ToleranceBox(w)->setValue(5.0);
+    EXPECT_EQ(ReadFile(QStringLiteral("KalvexGraphs.ini")),
+              QByteArray("[GRAPHS]\r\ntolerance=5\r\nUimp_min=\r\nUimp_max=\r\nI_min=\r\nI_max=12,5\r\nTa=\r\nT_wire=\r\n"));
+    EXPECT_EQ(ReadFile(QStringLiteral("Kalvex.ini")), ini);
+
+    dialog.reset();
+    WriteFile(QStringLiteral("KalvexGraphs.ini"), QByteArray("[GRAPHS]\r\ntolerance=6.5\r\nTa=40\r\n"));
+    Start();
+    CurvesWindow& again = OpenRange();
+    EXPECT_EQ(ToleranceBox(again)->value(), 6.5);
+    EXPECT_EQ(again.RangeView()->Box(RangeBox::Ta)->text(), QStringLiteral("40"));
+    EXPECT_TRUE(again.RangeView()->Box(RangeBox::IMax)->text().isEmpty());
+    EXPECT_EQ(again.WorstCaseView()->Table()->horizontalHeaderItem(WorstCasePanel::kLow)->text(), QStringLiteral("µ −6.5 %"));
 }
 
 }  // namespace

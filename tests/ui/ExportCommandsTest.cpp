@@ -48,7 +48,7 @@ protected:
     }
 };
 
-TEST_F(ExportCommands, ReportIsAnA4PageWithEveryResultAndItsUnit)
+TEST_F(ExportCommands, ReportIsTwoA4PagesWithEveryResultAndItsUnit)
 {
     StartWorkedExample();
     modal->exportAnswers = {QStringLiteral("отчет")};  // the extension is added
@@ -60,7 +60,7 @@ TEST_F(ExportCommands, ReportIsAnA4PageWithEveryResultAndItsUnit)
     ASSERT_TRUE(QFileInfo::exists(QStringLiteral("отчет.pdf")));
 
     const QString info = Run(QStringLiteral("pdfinfo"), {QStringLiteral("отчет.pdf")});
-    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages: +1\n")))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages: +2\n")))) << info.toStdString();
     EXPECT_TRUE(info.contains(QStringLiteral("(A4)"))) << info.toStdString();
     const QString fonts = Run(QStringLiteral("pdffonts"), {QStringLiteral("отчет.pdf")});
     // Every font embedded: the column "emb", fifth from the end of each font's line.
@@ -84,6 +84,26 @@ TEST_F(ExportCommands, ReportIsAnA4PageWithEveryResultAndItsUnit)
     for (const char* other : {" Т ", "град.", "А/мм2", "виток^2"}) EXPECT_FALSE(text.contains(QString::fromUtf8(other))) << other;
     // A run without messages prints no heading for them.
     EXPECT_FALSE(text.contains(QStringLiteral("Сообщения расчета")));
+    // The second page: the range as the window "Графики" would take it, never opened and nothing
+    // kept: the design's own pulse and current, 25 °C, the corners of the tolerance.
+    for (const char* shown : {"Режимы работы", "Uimp от 24 до 24 В, ток нагрузки от 10 до 10 А", "Pcore(D)", "1.013",
+                              "Определяющие режимы", "Наибольший нагрев: режим 1 (Uimp 24 В, I 10 А, µ −8 %)"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << shown;
+    EXPECT_FALSE(text.contains(QStringLiteral("Перегрев")));
+}
+
+// The range the window keeps in its file goes into the report; a winding above the wire's rating
+// is warned of there too.
+TEST_F(ExportCommands, ReportTakesTheKeptRangeAndWarnsOfAHotWinding)
+{
+    StartWorkedExample();
+    WriteFile(QStringLiteral("KalvexGraphs.ini"), QByteArray("[GRAPHS]\r\nUimp_max=30\r\nI_max=12\r\nTa=60\r\nT_wire=105\r\n"));
+    modal->exportAnswers = {QStringLiteral("режимы")};
+    Trigger(QStringLiteral("Отчёт…"));
+    const QString text =
+        Run(QStringLiteral("pdftotext"), {QStringLiteral("режимы.pdf"), QStringLiteral("-")}).simplified();
+    EXPECT_TRUE(text.contains(QStringLiteral("Uimp от 24 до 30 В, ток нагрузки от 10 до 12 А"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Перегрев: в режиме 10 (Uimp 30 В, I 12 А, µ −8 %)"))) << text.toStdString();
 }
 
 // A design whose inductance follows from the minimum current and whose winding fills more than 0.4

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "analysis/RangeInputs.h"
+#include "calc/CalculatedDesign.h"
+#include "calc/DesignNumbers.h"
+
+#include <array>
+#include <optional>
+
+// The built design over its operating range: the same turns, strands and wire at every corner of
+// pulse amplitude × load current × permeability tolerance, evaluated by the rules of the normal run
+// from the rated values onward, in air at Ta, with the core loss of the real triangular flux beside
+// the loss rule's own.
+
+// One operating point of the built design.
+struct RangeCorner {
+    double Uimp_V = 0, I_A = 0;  // the pulse amplitude and the load current there
+    double muScale = 1;          // the permeability as a share of the material's: 1 − t, 1, 1 + t
+    RunOutcome outcome = RunOutcome::Completed;  // StoppedByField: the field leaves the material's curve
+    // The rest is set when the outcome is completed.
+    ResultNumbers shown{};       // Lnom is the inductance at I, dT the rise over Ta
+    double duty = 0;             // rise of the flux over the period, D
+    double Lrequired_uH = 0;     // the inductance the turns search asks for at this pulse amplitude
+    double Hpeak_pct = 0;        // the peak current's field in % of the field of the curve's last point
+    double PcoreDuty_W = 0;      // core loss of the triangular flux
+    double Twinding_C = 0;       // Ta + dT
+};
+
+inline bool CornerCompleted(const RangeCorner& corner) { return IsCompleted(corner.outcome); }
+
+// Uimp (low, high) × I (low, high) × permeability (1 − t, 1, 1 + t).
+inline constexpr std::size_t kRangeCorners = 12;
+
+// The index of a corner in that order.
+constexpr std::size_t RangeCornerIndex(bool highUimp, bool highI, int scale /* 0, 1, 2 */)
+{
+    return (std::size_t(highUimp) * 2 + std::size_t(highI)) * 3 + std::size_t(scale);
+}
+
+// The corners that govern each figure; none when no corner has the figure.
+struct GoverningCorners {
+    std::optional<std::size_t> field;        // the highest peak field against the curve (a stop is above all)
+    std::optional<std::size_t> ripple;       // the largest ripple
+    std::optional<std::size_t> inductance;   // the lowest inductance against the requirement
+    std::optional<std::size_t> temperature;  // the hottest winding
+};
+
+struct OperatingRange {
+    RangeInputs inputs;
+    RangeCorner nominal;  // the design's own pulse and rated current, the permeability as made, at Ta
+    std::array<RangeCorner, kRangeCorners> corners;
+    GoverningCorners governing;
+};
+
+// The hottest winding of the corners and the nominal point; null when none of them completed.
+const RangeCorner* HottestWinding(const OperatingRange& range);
+
+// The hottest winding runs above the wire's rated temperature.
+bool Overheated(const OperatingRange& range);
+
+// The range of a completed design `n` of `c` on this material and core. The inputs must have been
+// read by ReadRangeInputs; the tolerance is taken as the worst case takes it.
+OperatingRange ComputeOperatingRange(const DesignCase& c, const Material& material, const CoreNumbers& core,
+                                     const DesignNumbers& n, const RangeInputs& inputs);
+
+// The core loss of a completed design's triangular flux, W, at its own duty cycle.
+double DutyCycleCoreLoss_W(const CalculatedDesign& run);

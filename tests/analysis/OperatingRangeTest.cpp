@@ -1,0 +1,210 @@
+#include "analysis/OperatingRange.h"
+#include "analysis/OperatingRangeTexts.h"
+#include "calc/NumberFormat.h"
+
+#include "CalculatedRun.h"
+#include "Designs.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+RangeInputs Inputs(double Uimp_min, double Uimp_max, double I_min, double I_max, double Ta_C = 25,
+                   double tolerance_pct = 8, double wireRating_C = 155)
+{
+    return {Uimp_min, Uimp_max, I_min, I_max, Ta_C, wireRating_C, tolerance_pct};
+}
+
+OperatingRange RangeOf(const CalculatedDesign& d, const RangeInputs& in)
+{
+    return ComputeOperatingRange(d.c, *d.material, d.core, d.n, in);
+}
+
+void ExpectSameTexts(const ResultNumbers& got, const ResultNumbers& want, const std::string& where)
+{
+    const ResultTexts a = FormatResultTexts(got), b = FormatResultTexts(want);
+    for (std::size_t i = 0; i < b.Named().size(); ++i)
+        EXPECT_EQ(*a.Named()[i].second, *b.Named()[i].second) << where << ": " << b.Named()[i].first.toString().toStdString();
+}
+
+struct DesignCaseRow {
+    const char* name;
+    void (*change)(ChokeDesign&);
+};
+
+class CollapsedRange : public ::testing::TestWithParam<DesignCaseRow> {};
+
+// With the design's own pulse and current, 25 °C and the permeability as made, a corner is the
+// main window's calculation, text for text, in every mode of the design.
+TEST_P(CollapsedRange, IsTheNominalCalculationTextForText)
+{
+    ChokeDesign design = WorkedExampleDesign();
+    GetParam().change(design);
+    const CalculatedDesign d = Calculate(design);
+    ASSERT_TRUE(d.Completed());
+    const OperatingRange r = RangeOf(d, Inputs(d.c.in.Uimp, d.c.in.Uimp, d.c.in.Inom, d.c.in.Inom));
+    ASSERT_TRUE(CornerCompleted(r.nominal));
+    ExpectSameTexts(r.nominal.shown, d.n.shown, "nominal");
+    for (const bool highUimp : {false, true})
+        for (const bool highI : {false, true}) {
+            const RangeCorner& corner = r.corners[RangeCornerIndex(highUimp, highI, 1)];
+            ASSERT_TRUE(CornerCompleted(corner));
+            ExpectSameTexts(corner.shown, d.n.shown, "corner " + std::to_string(RangeCornerIndex(highUimp, highI, 1)));
+        }
+    EXPECT_EQ(r.nominal.Twinding_C, 25.0 + d.n.shown.dT);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, CollapsedRange,
+    ::testing::Values(DesignCaseRow{"OutputChoke", [](ChokeDesign&) {}},
+                      DesignCaseRow{"MinimumCurrent", [](ChokeDesign& d) { d.us_Imin = 1; }},
+                      DesignCaseRow{"OtherApplication", [](ChokeDesign& d) { d.another = 1; }},
+                      DesignCaseRow{"WantedDiameter", [](ChokeDesign& d) {
+                          d.use_D = 1;
+                          d.dprov = QStringLiteral("1.06");
+                      }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The worked example from 20 to 30 V and from 5 to 12 A at ±8 % in air at 40 °C, the figures worked
+// apart from the program from the formulas of the calculation (19 turns, 1.45 mm wire in one layer):
+// at 30 V, 12 A and µ 69 D = 0.4, Vus = 72 V·µs, µe = 69 × 0.54779 at 3591 A/m.
+TEST(OperatingRange, HandWorkedCornersOfTheWorkedExample)
+{
+    const CalculatedDesign d = Calculate(WorkedExampleDesign());
+    const OperatingRange r = RangeOf(d, Inputs(20, 30, 5, 12, 40));
+    for (std::size_t i = 0; i < kRangeCorners; ++i) {
+        const RangeCorner& c = r.corners[i];
+        EXPECT_EQ(c.Uimp_V, i < 6 ? 20.0 : 30.0) << i;
+        EXPECT_EQ(c.I_A, i % 6 < 3 ? 5.0 : 12.0) << i;
+        EXPECT_DOUBLE_EQ(c.muScale, (std::array{0.92, 1.0, 1.08}[i % 3])) << i;
+        EXPECT_TRUE(CornerCompleted(c)) << i;
+    }
+    struct Expected {
+        std::size_t corner;
+        double L, dI, Ipk, Hpeak_pct, Bmax, Pcore, PcoreDuty, Pwind, Ptot, dT;
+    };
+    for (const Expected& e : {Expected{9, 17.659717, 4.077076, 14.038538, 16.408232, 0.269465, 1.595553, 1.500614, 1.680190,
+                                       3.275743, 58.491930},
+                              Expected{2, 31.116347, 1.542598, 5.771299, 6.745489, 0.158030, 0.683162, 0.640814, 0.255917,
+                                       0.939079, 20.658736}}) {
+        const RangeCorner& c = r.corners[e.corner];
+        const ResultNumbers& v = c.shown;
+        EXPECT_NEAR(v.Lnom, e.L, 1e-6) << e.corner;
+        EXPECT_NEAR(v.dI, e.dI, 1e-6) << e.corner;
+        EXPECT_NEAR(v.Ipk, e.Ipk, 1e-6) << e.corner;
+        EXPECT_NEAR(c.Hpeak_pct, e.Hpeak_pct, 1e-6) << e.corner;
+        EXPECT_NEAR(v.Bmax, e.Bmax, 1e-6) << e.corner;
+        EXPECT_NEAR(v.Pcore, e.Pcore, 1e-6) << e.corner;
+        EXPECT_NEAR(c.PcoreDuty_W, e.PcoreDuty, 1e-6) << e.corner;
+        EXPECT_NEAR(v.Pwind, e.Pwind, 1e-6) << e.corner;
+        EXPECT_NEAR(v.Ptot, e.Ptot, 1e-6) << e.corner;
+        EXPECT_NEAR(v.dT, e.dT, 1e-5) << e.corner;
+        EXPECT_NEAR(c.Twinding_C, 40.0 + e.dT, 1e-5) << e.corner;
+    }
+    EXPECT_EQ(r.corners[9].duty, 0.4);
+    // The winding is the design's: the same turns, wire and strands everywhere.
+    for (const RangeCorner& c : r.corners) {
+        EXPECT_EQ(c.shown.N, 19);
+        EXPECT_EQ(c.shown.dw, 1.45);
+        EXPECT_EQ(c.shown.strands, 1);
+    }
+    // The largest field, ripple and heat at 30 V, 12 A and µ −8 %; the lowest inductance at 12 A and
+    // µ −8 % whatever the pulse, first at 20 V.
+    EXPECT_EQ(r.governing.field, 9u);
+    EXPECT_EQ(r.governing.ripple, 9u);
+    EXPECT_EQ(r.governing.inductance, 3u);
+    EXPECT_EQ(r.governing.temperature, 9u);
+    // The design's own core loss of its triangle: 1.092 W × 0.92809 at D = 0.5 and alpha 1.4213.
+    EXPECT_NEAR(DutyCycleCoreLoss_W(d), 1.013196, 1e-6);
+}
+
+TEST(OperatingRange, RippleAndCoreLossGrowWithThePulseAndInductanceFallsWithTheLoad)
+{
+    const CalculatedDesign d = Calculate(WorkedExampleDesign());
+    const OperatingRange r = RangeOf(d, Inputs(18, 36, 2, 14));
+    for (const bool highI : {false, true})
+        for (int s = 0; s < 3; ++s) {
+            const RangeCorner& low = r.corners[RangeCornerIndex(false, highI, s)];
+            const RangeCorner& high = r.corners[RangeCornerIndex(true, highI, s)];
+            EXPECT_GT(high.shown.dI, low.shown.dI);
+            EXPECT_GT(high.shown.Pcore, low.shown.Pcore);
+            EXPECT_GT(high.PcoreDuty_W, low.PcoreDuty_W);
+            EXPECT_EQ(high.shown.Lnom, low.shown.Lnom);  // the pulse does not bias the core
+        }
+    for (const bool highUimp : {false, true})
+        for (int s = 0; s < 3; ++s)
+            EXPECT_LT(r.corners[RangeCornerIndex(highUimp, true, s)].shown.Lnom,
+                      r.corners[RangeCornerIndex(highUimp, false, s)].shown.Lnom);
+}
+
+// In the minimum-current mode the requirement follows the pulse: Vus / (2·Imin) is 48 / 2 = 24 µH at
+// 20 V (D = 0.6) and 72 / 2 = 36 µH at 30 V, so the same inductance falls shortest at 30 V.
+TEST(OperatingRange, MinimumCurrentRequirementFollowsThePulse)
+{
+    ChokeDesign design = WorkedExampleDesign();
+    design.us_Imin = 1;
+    const CalculatedDesign d = Calculate(design);
+    const OperatingRange r = RangeOf(d, Inputs(20, 30, 8, 12));
+    EXPECT_NEAR(r.corners[RangeCornerIndex(false, true, 0)].Lrequired_uH, 24.0, 1e-12);
+    EXPECT_NEAR(r.corners[RangeCornerIndex(true, true, 0)].Lrequired_uH, 36.0, 1e-12);
+    EXPECT_EQ(r.governing.inductance, RangeCornerIndex(true, true, 0));
+}
+
+// 14 turns of 75u Kool Mu at 50 and 54 A, ±30 %: at 54 A and µ −30 % the peak field, 12953 A/m,
+// leaves the curve. That corner governs the field; of the others the largest ripple is at 50 A and
+// µ −30 % (8.817 A), and the winding runs hottest at 54 A and µ as made (Irms² = 54² + 6.653² / 12).
+TEST(OperatingRange, CornerBeyondTheCurveGovernsTheField)
+{
+    const CalculatedDesign d = Calculate(KoolMu75NearTheCurvesEnd());
+    ASSERT_TRUE(d.Completed());
+    const OperatingRange r = RangeOf(d, Inputs(24, 24, 50, 54, 25, 30));
+    // The pulse is the design's at both ends: corners 6 to 11 repeat 0 to 5.
+    for (std::size_t i = 0; i < kRangeCorners; ++i) EXPECT_EQ(CornerCompleted(r.corners[i]), i % 6 != 3) << i;
+    EXPECT_EQ(r.corners[3].outcome, RunOutcome::StoppedByField);
+    EXPECT_EQ(r.governing.field, 3u);
+    EXPECT_EQ(r.governing.ripple, 0u);
+    EXPECT_NEAR(r.corners[0].shown.dI, 8.817, 5e-4);
+    EXPECT_NEAR(r.corners[0].Hpeak_pct, 93.715, 5e-3);  // 11995.6 A/m of the curve's last 12800 A/m
+    EXPECT_EQ(r.governing.inductance, 0u);
+    EXPECT_EQ(r.governing.temperature, 4u);
+
+    const auto texts = RangeRowTexts(r.corners[3], 30);
+    EXPECT_EQ(texts[std::size_t(RangeColumn::Hpeak)], u"> 100");
+    EXPECT_EQ(texts[std::size_t(RangeColumn::dI)], u"—");
+    EXPECT_EQ(texts[std::size_t(RangeColumn::Mu)], u"−30 %");
+    ASSERT_EQ(StoppedCornerTexts(r).size(), 2);
+    EXPECT_EQ(StoppedCornerTexts(r).front(),
+              u"Режим 4 (Uimp 24 В, I 54 А, µ −30 %): напряженность поля выходит за кривую материала, расчет прерван");
+}
+
+// The warning comes above the wire's rating, not at it: the hottest corner of the hand-worked range
+// is 98.49 °C.
+TEST(OperatingRange, OverheatWarningStartsAboveTheWiresRating)
+{
+    const CalculatedDesign d = Calculate(WorkedExampleDesign());
+    const double hottest = RangeOf(d, Inputs(20, 30, 5, 12, 40)).corners[9].Twinding_C;
+    ASSERT_NEAR(hottest, 98.49193, 1e-5);
+    const auto at = [&](double rating) { return RangeOf(d, Inputs(20, 30, 5, 12, 40, 8, rating)); };
+    EXPECT_FALSE(Overheated(at(std::nextafter(hottest, 1000.0))));
+    EXPECT_FALSE(Overheated(at(hottest)));
+    EXPECT_TRUE(Overheated(at(std::nextafter(hottest, 0.0))));
+    EXPECT_TRUE(OverheatText(at(hottest)).isEmpty());
+    EXPECT_EQ(OverheatText(at(90)), u"Перегрев: в режиме 10 (Uimp 30 В, I 12 А, µ −8 %) обмотка нагревается до 98 °C, "
+                                    u"выше допустимой для провода температуры 90 °C.");
+}
+
+// A design whose nominal point lies outside the range it is given and runs hotter than every corner:
+// the warning names the nominal point.
+TEST(OperatingRange, NominalPointHotterThanTheRangeIsWarnedOfToo)
+{
+    const CalculatedDesign d = Calculate(WorkedExampleDesign());  // 65.9 °C at 10 A in 25 °C air
+    const OperatingRange r = RangeOf(d, Inputs(24, 24, 2, 4, 25, 8, 60));
+    EXPECT_LT(r.corners[r.governing.temperature.value()].Twinding_C, 60.0);
+    EXPECT_TRUE(Overheated(r));
+    EXPECT_TRUE(OverheatText(r).startsWith(QStringLiteral("Перегрев: в расчетном режиме обмотка нагревается до 66 °C")));
+}
+
+}  // namespace
