@@ -12,6 +12,9 @@ struct WindingCurrents {
 
 WindingCurrents ComputeWindingCurrents(double Inom_A, double dI_A, double j_Apmm2);
 
+// The copper for a winding of known RMS and ripple currents: their sum at the allowed density.
+WindingCurrents WindingCurrentsOf(double Irms_A, double Iac_A, double j_Apmm2);
+
 // Skin depth in copper, mm, at F kHz.
 double SkinDepth(double F_kHz);
 

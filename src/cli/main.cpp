@@ -6,6 +6,7 @@
 #include "cli/CliExports.h"
 #include "cli/CliOptions.h"
 #include "cli/CliReport.h"
+#include "cli/PfcCli.h"
 #include "cli/RankReport.h"
 #include "cores/CoreCatalogue.h"
 #include "cores/CoreSelection.h"
@@ -93,6 +94,7 @@ int main(int argc, char** argv)
         Print(stdout, CliHelpText().toUtf8());
         return kExitCompleted;
     }
+    if (options.pfc) return RunPfcCommand(options);
 
     ChokeDesign design;
     if (!options.designFile.isEmpty()) {

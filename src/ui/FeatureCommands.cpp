@@ -3,6 +3,7 @@
 #include "ui/AdviserWindow.h"
 #include "ui/CommandModalWindows.h"
 #include "ui/CurvesWindow.h"
+#include "ui/PfcWindow.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -46,6 +47,9 @@ void CKalvexDlg::AddFeatureCommands()
     AddFeatureCommand(m_menuBar, QStringLiteral("Копировать результаты"), Qt::CTRL | Qt::SHIFT | Qt::Key_C,
                       QStringLiteral("Данные и результаты в буфер обмена: название, значение, единица"),
                       &CKalvexDlg::OnCopyResults);
+    AddFeatureCommand(m_menuBar, QStringLiteral("Дроссель ККМ"), Qt::CTRL | Qt::Key_K,
+                      QStringLiteral("Повышающий дроссель корректора коэффициента мощности за полупериод сети"),
+                      &CKalvexDlg::OnPfc);
 }
 
 // A command of a menu or of the menu bar itself, with its shortcut anywhere in the main window; it
@@ -89,4 +93,19 @@ void CKalvexDlg::OnCurves()
     }
     m_curves->Follow(LastRun(), m_design);
     ShowInFront(m_curves);
+}
+
+// The window keeps its own inputs; it takes the catalogue as the main window holds it, also after
+// an add or a delete there.
+void CKalvexDlg::OnPfc()
+{
+    const bool first = !m_pfc;
+    if (first) {
+        m_pfc = new PfcWindow(*m_modal, this);
+        connect(this, &CKalvexDlg::Calculated, m_pfc, [this] { m_pfc->SetCatalogue(m_catalogue); });
+    }
+    m_pfc->SetCatalogue(m_catalogue);
+    ShowInFront(m_pfc);
+    // The kept inputs are calculated at once, as the main window calculates its own at start-up.
+    if (first) m_pfc->OnCalculate();
 }

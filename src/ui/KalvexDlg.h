@@ -21,6 +21,7 @@ class QKeySequence;
 class ToolTipRelay;
 class AdviserWindow;
 class CurvesWindow;
+class PfcWindow;
 
 // The main window: the design, the core catalogue and every handler of the program.
 // Handlers read the controls into the design, act, and write the design back; they call one
@@ -90,6 +91,9 @@ public:
     AdviserWindow* Adviser() const { return m_adviser; }
     void OnCurves();
     CurvesWindow* Curves() const { return m_curves; }
+    // The PFC boost choke, a design of its own on the same catalogue and materials.
+    void OnPfc();
+    PfcWindow* Pfc() const { return m_pfc; }
     // The files and texts made from the calculated design: the PDF report, the SPICE model in one
     // dialect, the inputs and results on the clipboard.
     void OnReport();
@@ -133,6 +137,7 @@ private:
     QAction* m_aboutAction = nullptr;
     AdviserWindow* m_adviser = nullptr;
     CurvesWindow* m_curves = nullptr;
+    PfcWindow* m_pfc = nullptr;
     QComboBox* m_coreList = nullptr;
     QComboBox* m_materialList = nullptr;
     ToolTipRelay* m_toolTips = nullptr;

@@ -1,0 +1,64 @@
+#include "cli/PfcCli.h"
+
+#include "cli/PfcReport.h"
+#include "pfc/PfcFile.h"
+#include "pfc/PfcSpiceModel.h"
+
+#include <QFileInfo>
+
+#include <cstdio>
+
+namespace {
+
+enum ExitStatus { kExitCompleted = 0, kExitStopped = 1, kExitUsage = 2 };
+
+int Say(FILE* stream, const QByteArray& bytes, int status)
+{
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+    std::fflush(stream);
+    return status;
+}
+
+int Fail(int status, const QString& error)
+{
+    return Say(stderr, (QStringLiteral("kalvex-cli: ") + error + u'\n').toUtf8(), status);
+}
+
+// The model --spice asks for, after a completed run only.
+int WriteModel(const CliOptions& options, const CalculatedPfc& run, int status)
+{
+    if (options.exports.spiceFile.isEmpty()) return status;
+    const QString& file = options.exports.spiceFile;
+    const SpiceModelText model =
+        BuildPfcSpiceModel(run, options.exports.dialect, SubcircuitNameForFile(QFileInfo(file).fileName()));
+    if (model.text.isEmpty()) return Fail(kExitStopped, model.error);
+    const FileWriteResult written = WriteSpiceModel(file, model.text);
+    return written.written ? status : Fail(kExitUsage, written.error);
+}
+
+}  // namespace
+
+int RunPfcCommand(const CliOptions& options)
+{
+    PfcDesign design;
+    if (!options.designFile.isEmpty()) {
+        const PfcReadResult read = ReadPfcFile(options.designFile, design);
+        if (!read.read) return Fail(kExitUsage, read.error);
+    }
+    for (const auto& [key, value] : options.sets) SetPfcInput(design, key, value);
+
+    CoreCatalogue catalogue;
+    const QString catalogueFile = options.catalogue.isEmpty() ? kCatalogueFileName : options.catalogue;
+    const CatalogueLoadResult loaded = LoadCatalogue(catalogue, catalogueFile);
+    if (loaded.status == CatalogueLoadStatus::Missing)
+        return Fail(kExitUsage, QStringLiteral("нет файла базы данных сердечников «%1»").arg(catalogueFile));
+    if (loaded.status == CatalogueLoadStatus::Unreadable) return Fail(kExitUsage, loaded.message);
+    FillCoreList(catalogue);
+
+    const CalculatedPfc run = RunPfcCalculation(design, catalogue);
+    Say(stdout, options.json ? PfcReportAsJson(run) : PfcReportAsText(run), 0);
+    if (!run.Completed())
+        return Fail(kExitStopped, QStringLiteral("расчет прерван: %1").arg(run.messages.isEmpty() ? QString()
+                                                                                               : run.messages.last()));
+    return WriteModel(options, run, kExitCompleted);
+}

@@ -1,0 +1,52 @@
+#include "pfc/PfcFile.h"
+
+#include "files/Cp1251Codec.h"
+#include "files/DesignFile.h"
+
+QString PfcFileText(const PfcDesign& design)
+{
+    QString text = u'[' + kPfcSection + QStringLiteral("]\r\n");
+    for (const QString& key : PfcKeys()) text += key + QStringLiteral("\t= ") + PfcInputText(design, key) + QStringLiteral("\r\n");
+    return text;
+}
+
+void ParsePfcText(const QString& text, PfcDesign& design)
+{
+    // Keys count only where they begin a line, so that "F" is never found inside "Fline".
+    for (const QString& key : PfcKeys()) SetPfcInput(design, key, FindDesignKeyValue(text, kPfcSection, key));
+}
+
+FileWriteResult WritePfcFile(const QString& fileName, const PfcDesign& design)
+{
+    FileWriteResult result = ReplaceTextFile(fileName, PfcFileText(design));
+    if (!result.written)
+        result.error = QStringLiteral("Не удалось записать файл «%1»: %2.").arg(fileName, result.error);
+    return result;
+}
+
+PfcReadResult ReadPfcFile(const QString& fileName, PfcDesign& design)
+{
+    PfcReadResult result;
+    const FileReadResult file = ReadWholeFile(fileName);
+    if (file.status != FileReadStatus::Read) {
+        result.error = QStringLiteral("Не удалось прочитать файл «%1»: %2.")
+                           .arg(fileName, file.status == FileReadStatus::Missing ? QStringLiteral("файл не найден")
+                                                                                   : file.error);
+        return result;
+    }
+    ParsePfcText(DecodeCp1251(TextBeforeZero(file.bytes)), design);
+    result.read = true;
+    return result;
+}
+
+QString ProposePfcFileName(const PfcDesign& d, const QString& extension)
+{
+    QString name = d.core;
+    // The material's leading word ("60u", "-26", "МП100") tells it apart.
+    const QString material = d.mater.section(u' ', 0, 0);
+    name += QStringLiteral(" ККМ ") + material + u' ' + d.Pout + QStringLiteral("Вт ") + d.Vac_min + u'-' + d.Vac_max +
+            QStringLiteral("В ") + d.Vout + u'В';
+    // A slash would make a folder of a part of the name.
+    name.replace(u'/', u'x').replace(u'.', u',');
+    return name + extension;
+}
