@@ -58,8 +58,8 @@ const std::vector<PfcFigure>& PfcDesignFigures()
     static const std::vector<PfcFigure> figures = {
         {QStringLiteral("Lreq"), QStringLiteral("Требуемая индуктивность")},
         {QStringLiteral("N"), QStringLiteral("Число витков дросселя")},
-        {QStringLiteral("L0"), QStringLiteral("Индуктивность дросселя без тока")},
-        {QStringLiteral("L_crest"), QStringLiteral("Индуктивность при амплитуде тока, мин. сеть")},
+        {QStringLiteral("L0"), QStringLiteral("Индуктивность без тока")},
+        {QStringLiteral("L_crest"), QStringLiteral("Индуктивность при Ipk мин. сети")},
         {QStringLiteral("dw"), QStringLiteral("Диаметр провода дросселя")},
         {QStringLiteral("strands"), QStringLiteral("Число жил в обмотке")},
         {QStringLiteral("Kfill"), QStringLiteral("Коэффициент заполнения окна")},
@@ -76,13 +76,13 @@ const std::vector<PfcFigure>& PfcLineFigures()
         {QStringLiteral("Vac"), QStringLiteral("Напряжение сети")},
         {QStringLiteral("Ipk"), QStringLiteral("Амплитуда тока сети")},
         {QStringLiteral("Irms"), QStringLiteral("Действующий ток дросселя")},
-        {QStringLiteral("dI_max"), QStringLiteral("Размах пульсации, наибольший")},
+        {QStringLiteral("dI_max"), QStringLiteral("Наибольший размах пульсации")},
         {QStringLiteral("I_peak"), QStringLiteral("Пиковый ток дросселя")},
         {QStringLiteral("Bmax"), QStringLiteral("Максимальная индукция")},
-        {QStringLiteral("Pcore"), QStringLiteral("Мощность потерь в магнитопроводе")},
-        {QStringLiteral("Pwind"), QStringLiteral("Мощность потерь в обмотке")},
-        {QStringLiteral("Ptot"), QStringLiteral("Полная мощность потерь")},
-        {QStringLiteral("dT"), QStringLiteral("Ожидаемая температура перегрева")},
+        {QStringLiteral("Pcore"), QStringLiteral("Потери в магнитопроводе")},
+        {QStringLiteral("Pwind"), QStringLiteral("Потери в обмотке")},
+        {QStringLiteral("Ptot"), QStringLiteral("Полные потери")},
+        {QStringLiteral("dT"), QStringLiteral("Ожидаемый перегрев")},
     };
     return figures;
 }

@@ -49,7 +49,7 @@ QLabel* ValueLabel(QWidget* parent, const QString& objectName)
     auto* label = new QLabel(parent);
     label->setObjectName(objectName);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setMinimumWidth(70);
+    label->setMinimumWidth(56);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     label->setFrameShape(QFrame::StyledPanel);
     return label;
@@ -86,24 +86,25 @@ void PfcWindow::BuildWindow()
     m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(m_status);
 
-    auto* left = new QWidget(this);
-    auto* leftLayout = new QVBoxLayout(left);
-    leftLayout->setContentsMargins(0, 0, 0, 0);
-    leftLayout->addWidget(BuildInputs());
-    leftLayout->addWidget(BuildResults());
-    leftLayout->addStretch(1);
+    // Inputs, the design's figures and both lines' figures side by side; the four plots in a row below.
+    auto* top = new QWidget(this);
+    auto* topLayout = new QHBoxLayout(top);
+    topLayout->setContentsMargins(0, 0, 0, 0);
+    topLayout->addWidget(BuildInputs(), 0, Qt::AlignTop);
+    topLayout->addWidget(BuildResults(), 1, Qt::AlignTop);
     auto* scroll = new QScrollArea(this);
-    scroll->setWidget(left);
+    scroll->setWidget(top);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setMinimumWidth(left->sizeHint().width() + 20);
 
-    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    auto* splitter = new QSplitter(Qt::Vertical, this);
     splitter->addWidget(scroll);
     splitter->addWidget(BuildPlots());
     splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
     splitter->setChildrenCollapsible(false);
+    // The inputs and results in full; the plots take the rest.
+    splitter->setSizes({top->sizeHint().height() + 4, 10000});
     layout->addWidget(splitter, 1);
 
     auto* buttons = new QHBoxLayout;
@@ -148,36 +149,48 @@ void PfcWindow::BuildWindow()
 
     // Room for the inputs, the results and four plots, within a small laptop's screen.
     const QRect available = screen()->availableGeometry();
-    resize(std::min(1240, available.width() * 9 / 10), std::min(820, available.height() * 9 / 10));
+    resize(std::min(1260, available.width() * 9 / 10), std::min(860, available.height() * 9 / 10));
 }
 
 QWidget* PfcWindow::BuildInputs()
 {
     auto* box = new QGroupBox(QStringLiteral("Исходные данные"), this);
     auto* grid = new QGridLayout(box);
+    grid->setVerticalSpacing(3);
+    grid->setHorizontalSpacing(4);
     int row = 0;
+    // A list takes the unit's column too: the numbers' boxes stay narrow, their units beside them.
     const auto addRow = [&](const QString& caption, QWidget* field, const QString& unit, const QString& tip) {
         auto* label = new QLabel(caption, box);
         label->setBuddy(field);
         label->setToolTip(tip);
         field->setToolTip(tip);
         grid->addWidget(label, row, 0);
-        grid->addWidget(field, row, 1);
-        if (!unit.isEmpty()) grid->addWidget(new QLabel(unit, box), row, 2);
+        if (unit.isEmpty()) {
+            grid->addWidget(field, row, 1, 1, 2);
+        } else {
+            grid->addWidget(field, row, 1);
+            grid->addWidget(new QLabel(unit, box), row, 2);
+        }
         ++row;
     };
 
     m_coreList = new QComboBox(box);
     m_coreList->setObjectName(QStringLiteral("pfcCore"));
     m_coreList->setMaxVisibleItems(20);
+    m_coreList->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_coreList->setMinimumContentsLength(12);
     addRow(kPfcCoreCaption, m_coreList, {}, QStringLiteral("Кольцо из базы сердечников главного окна"));
     m_materialList = new QComboBox(box);
     m_materialList->setObjectName(QStringLiteral("pfcMaterial"));
+    m_materialList->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_materialList->setMinimumContentsLength(12);
     for (const Material& m : MaterialLibrary()) m_materialList->addItem(m.name);
     addRow(kPfcMaterialCaption, m_materialList, {}, QStringLiteral("Материал кольца из библиотеки материалов"));
     m_stackList = new QComboBox(box);
     m_stackList->setObjectName(QStringLiteral("pfcStack"));
     m_stackList->setEditable(true);
+    m_stackList->setMaximumWidth(90);
     m_stackList->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
     addRow(kPfcStackCaption, m_stackList, {}, QStringLiteral("Число одинаковых колец, сложенных в пакет: от 1 до 3"));
 
@@ -185,7 +198,7 @@ QWidget* PfcWindow::BuildInputs()
         const PfcInputInfo& info = InfoOf(PfcInput(i));
         auto* edit = new QLineEdit(box);
         edit->setObjectName(QStringLiteral("pfc_") + info.key);
-        edit->setMaximumWidth(110);
+        edit->setMaximumWidth(90);
         connect(edit, &QLineEdit::returnPressed, this, &PfcWindow::OnCalculate);
         m_boxes[std::size_t(i)] = edit;
         addRow(info.caption, edit, info.unit, info.tip);
@@ -199,58 +212,70 @@ QWidget* PfcWindow::BuildInputs()
 
 QWidget* PfcWindow::BuildResults()
 {
-    auto* box = new QGroupBox(QStringLiteral("Результаты расчета"), this);
-    auto* grid = new QGridLayout(box);
-    int row = 0;
+    auto* results = new QWidget(this);
+    auto* row = new QHBoxLayout(results);
+    row->setContentsMargins(0, 0, 0, 0);
+
+    auto* design = new QGroupBox(QStringLiteral("Результаты расчета"), results);
+    auto* designGrid = new QGridLayout(design);
+    designGrid->setHorizontalSpacing(4);
+    int line = 0;
     for (const PfcFigure& f : PfcDesignFigures()) {
-        grid->addWidget(new QLabel(f.caption, box), row, 0);
-        QLabel* value = ValueLabel(box, QStringLiteral("pfc_") + f.symbol);
+        designGrid->addWidget(new QLabel(f.caption, design), line, 0);
+        QLabel* value = ValueLabel(design, QStringLiteral("pfc_") + f.symbol);
         m_results[f.symbol] = value;
-        grid->addWidget(value, row, 2);
-        auto* unit = new QLabel(box);
+        designGrid->addWidget(value, line, 1);
+        auto* unit = new QLabel(design);
         m_units[f.symbol] = unit;
-        grid->addWidget(unit, row, 3);
-        ++row;
+        designGrid->addWidget(unit, line, 2);
+        ++line;
     }
-    auto* low = new QLabel(QStringLiteral("мин. сеть"), box);
-    auto* high = new QLabel(QStringLiteral("макс. сеть"), box);
+    designGrid->setRowStretch(line, 1);
+    row->addWidget(design, 0, Qt::AlignTop);
+
+    auto* lines = new QGroupBox(QStringLiteral("По напряжению сети"), results);
+    auto* grid = new QGridLayout(lines);
+    grid->setHorizontalSpacing(4);
+    line = 0;
+    auto* low = new QLabel(QStringLiteral("мин. сеть"), lines);
+    auto* high = new QLabel(QStringLiteral("макс. сеть"), lines);
     low->setAlignment(Qt::AlignRight);
     high->setAlignment(Qt::AlignRight);
-    grid->addWidget(low, row, 1);
-    grid->addWidget(high, row, 2);
-    ++row;
+    grid->addWidget(low, line, 1);
+    grid->addWidget(high, line, 2);
+    ++line;
     for (const PfcFigure& f : PfcLineFigures()) {
-        grid->addWidget(new QLabel(f.caption, box), row, 0);
+        grid->addWidget(new QLabel(f.caption, lines), line, 0);
         for (const bool isLow : {true, false}) {
             const QString key = (isLow ? QStringLiteral("low.") : QStringLiteral("high.")) + f.symbol;
-            QLabel* value = ValueLabel(box, QStringLiteral("pfc_") + key);
+            QLabel* value = ValueLabel(lines, QStringLiteral("pfc_") + key);
             m_results[key] = value;
-            grid->addWidget(value, row, isLow ? 1 : 2);
+            grid->addWidget(value, line, isLow ? 1 : 2);
         }
-        auto* unit = new QLabel(box);
+        auto* unit = new QLabel(lines);
         m_units[f.symbol + QStringLiteral(".line")] = unit;
-        grid->addWidget(unit, row, 3);
-        ++row;
+        grid->addWidget(unit, line, 3);
+        ++line;
     }
-    m_governing = new QLabel(box);
+    m_governing = new QLabel(lines);
     m_governing->setObjectName(QStringLiteral("pfcGoverning"));
     m_governing->setWordWrap(true);
-    grid->addWidget(m_governing, row, 0, 1, 4);
-    grid->setColumnStretch(0, 1);
-    return box;
+    grid->addWidget(m_governing, line, 0, 1, 4);
+    row->addWidget(lines, 1, Qt::AlignTop);
+    return results;
 }
 
 QWidget* PfcWindow::BuildPlots()
 {
     auto* pictures = new QWidget(this);
-    auto* grid = new QGridLayout(pictures);
-    grid->setContentsMargins(0, 0, 0, 0);
+    auto* row = new QHBoxLayout(pictures);
+    row->setContentsMargins(0, 0, 0, 0);
     const char* const names[] = {"pfcCurrentPlot", "pfcInductancePlot", "pfcLossPlot", "pfcCurvePlot"};
     for (std::size_t i = 0; i < m_plots.size(); ++i) {
         m_plots[i] = new PlotView(pictures);
         m_plots[i]->setObjectName(QString::fromLatin1(names[i]));
-        m_plots[i]->setMinimumSize(300, 220);
-        grid->addWidget(m_plots[i], int(i / 2), int(i % 2));
+        m_plots[i]->setMinimumSize(240, 240);
+        row->addWidget(m_plots[i], 1);
     }
     return pictures;
 }

@@ -274,6 +274,7 @@ TEST_F(PfcWindowTest, ReportAndSpiceModelOfTheCalculatedChoke)
     ASSERT_EQ(modal->shown.size(), 1u);
     EXPECT_EQ(modal->shown[0].caption, u"PDF");
     EXPECT_TRUE(ReadFile(QStringLiteral("pfc.pdf")).startsWith("%PDF"));
+    if (qEnvironmentVariableIsSet("KALVEX_SHOT")) QFile::copy(QStringLiteral("pfc.pdf"), qEnvironmentVariable("KALVEX_SHOT"));
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {QStringLiteral("pfc.pdf"), QStringLiteral("-")});
     if (text.waitForFinished(30000) && text.exitCode() == 0) {
