@@ -2,7 +2,7 @@
 # Builds the Debian package build/package/kalvex_<version>_<architecture>.deb with the flags Debian
 # builds its own packages with, and checks it: every compile command is hardened, lintian finds no
 # error, no warning and no hardening tag, and a second build of the same sources, copied to another
-# folder with new file dates, gives the same bytes.
+# folder with new file dates and built under another umask, gives the same bytes.
 # Install it with: sudo apt-get install ./build/package/kalvex_*.deb
 # KALVEX_SKIP_REBUILD_CHECK=1 skips the second build.
 set -euo pipefail
@@ -24,6 +24,9 @@ build_package() {
     cd "$source"
     cmake --preset package
     cmake --build --preset package
+    # CPack gives the members of the .deb archive (the control and the data archive) the modes the
+    # umask leaves them, and records those: it packs under Debian's usual umask.
+    umask 022
     cpack --preset package
   ) >&2
   ls "$source"/build/package/kalvex_*.deb
@@ -59,11 +62,16 @@ trap 'rm -rf "$copy"' EXIT
 git ls-files -z --cached --others --exclude-standard |
   while IFS= read -r -d '' file; do if [ -e "$file" ]; then printf '%s\0' "$file"; fi; done |
   tar --null -T - -cf - | tar -xmf - -C "$copy"
-second=$(build_package "$copy")
+# Nothing of the builder's umask reaches the package: the second build runs under another one, the
+# stricter 077 where the first had Debian's usual 022.
+first_umask=$(umask)
+if [ "$first_umask" = 0022 ]; then second_umask=0077; else second_umask=0022; fi
+second=$(umask "$second_umask" && build_package "$copy")
 if ! cmp "$deb" "$second"; then
-  echo "Two builds of the same sources differ: $deb and $second" >&2
+  echo "Two builds of the same sources differ: $deb (umask $first_umask) and $second (umask $second_umask)" >&2
   diff <(dpkg-deb -c "$deb") <(dpkg-deb -c "$second") >&2 || true
   cp "$second" build/package/second-build.deb
   exit 1
 fi
-echo "Reproducible: a second build in $copy gives the same bytes ($(sha256sum <"$deb" | cut -d ' ' -f 1))"
+echo "Reproducible: a second build in $copy under the umask $second_umask gives the same bytes as the first" \
+  "under $first_umask ($(sha256sum <"$deb" | cut -d ' ' -f 1))"

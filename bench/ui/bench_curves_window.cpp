@@ -2,6 +2,7 @@
 // open window repainted, and one key press in the main window with both windows beyond the design
 // open over the shipped catalogue, from the key to the last paint of every window.
 #include "ui/AdviserWindow.h"
+#include "ui/ControlIds.h"
 #include "ui/CurvesWindow.h"
 #include "ui/KalvexDlg.h"
 #include "ui/PlotView.h"
@@ -71,7 +72,7 @@ void BM_CurvesWindowFollowsACalculation(benchmark::State& state)
     CurvesWindow* curves = dialog.Curves();
     QApplication::processEvents();
 
-    auto* inductance = dialog.Controls().Get<QLineEdit>(1007);
+    auto* inductance = dialog.Controls().Get<QLineEdit>(ControlId::L);
     CalculatedDesign runs[2];
     for (int i = 0; i < 2; ++i) {
         inductance->setText(i == 0 ? QStringLiteral("20") : QStringLiteral("21"));
@@ -133,7 +134,7 @@ void BM_KeyPressRound(benchmark::State& state)
     if (curves) Trigger(dialog, QStringLiteral("Графики"));
     QApplication::processEvents();
 
-    auto* inductance = dialog.Controls().Get<QLineEdit>(1007);
+    auto* inductance = dialog.Controls().Get<QLineEdit>(ControlId::L);
     std::optional<PaintCounter> curvesPainted, adviserPainted;
     if (curves) curvesPainted.emplace(dialog.Curves()->PlotOf(CurvesWindow::Picture::Inductance));
     if (adviser) adviserPainted.emplace(dialog.Adviser()->findChild<PlotView*>(QStringLiteral("adviserPlot")));

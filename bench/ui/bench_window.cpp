@@ -1,5 +1,6 @@
 // The window adds no lag of its own: one "Рассчитать!" with the refresh of every control, and the
 // start-up of the program to its first shown window beside that of an empty Qt dialog.
+#include "ui/ControlIds.h"
 #include "ui/KalvexDlg.h"
 
 #include <benchmark/benchmark.h>
@@ -38,7 +39,7 @@ void BM_OnCalculateWithRefresh(benchmark::State& state)
     dialog.show();
     QApplication::processEvents();
     // Two inductances in turn, so that every run writes new texts into the result fields.
-    auto* inductance = dialog.Controls().Get<QLineEdit>(1007);
+    auto* inductance = dialog.Controls().Get<QLineEdit>(ControlId::L);
     const QString values[] = {QStringLiteral("20"), QStringLiteral("21")};
     int turn = 0;
     for (auto _ : state) {

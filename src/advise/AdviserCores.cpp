@@ -1,18 +1,25 @@
 #include "advise/AdviserCores.h"
 
+#include "cores/CoreEntry.h"
+
 #include <QSet>
 
 std::vector<AdviserCore> ReadAdviserCores(const CoreCatalogue& catalogue)
 {
-    std::vector<AdviserCore> cores;
-    cores.reserve(std::size_t(catalogue.coreList.size()));
+    QStringList names;
     QSet<QString> seen;
     for (const QString& name : catalogue.coreList) {
         if (seen.contains(name)) continue;
         seen.insert(name);
+        names.append(name);
+    }
+    std::vector<AdviserCore> cores;
+    cores.reserve(std::size_t(names.size()));
+    for (const CoreEntry& entry : ReadCoreEntries(catalogue, names)) {
         ChokeDesign design;
-        TakeCoreValues(design, ReadCoreEntry(catalogue, name));
-        cores.push_back({name, design.coreText, design.coreValue});
+        TakeCoreValues(design, entry);
+        ComputeCoreGeometry(design);
+        cores.push_back({entry.name, design.coreText, design.coreValue});
     }
     return cores;
 }

@@ -12,7 +12,7 @@
 struct AdviserCore {
     QString name;
     CoreTexts texts;      // OD, ID, H, Ae, le as read (commas become points)
-    CoreNumbers numbers;  // one ring; the stack quantities are set per candidate
+    CoreNumbers numbers;  // one ring with its window area; the stack quantities are set per candidate
 };
 
 // Every core of the list, in list order, each name once (a repeated name reads the values of its

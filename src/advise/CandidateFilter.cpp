@@ -1,5 +1,24 @@
 #include "advise/CandidateFilter.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// Each library material's family, found once: the filter asks for it tens of thousands of times.
+MaterialFamily FamilyOfMaterial(int index)
+{
+    static const std::vector<MaterialFamily> families = [] {
+        std::vector<MaterialFamily> f;
+        for (const Material& m : MaterialLibrary()) f.push_back(FamilyOf(m));
+        return f;
+    }();
+    return families[std::size_t(index)];
+}
+
+}  // namespace
+
 MaterialFamily FamilyOf(const Material& material)
 {
     if (material.name.contains(QStringLiteral("Kool Mu"))) return MaterialFamily::KoolMu;
@@ -20,9 +39,21 @@ QString FamilyName(MaterialFamily family)
 bool PassesFilter(const Candidate& c, const CandidateFilter& filter)
 {
     if (!IsCompleted(c.outcome)) return false;
-    if (!filter.families[std::size_t(FamilyOf(MaterialLibrary()[std::size_t(c.material)]))]) return false;
+    if (!filter.families[std::size_t(FamilyOfMaterial(c.material))]) return false;
     if (c.stack > filter.largestStack) return false;
     if (filter.highestRise_C && c.shown.dT > *filter.highestRise_C) return false;
     if (filter.hideFillWarnings && c.outcome == RunOutcome::CompletedWithFillWarning) return false;
     return true;
+}
+
+std::optional<int> FirstRiseLimit(std::span<const Candidate> candidates, const CandidateFilter& filter)
+{
+    CandidateFilter withoutLimit = filter;
+    withoutLimit.highestRise_C.reset();
+    std::optional<double> highest;
+    for (const Candidate& c : candidates)
+        if (PassesFilter(c, withoutLimit)) highest = std::max(highest.value_or(c.shown.dT), c.shown.dT);
+    if (!highest) return std::nullopt;
+    // A rise beyond a million degrees is no design; the spin box's integer stays far from overflow.
+    return int(std::min(std::ceil(*highest), 1e6));
 }

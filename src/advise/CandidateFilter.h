@@ -7,6 +7,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 
 // The makers' families of the material library, as the adviser's filter offers them.
 enum class MaterialFamily { MicroMetals, KoolMu, Russian };
@@ -27,3 +28,8 @@ struct CandidateFilter {
 
 // A completed candidate that the filter lets through; a stopped one never passes.
 bool PassesFilter(const Candidate& candidate, const CandidateFilter& filter);
+
+// The limit the rise filter takes first when the user sets one: the highest rise among the
+// candidates the rest of the filter lets through, rounded up to a whole degree, so that setting a
+// limit hides nothing until it is lowered; none when no candidate passes.
+std::optional<int> FirstRiseLimit(std::span<const Candidate> candidates, const CandidateFilter& filter);

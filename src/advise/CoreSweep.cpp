@@ -14,6 +14,41 @@ namespace {
 // Below this many candidates a second thread costs more than it saves.
 constexpr std::size_t kCandidatesPerThread = 400;
 
+// Cores a thread takes at a time: the cost of a core varies tenfold (a small ring stops at its first
+// turns count), so threads that take small batches in turn finish together.
+constexpr std::size_t kCoresPerBatch = 4;
+
+// What the order compares, in a small record per candidate: sorting these moves far less than
+// sorting the candidates. A stopped candidate's loss and volume stay 0.
+struct SortKey {
+    double Ptot = 0, Ve = 0;
+    std::uint32_t core = 0, index = 0;
+    std::uint8_t materialRank = 0, stack = 0;
+    bool stopped = false, pareto = false;
+};
+
+bool Before(const SortKey& a, const SortKey& b)
+{
+    return std::tie(a.stopped, a.Ptot, a.Ve, a.core, a.materialRank, a.stack) <
+           std::tie(b.stopped, b.Ptot, b.Ve, b.core, b.materialRank, b.stack);
+}
+
+// Each library material's place in the order of the names, so that the order never compares texts.
+const std::vector<std::uint8_t>& MaterialRanks()
+{
+    static const std::vector<std::uint8_t> ranks = [] {
+        const std::size_t count = MaterialLibrary().size();
+        std::vector<std::size_t> byName(count);
+        for (std::size_t i = 0; i < count; ++i) byName[i] = i;
+        std::sort(byName.begin(), byName.end(),
+                  [](std::size_t a, std::size_t b) { return MaterialLibrary()[a].name < MaterialLibrary()[b].name; });
+        std::vector<std::uint8_t> rank(count);
+        for (std::size_t r = 0; r < count; ++r) rank[byName[r]] = std::uint8_t(r);
+        return rank;
+    }();
+    return ranks;
+}
+
 // What every candidate of the sweep shares: the electrical inputs read once, and the material each
 // library entry resolves to when its name is chosen in the main window.
 struct SweepContext {
@@ -34,10 +69,19 @@ SweepContext MakeContext(const ChokeDesign& design)
 
 std::size_t CandidatesPerCore() { return MaterialLibrary().size() * kMaxStack; }
 
-// Every candidate of one core, into its place in `out`.
-void SweepCore(const SweepContext& context, const AdviserCore& core, int coreIndex, Candidate* out)
+// The candidate's key in the default order; `index` is its place among the calculated candidates.
+SortKey KeyOf(const Candidate& c, std::uint32_t index)
 {
-    ChokeDesign d = context.design;
+    const bool stopped = !IsCompleted(c.outcome);
+    return {stopped ? 0.0 : c.shown.Ptot, stopped ? 0.0 : c.Ve, std::uint32_t(c.core), index,
+            MaterialRanks()[c.material], c.stack, stopped, false};
+}
+
+// Every candidate of one core and its sort key, into their places. `d` is the worker's own copy
+// of the design; only its core and stack change here.
+void SweepCore(const SweepContext& context, ChokeDesign& d, const AdviserCore& core, std::size_t coreIndex,
+               Candidate* out, SortKey* keys, std::size_t firstIndex)
+{
     d.coreText = core.texts;
     d.coreValue = core.numbers;
     for (int stack = 1; stack <= kMaxStack; ++stack) {
@@ -45,47 +89,49 @@ void SweepCore(const SweepContext& context, const AdviserCore& core, int coreInd
         ComputeCoreGeometry(d);
         const bool rejected = FindRejectedInput(d, context.in).has_value();
         for (std::size_t m = 0; m < context.materials.size(); ++m) {
-            Candidate& c = out[m * kMaxStack + std::size_t(stack - 1)];
-            c.core = coreIndex;
-            c.material = int(m);
-            c.stack = stack;
-            c.An = d.coreValue.An;
+            const std::size_t slot = m * kMaxStack + std::size_t(stack - 1);
+            Candidate& c = out[slot];
+            c.core = int(coreIndex);
+            c.material = std::uint8_t(m);
+            c.stack = std::uint8_t(stack);
+            c.pareto = false;
             c.Ve = d.coreValue.Ve;
-            if (rejected) {
-                c.outcome = RunOutcome::StoppedByInput;
-                continue;
+            c.outcome = RunOutcome::StoppedByInput;
+            DesignNumbers n;
+            if (!rejected) {
+                n = ComputeDesignNumbers(context.designCase, *context.materials[m], d.coreValue);
+                c.outcome = n.outcome;
             }
-            const DesignNumbers n = ComputeDesignNumbers(context.designCase, *context.materials[m], d.coreValue);
-            c.outcome = n.outcome;
-            if (IsCompleted(n.outcome)) c.shown = n.shown;
+            c.shown = IsCompleted(c.outcome) ? n.shown : ResultNumbers{};
+            keys[slot] = KeyOf(c, std::uint32_t(firstIndex + slot));
         }
     }
 }
 
-void SweepCores(const SweepContext& context, std::span<const AdviserCore> cores, std::size_t first, std::size_t last,
-                std::vector<Candidate>& candidates)
+// Runs `work(part)` for parts 0 .. count-1, part 0 on the calling thread.
+template <typename Work>
+void OnThreads(unsigned count, Work work)
 {
-    for (std::size_t i = first; i < last; ++i)
-        SweepCore(context, cores[i], int(i), candidates.data() + i * CandidatesPerCore());
+    std::vector<std::thread> others;
+    for (unsigned part = 1; part < count; ++part) others.emplace_back(work, part);
+    work(0u);
+    for (std::thread& t : others) t.join();
 }
 
-// Marks the front among completed candidates given in the order of total loss, then volume. Walks
-// the groups of equal loss from the lowest: a candidate is dominated by a lower loss with no more
-// volume, or by an equal loss with strictly less volume.
-template <typename Range, typename Deref>
-void MarkFrontOfOrdered(Range&& ordered, Deref at)
+// Marks the front among completed keys in the order of total loss, then volume. Walks the groups
+// of equal loss from the lowest: a candidate is dominated by a lower loss with no more volume, or by
+// an equal loss with strictly less volume.
+template <typename LossOf, typename VolumeOf, typename Mark>
+void MarkFrontOfOrdered(std::size_t n, LossOf loss, VolumeOf volume, Mark mark)
 {
     double leastVolumeOfLowerLoss = std::numeric_limits<double>::infinity();
-    const std::size_t n = std::size(ordered);
     for (std::size_t first = 0; first < n;) {
-        const double loss = at(ordered[first]).shown.Ptot;
+        const double groupLoss = loss(first);
         std::size_t last = first;
-        while (last < n && at(ordered[last]).shown.Ptot == loss) ++last;
-        const double groupLeastVolume = at(ordered[first]).Ve;
-        for (std::size_t i = first; i < last; ++i) {
-            Candidate& c = at(ordered[i]);
-            c.pareto = c.Ve == groupLeastVolume && c.Ve < leastVolumeOfLowerLoss;
-        }
+        while (last < n && loss(last) == groupLoss) ++last;
+        const double groupLeastVolume = volume(first);
+        for (std::size_t i = first; i < last; ++i)
+            mark(i, volume(i) == groupLeastVolume && volume(i) < leastVolumeOfLowerLoss);
         leastVolumeOfLowerLoss = std::min(leastVolumeOfLowerLoss, groupLeastVolume);
         first = last;
     }
@@ -93,23 +139,104 @@ void MarkFrontOfOrdered(Range&& ordered, Deref at)
 
 }  // namespace
 
-std::vector<Candidate> SweepCandidates(const ChokeDesign& design, std::span<const AdviserCore> cores)
+struct SweepWorkspace::Buffers {
+    std::vector<Candidate> calculated;  // in the order of the cores
+    std::vector<SortKey> keys, merged;
+};
+
+SweepWorkspace::SweepWorkspace() : m_buffers(std::make_unique<Buffers>()) {}
+SweepWorkspace::~SweepWorkspace() = default;
+SweepWorkspace::SweepWorkspace(SweepWorkspace&&) noexcept = default;
+SweepWorkspace& SweepWorkspace::operator=(SweepWorkspace&&) noexcept = default;
+
+bool SweepCandidates(const ChokeDesign& design, std::span<const AdviserCore> cores, std::vector<Candidate>& candidates,
+                     SweepWorkspace& workspace, const SweepControl& control)
 {
     const SweepContext context = MakeContext(design);
-    std::vector<Candidate> candidates(cores.size() * CandidatesPerCore());
+    SweepWorkspace::Buffers& b = workspace.Get();
+    const std::size_t perCore = CandidatesPerCore();
+    const std::size_t n = cores.size() * perCore;
+    b.calculated.resize(n);
+    b.keys.resize(n);
 
-    const std::size_t hardware = std::max(1u, std::thread::hardware_concurrency());
-    const std::size_t threads = std::clamp<std::size_t>(candidates.size() / kCandidatesPerThread, 1, hardware);
-    std::vector<std::thread> workers;
-    for (std::size_t t = 1; t < threads; ++t)
-        workers.emplace_back(SweepCores, std::cref(context), cores, cores.size() * t / threads,
-                             cores.size() * (t + 1) / threads, std::ref(candidates));
-    SweepCores(context, cores, 0, cores.size() / threads, candidates);
-    for (std::thread& worker : workers) worker.join();
+    const unsigned wanted = control.threads ? control.threads : std::max(1u, std::thread::hardware_concurrency());
+    const unsigned threads = unsigned(std::clamp<std::size_t>(n / kCandidatesPerThread, 1, wanted));
+    const auto stopped = [&] { return control.stop && control.stop->load(std::memory_order_relaxed); };
 
-    SortCandidates(candidates);
-    MarkSortedParetoFront(candidates);
+    std::atomic<std::size_t> nextCore{0};
+    OnThreads(threads, [&](unsigned) {
+        ChokeDesign d = context.design;
+        for (;;) {
+            if (stopped()) return;
+            const std::size_t first = nextCore.fetch_add(kCoresPerBatch, std::memory_order_relaxed);
+            if (first >= cores.size()) return;
+            const std::size_t last = std::min(first + kCoresPerBatch, cores.size());
+            for (std::size_t i = first; i < last; ++i)
+                SweepCore(context, d, cores[i], i, b.calculated.data() + i * perCore, b.keys.data() + i * perCore,
+                          i * perCore);
+        }
+    });
+    if (stopped()) return false;
+
+    // A large sweep sorts two halves at once, then merges them.
+    if (threads > 1) {
+        const auto middle = b.keys.begin() + std::ptrdiff_t(n / 2);
+        OnThreads(2, [&](unsigned part) {
+            if (part == 0) std::sort(b.keys.begin(), middle, Before);
+            else std::sort(middle, b.keys.end(), Before);
+        });
+        b.merged.resize(n);
+        std::merge(b.keys.begin(), middle, middle, b.keys.end(), b.merged.begin(), Before);
+        std::swap(b.keys, b.merged);
+    } else {
+        std::sort(b.keys.begin(), b.keys.end(), Before);
+    }
+
+    const std::size_t completed =
+        std::size_t(std::find_if(b.keys.begin(), b.keys.end(), [](const SortKey& k) { return k.stopped; }) -
+                    b.keys.begin());
+    MarkFrontOfOrdered(
+        completed, [&](std::size_t i) { return b.keys[i].Ptot; }, [&](std::size_t i) { return b.keys[i].Ve; },
+        [&](std::size_t i, bool onFront) { b.keys[i].pareto = onFront; });
+
+    // The candidates into their order, the front's marks with them.
+    candidates.resize(n);
+    OnThreads(threads, [&](unsigned part) {
+        const std::size_t first = n * part / threads, last = n * (part + 1) / threads;
+        for (std::size_t i = first; i < last; ++i) {
+            candidates[i] = b.calculated[b.keys[i].index];
+            candidates[i].pareto = b.keys[i].pareto;
+        }
+    });
+    return true;
+}
+
+std::vector<Candidate> SweepCandidates(const ChokeDesign& design, std::span<const AdviserCore> cores)
+{
+    std::vector<Candidate> candidates;
+    SweepWorkspace workspace;
+    SweepCandidates(design, cores, candidates, workspace);
     return candidates;
+}
+
+void OrderCandidates(std::vector<Candidate>& candidates)
+{
+    std::vector<SortKey> keys;
+    keys.reserve(candidates.size());
+    for (std::size_t i = 0; i < candidates.size(); ++i) keys.push_back(KeyOf(candidates[i], std::uint32_t(i)));
+    std::sort(keys.begin(), keys.end(), Before);
+    const std::size_t completed =
+        std::size_t(std::find_if(keys.begin(), keys.end(), [](const SortKey& k) { return k.stopped; }) - keys.begin());
+    MarkFrontOfOrdered(
+        completed, [&](std::size_t i) { return keys[i].Ptot; }, [&](std::size_t i) { return keys[i].Ve; },
+        [&](std::size_t i, bool onFront) { keys[i].pareto = onFront; });
+    std::vector<Candidate> ordered;
+    ordered.reserve(candidates.size());
+    for (const SortKey& k : keys) {
+        ordered.push_back(candidates[k.index]);
+        ordered.back().pareto = k.pareto;
+    }
+    candidates = std::move(ordered);
 }
 
 void MarkParetoFront(std::vector<Candidate>& candidates)
@@ -122,71 +249,20 @@ void MarkParetoFront(std::vector<Candidate>& candidates)
     std::sort(completed.begin(), completed.end(), [](const Candidate* a, const Candidate* b) {
         return std::tie(a->shown.Ptot, a->Ve) < std::tie(b->shown.Ptot, b->Ve);
     });
-    MarkFrontOfOrdered(completed, [](Candidate* c) -> Candidate& { return *c; });
+    MarkFrontOfOrdered(
+        completed.size(), [&](std::size_t i) { return completed[i]->shown.Ptot; },
+        [&](std::size_t i) { return completed[i]->Ve; },
+        [&](std::size_t i, bool onFront) { completed[i]->pareto = onFront; });
 }
 
-void MarkSortedParetoFront(std::vector<Candidate>& candidates)
+std::vector<bool> ParetoFrontAmong(std::span<const Candidate> candidates, std::span<const int> shown)
 {
-    std::size_t completed = 0;
-    while (completed < candidates.size() && IsCompleted(candidates[completed].outcome)) ++completed;
-    for (std::size_t i = completed; i < candidates.size(); ++i) candidates[i].pareto = false;
-    MarkFrontOfOrdered(std::span<Candidate>(candidates.data(), completed), [](Candidate& c) -> Candidate& { return c; });
-}
-
-void SortCandidates(std::vector<Candidate>& candidates)
-{
-    // Material names ranked once, so that the order never compares texts.
-    std::vector<int> materialRank(MaterialLibrary().size());
-    std::vector<int> byName(materialRank.size());
-    for (std::size_t i = 0; i < byName.size(); ++i) byName[i] = int(i);
-    std::sort(byName.begin(), byName.end(), [](int a, int b) {
-        return MaterialLibrary()[std::size_t(a)].name < MaterialLibrary()[std::size_t(b)].name;
-    });
-    for (std::size_t r = 0; r < byName.size(); ++r) materialRank[std::size_t(byName[r])] = int(r);
-
-    // The keys in a small record each: sorting them moves far less than sorting the candidates.
-    struct Key {
-        bool stopped;
-        double Ptot, Ve;
-        int core, material, stack;
-        std::size_t index;
-    };
-    std::vector<Key> keys;
-    keys.reserve(candidates.size());
-    for (std::size_t i = 0; i < candidates.size(); ++i) {
-        const Candidate& c = candidates[i];
-        const bool stopped = !IsCompleted(c.outcome);
-        keys.push_back({stopped, stopped ? 0.0 : c.shown.Ptot, stopped ? 0.0 : c.Ve, c.core,
-                        materialRank[std::size_t(c.material)], c.stack, i});
-    }
-    const auto before = [](const Key& a, const Key& b) {
-        return std::tie(a.stopped, a.Ptot, a.Ve, a.core, a.material, a.stack) <
-               std::tie(b.stopped, b.Ptot, b.Ve, b.core, b.material, b.stack);
-    };
-    // A large sweep sorts its two halves at once, then merges them.
-    const auto middle = keys.begin() + std::ptrdiff_t(keys.size() / 2);
-    if (keys.size() >= 2 * kCandidatesPerThread && std::thread::hardware_concurrency() > 1) {
-        std::thread firstHalf([&] { std::sort(keys.begin(), middle, before); });
-        std::sort(middle, keys.end(), before);
-        firstHalf.join();
-        std::inplace_merge(keys.begin(), middle, keys.end(), before);
-    } else {
-        std::sort(keys.begin(), keys.end(), before);
-    }
-
-    // The candidates copied into their order, by both processors for a large sweep.
-    std::vector<Candidate> sorted(candidates.size());
-    const auto copy = [&](std::size_t first, std::size_t last) {
-        for (std::size_t i = first; i < last; ++i) sorted[i] = candidates[keys[i].index];
-    };
-    if (keys.size() >= 2 * kCandidatesPerThread && std::thread::hardware_concurrency() > 1) {
-        std::thread firstHalf(copy, 0, keys.size() / 2);
-        copy(keys.size() / 2, keys.size());
-        firstHalf.join();
-    } else {
-        copy(0, keys.size());
-    }
-    candidates = std::move(sorted);
+    std::vector<bool> onFront(candidates.size(), false);
+    const auto at = [&](std::size_t i) -> const Candidate& { return candidates[std::size_t(shown[i])]; };
+    MarkFrontOfOrdered(
+        shown.size(), [&](std::size_t i) { return at(i).shown.Ptot; }, [&](std::size_t i) { return at(i).Ve; },
+        [&](std::size_t i, bool front) { onFront[std::size_t(shown[i])] = front; });
+    return onFront;
 }
 
 ResultTexts CandidateResultTexts(const Candidate& candidate)
@@ -198,6 +274,11 @@ StackSize CandidateStackSize(const Candidate& candidate, std::span<const Adviser
 {
     const CoreNumbers& ring = cores[std::size_t(candidate.core)].numbers;
     return {ring.OD, ring.ID, ring.H * candidate.stack};
+}
+
+double CandidateWindowArea(const Candidate& candidate, std::span<const AdviserCore> cores)
+{
+    return cores[std::size_t(candidate.core)].numbers.An;
 }
 
 QString StopName(RunOutcome outcome)

@@ -5,40 +5,73 @@
 
 #include <QString>
 
+#include <atomic>
+#include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
-// One core × material × stack of the adviser's sweep.
+// One core × material × stack of the adviser's sweep: numbers only, formatted when shown. Tens of
+// thousands of them are written, sorted and read on every sweep, so every byte counts.
 struct Candidate {
-    int core = 0;      // index into the sweep's cores
-    int material = 0;  // index into MaterialLibrary()
-    int stack = 1;     // rings in the stack, 1 to 3
+    ResultNumbers shown{};      // the results when completed
+    double Ve = 0;              // core volume of the stack, cm³
+    int core = 0;               // index into the sweep's cores
+    std::uint8_t material = 0;  // index into MaterialLibrary()
+    std::uint8_t stack = 1;     // rings in the stack, 1 to 3
+    bool pareto = false;        // no other completed candidate has both less loss and less volume
     RunOutcome outcome = RunOutcome::Completed;
-    ResultNumbers shown{};  // the results when completed
-    double An = 0;          // window area of one ring, mm²
-    double Ve = 0;          // core volume of the stack, cm³
-    bool pareto = false;    // no other completed candidate has both less loss and less volume
 };
 
 // The stack counts every core is tried with.
 inline constexpr int kMaxStack = 3;
 
+// What a sweep works in besides its result: the candidates in the order they were calculated and
+// their sort keys. A caller that sweeps again and again keeps one, so that each sweep writes into
+// memory already mapped instead of faulting in fresh pages.
+class SweepWorkspace {
+public:
+    SweepWorkspace();
+    ~SweepWorkspace();
+    SweepWorkspace(SweepWorkspace&&) noexcept;
+    SweepWorkspace& operator=(SweepWorkspace&&) noexcept;
+
+    struct Buffers;  // known to the sweep alone
+    Buffers& Get() { return *m_buffers; }
+
+private:
+    std::unique_ptr<Buffers> m_buffers;
+};
+
+// How a sweep runs: on how many threads (0: one per processor), and a flag that, once raised, ends
+// the sweep early (its inputs are outdated).
+struct SweepControl {
+    unsigned threads = 0;
+    const std::atomic<bool>* stop = nullptr;
+};
+
 // Runs the numbers-only calculation of the design's electrical inputs (everything but its core,
 // material and stack) for every core × material of the library × stack of 1 to 3, marks the Pareto
 // front of total loss against volume and sorts: completed first by total loss, volume, core, material
-// name and stack, then the stopped ones by core, material and stack. Uses every processor for a
-// large sweep.
+// name and stack, then the stopped ones by core, material and stack. The result goes into
+// `candidates`, whose storage is reused. Returns false when the stop flag ended it early; the
+// candidates are then unusable.
+bool SweepCandidates(const ChokeDesign& design, std::span<const AdviserCore> cores, std::vector<Candidate>& candidates,
+                     SweepWorkspace& workspace, const SweepControl& control = {});
+
+// The same in fresh storage, on every processor.
 std::vector<Candidate> SweepCandidates(const ChokeDesign& design, std::span<const AdviserCore> cores);
+
+// Puts candidates into the default order of a sweep and marks their front, as a sweep does.
+void OrderCandidates(std::vector<Candidate>& candidates);
 
 // Marks the completed candidates that no other completed candidate dominates: one with a total loss
 // and a volume lower than or equal to its own, one of them strictly lower.
 void MarkParetoFront(std::vector<Candidate>& candidates);
 
-// The same for candidates already in the default order: one pass over the completed ones.
-void MarkSortedParetoFront(std::vector<Candidate>& candidates);
-
-// The default order of the adviser (see SweepCandidates).
-void SortCandidates(std::vector<Candidate>& candidates);
+// The front among the candidates `shown` alone (indices of completed candidates, in the default
+// order), as a filter leaves them: one flag per candidate of `candidates`, set for those on it.
+std::vector<bool> ParetoFrontAmong(std::span<const Candidate> candidates, std::span<const int> shown);
 
 // The result texts exactly as the main window shows them for this candidate; empty when it stopped.
 ResultTexts CandidateResultTexts(const Candidate& candidate);
@@ -48,6 +81,9 @@ struct StackSize {
     double OD, ID, H;
 };
 StackSize CandidateStackSize(const Candidate& candidate, std::span<const AdviserCore> cores);
+
+// The window area of the candidate's ring, mm²: the stack's window is that of one ring.
+double CandidateWindowArea(const Candidate& candidate, std::span<const AdviserCore> cores);
 
 // The name of a candidate's stop, as the command line prints it: "field", "window", "input",
 // "range" or "material"; empty when the candidate completed.

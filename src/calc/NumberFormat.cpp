@@ -14,15 +14,14 @@ constexpr long long kPowersOf10[] = {1, 10, 100, 1000};
 
 // printf's "%.Nf" for N up to 3 and moderate values: the exact value scaled by 10^N, rounded to the
 // nearest integer with ties to even (the current rounding mode, as printf rounds), then written out.
-QString FormatScaled(double value, int decimals)
+char* WriteScaled(char* out, double value, int decimals)
 {
     const long long scale = kPowersOf10[decimals];
     const long long scaled = std::llrint(static_cast<long double>(value) * scale);
     const unsigned long long magnitude = scaled < 0 ? 0ULL - static_cast<unsigned long long>(scaled) : scaled;
-    std::array<char, 32> buffer{};
-    char* p = buffer.data();
+    char* p = out;
     if (std::signbit(value)) *p++ = '-';
-    p = std::to_chars(p, buffer.data() + buffer.size(), magnitude / scale).ptr;
+    p = std::to_chars(p, out + kFixedTextRoom, magnitude / scale).ptr;
     if (decimals > 0) {
         *p++ = '.';
         unsigned long long fraction = magnitude % scale;
@@ -32,23 +31,26 @@ QString FormatScaled(double value, int decimals)
         }
         p += decimals;
     }
-    return QString::fromLatin1(buffer.data(), p - buffer.data());
+    return p;
 }
 
 }  // namespace
 
-QString FormatFixed(double value, int decimals)
+char* WriteFixed(char* out, double value, int decimals)
 {
     // A zero typed as -0 is still a zero: no minus sign in front of it.
     if (value == 0.0) value = 0.0;
-    if (decimals >= 0 && decimals <= 3 && std::fabs(value) < 1e15) return FormatScaled(value, decimals);
+    if (decimals >= 0 && decimals <= 3 && std::fabs(value) < 1e15) return WriteScaled(out, value, decimals);
 
     // Exactly printf's rounding in the C locale, and no locale can turn the point into a comma.
-    std::array<char, 400> buffer{};
-    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                            std::chars_format::fixed, decimals);
-    if (error != std::errc{}) return QString();
-    return QString::fromLatin1(buffer.data(), end - buffer.data());
+    const auto [end, error] = std::to_chars(out, out + kFixedTextRoom, value, std::chars_format::fixed, decimals);
+    return error == std::errc{} ? end : out;
+}
+
+QString FormatFixed(double value, int decimals)
+{
+    std::array<char, kFixedTextRoom> buffer;
+    return QString::fromLatin1(buffer.data(), WriteFixed(buffer.data(), value, decimals) - buffer.data());
 }
 
 std::pair<QString, QString> InductanceText(double L_uH)

@@ -7,6 +7,11 @@
 // A number with a fixed count of decimals and a point, whatever the locale: printf's "%.Nf".
 QString FormatFixed(double value, int decimals);
 
+// The same text written as bytes from `out` on, for output written by the megabyte; `out` must have
+// room for kFixedTextRoom bytes. Returns the end of the text (`out` itself for an empty text).
+inline constexpr int kFixedTextRoom = 400;
+char* WriteFixed(char* out, double value, int decimals);
+
 // An inductance in µH as text and unit: µH below 1000 µH, mH from there on.
 std::pair<QString, QString> InductanceText(double L_uH);
 

@@ -100,6 +100,8 @@ CliParseResult ParseCliArguments(const QStringList& arguments)
         }
         if (arg == QStringLiteral("--help") || arg == QStringLiteral("-h")) {
             options.help = true;
+        } else if (arg == QStringLiteral("--version") || arg == QStringLiteral("-v")) {
+            options.version = true;
         } else if (arg == QStringLiteral("--json")) {
             options.json = true;
         } else if (arg == QStringLiteral("--rank")) {
@@ -219,6 +221,7 @@ QString CliHelpText()
            PfcHelpText() + ExportOptionsHelp() +
            QStringLiteral(
         "  -h, --help         эта справка\n"
+        "  -v, --version      версия программы\n"
         "\n"
         "Вывод (UTF-8):\n"
         "  текст: строки «KEY = TEXT» для 14 исходных данных после расчета (с его исправлениями,\n"

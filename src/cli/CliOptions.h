@@ -12,6 +12,7 @@
 // What the command line asks for.
 struct CliOptions {
     bool help = false;
+    bool version = false;
     bool json = false;
     bool csv = false;   // one design: tab-separated lines; with --rank: comma-separated rows
     bool rank = false;  // rank every core × material × stack of the catalogue

@@ -5,10 +5,14 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QJsonObject>
+#include <QLocale>
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -60,6 +64,113 @@ QString CsvField(const QString& text)
     return u'"' + QString(text).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
 }
 
+// A text of the user's (a core name) as a JSON string, escaped exactly as a JSON document escapes it.
+QByteArray JsonString(const QString& text)
+{
+    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return array.mid(1, array.size() - 2);
+}
+
+// The rank's output is tens of thousands of rows: it is written as UTF-8 bytes straight into one
+// buffer, the names encoded once each, the numbers written digit by digit.
+class ByteWriter {
+public:
+    explicit ByteWriter(qsizetype expected) { m_out.resize(std::max<qsizetype>(expected, 4096)); }
+
+    ByteWriter& operator<<(const QByteArray& bytes) { return Write(bytes.constData(), bytes.size()); }
+    ByteWriter& operator<<(char c) { return Write(&c, 1); }
+    ByteWriter& operator<<(const char* text) { return Write(text, qsizetype(std::strlen(text))); }
+    ByteWriter& Fixed(double value, int decimals)
+    {
+        char* at = Room(kFixedTextRoom);
+        m_used += WriteFixed(at, value, decimals) - at;
+        return *this;
+    }
+    ByteWriter& Integer(long long value)
+    {
+        char* at = Room(24);
+        m_used += std::to_chars(at, at + 24, value).ptr - at;
+        return *this;
+    }
+    // A number as a JSON document writes it: the shortest text that reads back to the same double.
+    // Below 10^15 that is the standard library's shortest text, written in place; the rest (zero,
+    // whose sign a document drops, and the huge) go through the document's own formatting.
+    ByteWriter& JsonNumber(double value)
+    {
+        if (!std::isfinite(value)) return *this << "null";
+        if (value == 0 || std::fabs(value) >= 1e15)
+            return *this << QByteArray::number(value, 'g', QLocale::FloatingPointShortest);
+        char* at = Room(32);
+        m_used += std::to_chars(at, at + 32, value).ptr - at;
+        return *this;
+    }
+    // A text of the program's own (a result or a unit: digits, a point, a sign, Cyrillic letters),
+    // as a JSON string; one that would need escaping goes the way of the user's texts.
+    ByteWriter& JsonText(const QString& text)
+    {
+        const bool plain = std::all_of(text.begin(), text.end(), [](QChar c) {
+            return c.unicode() >= 0x20 && c != u'"' && c != u'\\' && !c.isSurrogate();
+        });
+        if (!plain) return *this << JsonString(text);
+        char* at = Room(3 * text.size() + 2);
+        char* p = at;
+        *p++ = '"';
+        for (const QChar c : text) {
+            const char16_t u = c.unicode();
+            if (u < 0x80) {
+                *p++ = char(u);
+            } else if (u < 0x800) {
+                *p++ = char(0xC0 | (u >> 6));
+                *p++ = char(0x80 | (u & 0x3F));
+            } else {
+                *p++ = char(0xE0 | (u >> 12));
+                *p++ = char(0x80 | ((u >> 6) & 0x3F));
+                *p++ = char(0x80 | (u & 0x3F));
+            }
+        }
+        *p++ = '"';
+        m_used += p - at;
+        return *this;
+    }
+
+    QByteArray Take()
+    {
+        m_out.truncate(m_used);
+        return std::move(m_out);
+    }
+
+private:
+    ByteWriter& Write(const char* bytes, qsizetype count)
+    {
+        std::memcpy(Room(count), bytes, std::size_t(count));
+        m_used += count;
+        return *this;
+    }
+    // Room for `count` more bytes; the buffer doubles when it runs short.
+    char* Room(qsizetype count)
+    {
+        if (m_used + count > m_out.size()) m_out.resize(std::max(2 * m_out.size(), m_used + count));
+        return m_out.data() + m_used;
+    }
+
+    QByteArray m_out;
+    qsizetype m_used = 0;
+};
+
+// The result texts' field names in the order a JSON object keeps its keys, with the place of each
+// in ResultTexts::Named().
+const std::vector<std::pair<QByteArray, std::size_t>>& SortedResultNames()
+{
+    static const std::vector<std::pair<QByteArray, std::size_t>> names = [] {
+        std::vector<std::pair<QByteArray, std::size_t>> list;
+        const auto named = ResultTexts{}.Named();
+        for (std::size_t i = 0; i < named.size(); ++i) list.emplace_back(named[i].first.toString().toUtf8(), i);
+        std::sort(list.begin(), list.end());
+        return list;
+    }();
+    return names;
+}
+
 }  // namespace
 
 QByteArray RankAsTable(std::span<const Candidate> candidates, std::span<const AdviserCore> cores)
@@ -92,52 +203,78 @@ QByteArray RankAsTable(std::span<const Candidate> candidates, std::span<const Ad
     return out.toUtf8();
 }
 
+// The keys of each candidate in the order a JSON document keeps them (by their letters), so that
+// the output is what a JSON library writes for the same values, without building the document.
 QByteArray RankAsJson(std::span<const Candidate> candidates, std::span<const AdviserCore> cores)
 {
-    QJsonArray list;
-    for (const Candidate& c : candidates) {
-        QJsonObject item;
-        item.insert(QStringLiteral("core"), CoreName(c, cores));
-        item.insert(QStringLiteral("mater"), MaterialName(c));
-        item.insert(QStringLiteral("stek"), c.stack);
+    std::vector<QByteArray> coreNames;
+    coreNames.reserve(cores.size());
+    for (const AdviserCore& core : cores) coreNames.push_back(JsonString(core.name));
+    std::vector<QByteArray> materialNames;
+    for (const Material& m : MaterialLibrary()) materialNames.push_back(JsonString(m.name));
+
+    ByteWriter out(qsizetype(candidates.size()) * 640 + 32);
+    out << "{\"candidates\":[";
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        const Candidate& c = candidates[i];
         const bool completed = IsCompleted(c.outcome);
-        item.insert(QStringLiteral("outcome"), completed ? QStringLiteral("completed") : QStringLiteral("stopped"));
-        if (!completed) item.insert(QStringLiteral("stop"), StopName(c.outcome));
-        item.insert(QStringLiteral("fill_warning"), c.outcome == RunOutcome::CompletedWithFillWarning);
-        item.insert(QStringLiteral("pareto"), c.pareto);
-        QJsonObject results;
-        const ResultTexts texts = CandidateResultTexts(c);
-        for (const auto& [name, text] : texts.Named()) results.insert(name.toString(), *text);
-        item.insert(QStringLiteral("results"), results);
         const StackSize size = CandidateStackSize(c, cores);
-        item.insert(QStringLiteral("core_figures"),
-                    QJsonObject{{QStringLiteral("An"), c.An}, {QStringLiteral("Ve"), c.Ve},
-                                {QStringLiteral("OD"), size.OD}, {QStringLiteral("ID"), size.ID},
-                                {QStringLiteral("H"), size.H}});
-        list.append(item);
+        if (i > 0) out << ',';
+        out << "{\"core\":" << coreNames[std::size_t(c.core)] << ",\"core_figures\":{\"An\":";
+        out.JsonNumber(CandidateWindowArea(c, cores)) << ",\"H\":";
+        out.JsonNumber(size.H) << ",\"ID\":";
+        out.JsonNumber(size.ID) << ",\"OD\":";
+        out.JsonNumber(size.OD) << ",\"Ve\":";
+        out.JsonNumber(c.Ve) << "},\"fill_warning\":"
+                             << (c.outcome == RunOutcome::CompletedWithFillWarning ? "true" : "false")
+                             << ",\"mater\":" << materialNames[c.material]
+                             << ",\"outcome\":" << (completed ? "\"completed\"" : "\"stopped\"")
+                             << ",\"pareto\":" << (c.pareto ? "true" : "false") << ",\"results\":{";
+        const ResultTexts texts = CandidateResultTexts(c);
+        const auto named = texts.Named();
+        bool first = true;
+        for (const auto& [name, place] : SortedResultNames()) {
+            out << (first ? "\"" : ",\"") << name << "\":";
+            out.JsonText(*named[place].second);
+            first = false;
+        }
+        out << "},\"stek\":";
+        out.Integer(c.stack);
+        if (!completed) out << ",\"stop\":\"" << StopName(c.outcome).toUtf8() << '"';
+        out << '}';
     }
-    return QJsonDocument(QJsonObject{{QStringLiteral("candidates"), list}}).toJson(QJsonDocument::Indented);
+    out << "]}\n";
+    return out.Take();
 }
 
 QByteArray RankAsCsv(std::span<const Candidate> candidates, std::span<const AdviserCore> cores)
 {
-    QString out = QStringLiteral(
-        "core,mater,stek,N,dw_mm,strands,Kfill,Jmax_A_per_mm2,Bmax_T,Lnom_uH,L0_uH,dI_A,Ipk_A,lw_m,Rw_mOhm,"
-        "Pcore_W,Pwind_W,Ptot_W,dT_C,An_mm2,Ve_cm3,OD_mm,ID_mm,H_mm,fill_warning,pareto\n");
+    std::vector<QByteArray> coreNames;
+    coreNames.reserve(cores.size());
+    for (const AdviserCore& core : cores) coreNames.push_back(CsvField(core.name).toUtf8());
+    std::vector<QByteArray> materialNames;
+    for (const Material& m : MaterialLibrary()) materialNames.push_back(CsvField(m.name).toUtf8());
+
+    ByteWriter out(qsizetype(candidates.size()) * 160 + 256);
+    out << "core,mater,stek,N,dw_mm,strands,Kfill,Jmax_A_per_mm2,Bmax_T,Lnom_uH,L0_uH,dI_A,Ipk_A,lw_m,Rw_mOhm,"
+           "Pcore_W,Pwind_W,Ptot_W,dT_C,An_mm2,Ve_cm3,OD_mm,ID_mm,H_mm,fill_warning,pareto\n";
     for (const Candidate& c : candidates) {
         if (!IsCompleted(c.outcome)) continue;
         const ResultNumbers& v = c.shown;
         const StackSize size = CandidateStackSize(c, cores);
-        const QStringList fields = {
-            CsvField(CoreName(c, cores)), CsvField(MaterialName(c)), QString::number(c.stack), QString::number(v.N),
-            FormatFixed(v.dw, 2), QString::number(v.strands), FormatFixed(v.Kfill, 3), FormatFixed(v.Jmax, 3),
-            FormatFixed(v.Bmax, 3), FormatFixed(v.Lnom, 3), FormatFixed(v.L0, 3), FormatFixed(v.dI, 3),
-            FormatFixed(v.Ipk, 3), FormatFixed(v.lw, 3), FormatFixed(v.Rw * 1000.0, 3), FormatFixed(v.Pcore, 3),
-            FormatFixed(v.Pwind, 3), FormatFixed(v.Ptot, 3), FormatFixed(v.dT, 0), FormatFixed(c.An, 1),
-            FormatFixed(c.Ve, 2), FormatFixed(size.OD, 2), FormatFixed(size.ID, 2), FormatFixed(size.H, 2),
-            c.outcome == RunOutcome::CompletedWithFillWarning ? QStringLiteral("1") : QStringLiteral("0"),
-            c.pareto ? QStringLiteral("1") : QStringLiteral("0")};
-        out += fields.join(u',') + u'\n';
+        out << coreNames[std::size_t(c.core)] << ',' << materialNames[c.material] << ',';
+        out.Integer(c.stack) << ',';
+        out.Integer(v.N) << ',';
+        out.Fixed(v.dw, 2) << ',';
+        out.Integer(v.strands) << ',';
+        for (const double x : {v.Kfill, v.Jmax, v.Bmax, v.Lnom, v.L0, v.dI, v.Ipk, v.lw, v.Rw * 1000.0, v.Pcore,
+                               v.Pwind, v.Ptot})
+            out.Fixed(x, 3) << ',';
+        out.Fixed(v.dT, 0) << ',';
+        out.Fixed(CandidateWindowArea(c, cores), 1) << ',';
+        for (const double x : {c.Ve, size.OD, size.ID, size.H}) out.Fixed(x, 2) << ',';
+        out << (c.outcome == RunOutcome::CompletedWithFillWarning ? '1' : '0') << ',' << (c.pareto ? '1' : '0')
+            << '\n';
     }
-    return out.toUtf8();
+    return out.Take();
 }

@@ -94,6 +94,10 @@ int main(int argc, char** argv)
         Print(stdout, CliHelpText().toUtf8());
         return kExitCompleted;
     }
+    if (options.version) {
+        Print(stdout, QByteArrayLiteral("kalvex-cli " KALVEX_VERSION "\n"));
+        return kExitCompleted;
+    }
     if (options.pfc) return RunPfcCommand(options);
 
     ChokeDesign design;

@@ -4,12 +4,14 @@
 #include "files/KeyValueText.h"
 
 #include <QCollator>
+#include <QHash>
 #include <QLocale>
 #include <QLockFile>
 
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <numeric>
 
 namespace {
@@ -185,27 +187,81 @@ void FillCoreList(CoreCatalogue& catalogue)
     for (qsizetype i : order) catalogue.coreList.append(names[i]);
 }
 
-QString FindKeyValue(const QString& text, const QString& name, const QString& key)
+namespace {
+
+// The value of key at or after `from`, the place just past the name.
+QString KeyValueFrom(const QString& text, qsizetype from, const QString& key)
 {
-    const qsizetype namePos = text.indexOf(name);
-    if (namePos < 0) return {};
-    const qsizetype keyPos = text.indexOf(key, namePos + name.size());
+    const qsizetype keyPos = text.indexOf(key, from);
     if (keyPos < 0) return {};
     const qsizetype equals = text.indexOf(u'=', keyPos);
     if (equals < 0) return {};
     return ValueAfterEquals(text, equals);
 }
 
-CoreEntry ReadCoreEntry(const CoreCatalogue& catalogue, const QString& name)
+}  // namespace
+
+QString FindKeyValue(const QString& text, const QString& name, const QString& key)
+{
+    const qsizetype namePos = text.indexOf(name);
+    if (namePos < 0) return {};
+    return KeyValueFrom(text, namePos + name.size(), key);
+}
+
+namespace {
+
+// The entry of a name found at namePos (-1: not found): each value as FindKeyValue finds it.
+CoreEntry EntryAt(const QString& text, const QString& name, qsizetype namePos)
 {
     CoreEntry entry;
     entry.name = name;
-    entry.OD = FindKeyValue(catalogue.text, name, QStringLiteral("OD"));
-    entry.ID = FindKeyValue(catalogue.text, name, QStringLiteral("ID"));
-    entry.H = FindKeyValue(catalogue.text, name, QStringLiteral("H"));
-    entry.Ae = FindKeyValue(catalogue.text, name, QStringLiteral("Ae"));
-    entry.le = FindKeyValue(catalogue.text, name, QStringLiteral("le"));
+    if (namePos < 0) return entry;
+    const qsizetype from = namePos + name.size();
+    entry.OD = KeyValueFrom(text, from, QStringLiteral("OD"));
+    entry.ID = KeyValueFrom(text, from, QStringLiteral("ID"));
+    entry.H = KeyValueFrom(text, from, QStringLiteral("H"));
+    entry.Ae = KeyValueFrom(text, from, QStringLiteral("Ae"));
+    entry.le = KeyValueFrom(text, from, QStringLiteral("le"));
     return entry;
+}
+
+// The first place of each name in the text, as QString::indexOf finds it (-1 where it is nowhere):
+// one pass over the text for each length of name, every piece of that length looked up among the
+// names, instead of a search from the top of the text for each name.
+std::vector<qsizetype> FirstPlaces(const QString& text, const QStringList& names)
+{
+    std::vector<qsizetype> places(std::size_t(names.size()), -1);
+    std::map<qsizetype, QHash<QStringView, std::vector<std::size_t>>> byLength;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (names[i].isEmpty()) places[std::size_t(i)] = 0;
+        else byLength[names[i].size()][QStringView(names[i])].push_back(std::size_t(i));
+    }
+    const QStringView all(text);
+    for (auto& [length, wanted] : byLength) {
+        for (qsizetype p = 0; p + length <= all.size() && !wanted.isEmpty(); ++p) {
+            const auto found = wanted.constFind(all.mid(p, length));
+            if (found == wanted.constEnd()) continue;
+            for (const std::size_t i : *found) places[i] = p;
+            wanted.erase(found);
+        }
+    }
+    return places;
+}
+
+}  // namespace
+
+CoreEntry ReadCoreEntry(const CoreCatalogue& catalogue, const QString& name)
+{
+    return EntryAt(catalogue.text, name, catalogue.text.indexOf(name));
+}
+
+std::vector<CoreEntry> ReadCoreEntries(const CoreCatalogue& catalogue, const QStringList& names)
+{
+    const std::vector<qsizetype> places = FirstPlaces(catalogue.text, names);
+    std::vector<CoreEntry> entries;
+    entries.reserve(places.size());
+    for (qsizetype i = 0; i < names.size(); ++i) entries.push_back(EntryAt(catalogue.text, names[i], places[std::size_t(i)]));
+    return entries;
 }
 
 QString CoreRecordText(const CoreEntry& entry)

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 // The ring-core catalogue: the whole text of its file, kept in memory and never parsed into a table.
 // Names are whatever stands between "[" and the next "]"; values are found by FindKeyValue.
 
@@ -54,6 +56,10 @@ QString FindKeyValue(const QString& text, const QString& name, const QString& ke
 
 // The five value texts of the named core, looked up in the catalogue text.
 CoreEntry ReadCoreEntry(const CoreCatalogue& catalogue, const QString& name);
+
+// The same for many names at once, each entry exactly as ReadCoreEntry gives it, in the order of the
+// names: a thousand cores read without searching the text from its top for each.
+std::vector<CoreEntry> ReadCoreEntries(const CoreCatalogue& catalogue, const QStringList& names);
 
 // The record as it is written for a core: header, five key lines and an empty line, CR LF ends.
 QString CoreRecordText(const CoreEntry& entry);

@@ -78,11 +78,18 @@ bool WriteAll(int fd, QByteArrayView bytes, int& error)
 
 // The new file takes the place of the old: same owner and group where this user may give them (a
 // user may give a file only a group of their own), and then the same mode, since a change of owner
-// clears the set-user and set-group bits. A file system without owners or modes is no fault.
+// clears the set-user and set-group bits. Where the owner (the group) cannot be kept, the new file
+// stays this user's (in this user's group) and the set-user (set-group) bit is not carried over: it
+// would lend this user's rights, not the old owner's. A file system without owners or modes is no
+// fault.
 void KeepOwnerAndMode(int fd, const struct stat& old)
 {
-    if (::fchown(fd, old.st_uid, old.st_gid) != 0) (void)::fchown(fd, uid_t(-1), old.st_gid);
-    (void)::fchmod(fd, old.st_mode & 07777);
+    mode_t mode = old.st_mode & 07777;
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
+        mode &= mode_t(~S_ISUID);
+        if (::fchown(fd, uid_t(-1), old.st_gid) != 0) mode &= mode_t(~S_ISGID);
+    }
+    (void)::fchmod(fd, mode);
 }
 
 }  // namespace

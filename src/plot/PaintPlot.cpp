@@ -4,7 +4,6 @@
 #include "plot/PlotPalette.h"
 #include "plot/PolylineThinning.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QPaintEngine>
 #include <QPainterPath>
@@ -87,7 +86,7 @@ void PaintCaptions(QPainter& p, const Plot& plot, const PlotLayout& layout)
     p.setPen(kTextColour);
     if (!layout.titleRect.isNull()) {
         p.setFont(m.titleFont);
-        p.drawText(layout.titleRect, Qt::AlignHCenter | Qt::AlignTop, plot.title);
+        p.drawText(layout.titleRect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, plot.title);
     }
     p.setFont(m.font);
     if (!layout.xCaptionRect.isNull())
@@ -104,7 +103,6 @@ void PaintCaptions(QPainter& p, const Plot& plot, const PlotLayout& layout)
 }
 
 double DotRadius(const PlotMetrics& m) { return m.Points(2.0); }
-double MarkRadius(const PlotMetrics& m) { return m.Points(3.2); }
 
 // The part of the segment a-b inside the rectangle (Liang-Barsky); false when none is. Picture
 // files get no clipping from every paint device, so the geometry is cut here.
@@ -226,70 +224,42 @@ void PaintDots(QPainter& p, const PlotSeries& s, const QColor& colour, const Plo
     }
 }
 
-// A label beside its mark: the first of the four corners around it that stays inside the plot
-// area and clear of the labels already placed.
-QRectF PlaceLabel(QPointF at, const QSizeF& size, double offset, const QRectF& area, const std::vector<QRectF>& taken)
+void PaintMarkerLabel(QPainter& p, const PlacedMarker& marker, const QColor& colour, const Plot& plot)
 {
-    const QRectF candidates[] = {
-        QRectF(QPointF(at.x() + offset, at.y() - offset - size.height()), size),
-        QRectF(QPointF(at.x() - offset - size.width(), at.y() - offset - size.height()), size),
-        QRectF(QPointF(at.x() + offset, at.y() + offset), size),
-        QRectF(QPointF(at.x() - offset - size.width(), at.y() + offset), size),
-    };
-    const auto clear = [&](const QRectF& r) {
-        for (const QRectF& t : taken)
-            if (t.intersects(r)) return false;
-        return true;
-    };
-    for (const QRectF& r : candidates)
-        if (area.contains(r) && clear(r)) return r;
-    for (const QRectF& r : candidates)
-        if (area.contains(r)) return r;
-    return candidates[0];
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 235));
+    p.drawRect(marker.label);
+    p.setPen(colour.darker(140));
+    p.drawText(marker.label, Qt::AlignCenter, plot.series[std::size_t(marker.series)].labels[marker.point]);
 }
 
-void PaintMarkers(QPainter& p, const PlotSeries& s, const QColor& colour, const PlotLayout& layout,
-                  std::vector<QRectF>& takenLabels)
+// A diamond: it stays visible on a line of the same colour.
+void PaintMarker(QPainter& p, const PlacedMarker& marker, const QColor& colour, const PlotMetrics& m)
 {
-    const PlotMetrics& m = layout.metrics;
-    const double r = MarkRadius(m);
-    const QFontMetricsF fm(m.font, p.device());
-    p.setFont(m.font);
-    for (int i = 0; i < int(s.points.size()); ++i) {
-        const QPointF px = layout.mapping.ToPixel(s.points[std::size_t(i)]);
-        if (!Finite(s.points[std::size_t(i)]) || !Finite(px) || !layout.mapping.Area().contains(px)) continue;
-        // A diamond: it stays visible on a line of the same colour.
-        const QPointF diamond[] = {px + QPointF(0, -r * 1.3), px + QPointF(r * 1.3, 0), px + QPointF(0, r * 1.3),
-                                   px + QPointF(-r * 1.3, 0)};
-        p.setPen(Pen(Qt::white, m.Points(0.6)));
-        p.setBrush(colour);
-        p.drawPolygon(diamond, 4);
-        const QString label = i < s.labels.size() ? s.labels[i] : QString();
-        if (label.isEmpty()) continue;
-        const QSizeF size(fm.horizontalAdvance(label) + m.Points(4.0), m.lineHeight);
-        const QRectF box = PlaceLabel(px, size, r * 1.3, layout.mapping.Area(), takenLabels);
-        takenLabels.push_back(box);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(255, 255, 255, 235));
-        p.drawRect(box);
-        p.setPen(colour.darker(140));
-        p.drawText(box, Qt::AlignCenter, label);
-    }
+    const double r = m.MarkerReach();
+    const QPointF c = marker.centre;
+    const QPointF diamond[] = {c + QPointF(0, -r), c + QPointF(r, 0), c + QPointF(0, r), c + QPointF(-r, 0)};
+    p.setPen(Pen(Qt::white, m.Points(0.6)));
+    p.setBrush(colour);
+    p.drawPolygon(diamond, 4);
 }
 
 void PaintSeries(QPainter& p, const Plot& plot, const PlotLayout& layout)
 {
-    std::vector<QRectF> takenLabels;
-    // Lines and dots first, so that no curve runs over a marker's label.
-    for (int pass = 0; pass < 2; ++pass) {
-        for (int i = 0; i < int(plot.series.size()); ++i) {
-            const PlotSeries& s = plot.series[std::size_t(i)];
-            const QColor colour = SeriesColour(s.colour, i);
-            if (pass == 0 && s.kind == SeriesKind::Line) PaintLine(p, s, colour, layout);
-            if (pass == 0 && s.kind == SeriesKind::Scatter) PaintDots(p, s, colour, layout);
-            if (pass == 1 && s.kind == SeriesKind::Markers) PaintMarkers(p, s, colour, layout, takenLabels);
-        }
+    // Lines and dots first, so that no curve runs over a marker's label; the marks last, so that
+    // nothing hides a design's operating point.
+    for (int i = 0; i < int(plot.series.size()); ++i) {
+        const PlotSeries& s = plot.series[std::size_t(i)];
+        const QColor colour = SeriesColour(s.colour, i);
+        if (s.kind == SeriesKind::Line) PaintLine(p, s, colour, layout);
+        if (s.kind == SeriesKind::Scatter) PaintDots(p, s, colour, layout);
     }
+    p.setFont(layout.metrics.font);
+    for (const PlacedMarker& marker : layout.markers)
+        if (!marker.label.isNull())
+            PaintMarkerLabel(p, marker, SeriesColour(plot.series[std::size_t(marker.series)].colour, marker.series), plot);
+    for (const PlacedMarker& marker : layout.markers)
+        PaintMarker(p, marker, SeriesColour(plot.series[std::size_t(marker.series)].colour, marker.series), layout.metrics);
 }
 
 void PaintHighlight(QPainter& p, const Plot& plot, const PlotLayout& layout)
@@ -329,7 +299,7 @@ void PaintLegend(QPainter& p, const Plot& plot, const PlotLayout& layout)
             p.drawEllipse(mid, DotRadius(m), DotRadius(m));
             break;
         case SeriesKind::Markers: {
-            const double r = MarkRadius(m) * 1.3;
+            const double r = m.MarkerReach();
             const QPointF diamond[] = {mid + QPointF(0, -r), mid + QPointF(r, 0), mid + QPointF(0, r), mid + QPointF(-r, 0)};
             p.setPen(Qt::NoPen);
             p.setBrush(colour);

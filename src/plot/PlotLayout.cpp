@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -111,6 +112,159 @@ std::vector<LegendEntry> LayoutLegend(const Plot& plot, const PlotMetrics& m, co
     return entries;
 }
 
+// Penalties of a label's place, far above any difference of distance: a label that leaves the plot
+// area, covers another marker or another label, or stands nearer another marker than its own
+// misleads the reader; the search avoids the worst first.
+constexpr double kOutsideCost = 1e7;
+constexpr double kCoverCost = 1e5;
+constexpr double kNearerAnotherCost = 1e4;
+// Places tried around a mark: eight sides, at four distances half a line apart.
+constexpr int kLabelSteps = 4;
+// A bound on the places weighed for all labels together, a few milliseconds' work: enough to try
+// every combination for the three operating points of a design; with many markers the search
+// stops at the best found by then.
+constexpr long kLabelSearchBudget = 100000;
+
+struct LabelCandidate {
+    QRectF rect;
+    double cost = 0.0;
+};
+
+double Distance(const QRectF& r, QPointF p)
+{
+    const double dx = std::max({r.left() - p.x(), 0.0, p.x() - r.right()});
+    const double dy = std::max({r.top() - p.y(), 0.0, p.y() - r.bottom()});
+    return std::hypot(dx, dy);
+}
+
+// The places a label may take beside its mark, each with what it costs: the nearer and the
+// earlier in the order (above right first, where a falling curve leaves room, then the opposite
+// corner), the cheaper, plus the penalties that do not depend on the other labels.
+std::vector<LabelCandidate> LabelCandidates(std::size_t own, const std::vector<QPointF>& marks, const QSizeF& size,
+                                            const PlotMetrics& m, const QRectF& area)
+{
+    const QPointF at = marks[own];
+    const double reach = m.MarkerReach();
+    const double w = size.width();
+    const double h = size.height();
+    std::vector<LabelCandidate> candidates;
+    for (int step = 0; step < kLabelSteps; ++step) {
+        const double d = reach + m.Points(1.0) + step * 0.5 * m.lineHeight;
+        const QPointF corners[] = {
+            {at.x() + d, at.y() - d - h},      // above right
+            {at.x() - d - w, at.y() + d},      // below left
+            {at.x() - d - w, at.y() - d - h},  // above left
+            {at.x() + d, at.y() + d},          // below right
+            {at.x() + d, at.y() - h / 2},      // right
+            {at.x() - d - w, at.y() - h / 2},  // left
+            {at.x() - w / 2, at.y() - d - h},  // above
+            {at.x() - w / 2, at.y() + d},      // below
+        };
+        for (int side = 0; side < int(std::size(corners)); ++side) {
+            LabelCandidate c{QRectF(corners[side], size), double(step * int(std::size(corners)) + side)};
+            if (!area.contains(c.rect)) c.cost += kOutsideCost;
+            const double ownDistance = Distance(c.rect, at);
+            bool nearerAnother = false;
+            for (std::size_t other = 0; other < marks.size(); ++other) {
+                if (other == own) continue;
+                const QPointF o = marks[other];
+                if (c.rect.intersects(QRectF(o.x() - reach, o.y() - reach, 2 * reach, 2 * reach))) c.cost += kCoverCost;
+                nearerAnother = nearerAnother || Distance(c.rect, o) <= ownDistance;
+            }
+            if (nearerAnother) c.cost += kNearerAnotherCost;
+            candidates.push_back(c);
+        }
+    }
+    return candidates;
+}
+
+// The cheapest places of all labels together (depth first, cheapest first, cut off where it cannot
+// beat the best found), so that a label moves aside for a neighbour rather than cover it. Labels
+// keep `gap` pixels apart: two labels that touch read as one block, whose lines the reader may
+// give to either marker.
+class LabelSearch {
+public:
+    LabelSearch(std::vector<std::vector<LabelCandidate>> candidates, double gap)
+        : m_candidates(std::move(candidates)), m_gap(gap), m_chosen(m_candidates.size()), m_best(m_candidates.size())
+    {
+        m_cheapestRest.assign(m_candidates.size() + 1, 0.0);
+        for (std::size_t i = m_candidates.size(); i-- > 0;) {
+            double cheapest = INFINITY;
+            for (const LabelCandidate& c : m_candidates[i]) cheapest = std::min(cheapest, c.cost);
+            m_cheapestRest[i] = m_cheapestRest[i + 1] + cheapest;
+        }
+        Search(0, 0.0);
+    }
+
+    const std::vector<QRectF>& Best() const { return m_best; }
+
+private:
+    void Search(std::size_t label, double cost)
+    {
+        // The first, cheapest-first descent always ends, so that every label gets a place.
+        if (cost + m_cheapestRest[label] >= m_bestCost || (m_bestCost < INFINITY && m_weighed >= kLabelSearchBudget))
+            return;
+        if (label == m_candidates.size()) {
+            m_bestCost = cost;
+            m_best = m_chosen;
+            return;
+        }
+        std::vector<LabelCandidate> options = m_candidates[label];
+        m_weighed += long(options.size() * (label + 1));
+        for (LabelCandidate& c : options) {
+            const QRectF apart = c.rect.adjusted(-m_gap, -m_gap, m_gap, m_gap);
+            for (std::size_t placed = 0; placed < label; ++placed)
+                if (apart.intersects(m_chosen[placed])) c.cost += kCoverCost;
+        }
+        std::stable_sort(options.begin(), options.end(),
+                         [](const LabelCandidate& a, const LabelCandidate& b) { return a.cost < b.cost; });
+        for (const LabelCandidate& c : options) {
+            m_chosen[label] = c.rect;
+            Search(label + 1, cost + c.cost);
+        }
+    }
+
+    std::vector<std::vector<LabelCandidate>> m_candidates;
+    double m_gap;
+    std::vector<double> m_cheapestRest;  // the least the labels from an index on can cost
+    std::vector<QRectF> m_chosen;
+    std::vector<QRectF> m_best;
+    double m_bestCost = INFINITY;
+    long m_weighed = 0;  // places weighed against the labels already placed
+};
+
+std::vector<PlacedMarker> LayoutMarkers(const Plot& plot, const PlotMapping& mapping, const PlotMetrics& m,
+                                        const QFontMetricsF& fm)
+{
+    std::vector<PlacedMarker> markers;
+    for (int i = 0; i < int(plot.series.size()); ++i) {
+        const PlotSeries& s = plot.series[std::size_t(i)];
+        if (s.kind != SeriesKind::Markers) continue;
+        for (int j = 0; j < int(s.points.size()); ++j) {
+            const QPointF d = s.points[std::size_t(j)];
+            const QPointF px = mapping.ToPixel(d);
+            if (std::isfinite(d.x()) && std::isfinite(d.y()) && std::isfinite(px.x()) && std::isfinite(px.y()) &&
+                mapping.Area().contains(px))
+                markers.push_back({i, j, px, {}});
+        }
+    }
+    std::vector<QPointF> marks;
+    for (const PlacedMarker& marker : markers) marks.push_back(marker.centre);
+    std::vector<std::size_t> labelled;
+    std::vector<std::vector<LabelCandidate>> candidates;
+    for (std::size_t k = 0; k < markers.size(); ++k) {
+        const QStringList& labels = plot.series[std::size_t(markers[k].series)].labels;
+        const QString label = markers[k].point < labels.size() ? labels[markers[k].point] : QString();
+        if (label.isEmpty()) continue;
+        const QSizeF size(fm.horizontalAdvance(label) + m.Points(4.0), m.lineHeight);
+        labelled.push_back(k);
+        candidates.push_back(LabelCandidates(k, marks, size, m, mapping.Area()));
+    }
+    const std::vector<QRectF> places = LabelSearch(std::move(candidates), 0.3 * m.lineHeight).Best();
+    for (std::size_t k = 0; k < labelled.size(); ++k) markers[labelled[k]].label = places[k];
+    return markers;
+}
+
 }  // namespace
 
 PlotMetrics PlotMetricsFor(const QRectF& area, const QPaintDevice& device)
@@ -146,7 +300,11 @@ PlotLayout LayoutPlot(const Plot& plot, const QRectF& area, const QPaintDevice& 
     // From the top: title, legend; from the bottom: x caption, x tick labels.
     double top = area.top() + pad;
     if (!plot.title.isEmpty()) {
-        layout.titleRect = QRectF(area.left() + pad, top, std::max(0.0, area.width() - 2 * pad), titleFm.height());
+        // A title wider than the plot wraps at its words rather than run off both edges.
+        const double width = std::max(0.0, area.width() - 2 * pad);
+        const double height =
+            titleFm.boundingRect(QRectF(0, 0, width, 1e6), Qt::AlignHCenter | Qt::TextWordWrap, plot.title).height();
+        layout.titleRect = QRectF(area.left() + pad, top, width, std::max(height, titleFm.height()));
         top = layout.titleRect.bottom() + 0.4 * em;
     }
     layout.legend = LayoutLegend(plot, m, fm, QRectF(area.left() + pad, top, std::max(0.0, area.width() - 2 * pad), em));
@@ -209,5 +367,6 @@ PlotLayout LayoutPlot(const Plot& plot, const QRectF& area, const QPaintDevice& 
     if (!layout.xCaptionRect.isNull())
         layout.xCaptionRect = QRectF(plotArea.left(), layout.xCaptionRect.top(), plotArea.width(), em);
     if (!layout.yCaptionRect.isNull()) layout.yCaptionRect.setBottom(bottom);
+    layout.markers = LayoutMarkers(plot, layout.mapping, m, fm);
     return layout;
 }

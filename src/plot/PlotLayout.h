@@ -26,11 +26,21 @@ struct PlotMetrics {
     double LabelOffset() const { return tickLength + labelGap; }
 
     double Points(double points) const { return points * pixelsPerPoint; }
+    // From the centre of a marker's diamond to its tips.
+    double MarkerReach() const { return Points(3.2 * 1.3); }
 };
 
 // The sizes of a picture drawn into an area on a device: text one thirtieth of the area's shorter
 // side, kept between 7 and 11 pt.
 PlotMetrics PlotMetricsFor(const QRectF& area, const QPaintDevice& device);
+
+// One marker inside the plot area, with the box of its label beside it.
+struct PlacedMarker {
+    int series = -1;
+    int point = -1;
+    QPointF centre;
+    QRectF label;  // null for a marker without a label
+};
 
 struct LegendEntry {
     int series = -1;
@@ -38,7 +48,8 @@ struct LegendEntry {
 };
 
 // Where everything of a plot goes within an area: the plot area with its mapping, the ticks that
-// fit without overlapping labels, the title, the legend and the axis captions.
+// fit without overlapping labels, the title, the legend, the axis captions and the labels of the
+// markers.
 struct PlotLayout {
     PlotMetrics metrics;
     PlotMapping mapping;
@@ -48,6 +59,7 @@ struct PlotLayout {
     std::vector<LegendEntry> legend;  // empty unless more than one series has a name
     QRectF xCaptionRect;
     QRectF yCaptionRect;  // the caption is drawn turned a quarter turn to the left within it
+    std::vector<PlacedMarker> markers;  // of every marker series, in the order of the series and points
 };
 
 // The layout of a plot in an area given in the device's pixels (painter without scaling).

@@ -1,6 +1,7 @@
 #include "ui/AboutDlg.h"
 
 #include "ui/ControlBuilder.h"
+#include "ui/ControlIds.h"
 #include "ui/ControlTable.h"
 
 #include <QPushButton>
@@ -8,7 +9,7 @@
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
 {
     m_controls = BuildTemplate(this, AboutTemplate());
-    auto* ok = m_controls.Get<QPushButton>(1);
+    auto* ok = m_controls.Get<QPushButton>(DialogControlId::Ok);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     ok->setFocus();
 }

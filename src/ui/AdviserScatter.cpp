@@ -2,13 +2,16 @@
 
 #include <algorithm>
 
-Plot AdviserScatter(std::span<const Candidate> candidates, std::span<const int> shown)
+Plot AdviserScatter(std::span<const Candidate> candidates, std::span<const int> shown, const std::vector<bool>& onFront,
+                    int completed)
 {
     Plot plot;
     plot.title = QStringLiteral("Полные потери и объем сердечника");
     plot.x = {QStringLiteral("Ve"), QStringLiteral("см³"), AxisScale::Logarithmic, std::nullopt};
     plot.y = {QStringLiteral("Ptot"), QStringLiteral("Вт"), AxisScale::Logarithmic, std::nullopt};
-    plot.noDataText = QStringLiteral("Нет рассчитанных вариантов для показа");
+    plot.noDataText = completed > 0
+                          ? QStringLiteral("Фильтры скрывают все рассчитанные варианты (%1)").arg(completed)
+                          : QStringLiteral("Нет рассчитанных вариантов для показа");
 
     PlotSeries points;
     points.kind = SeriesKind::Scatter;
@@ -18,10 +21,11 @@ Plot AdviserScatter(std::span<const Candidate> candidates, std::span<const int> 
     front.kind = SeriesKind::Line;
     front.name = QStringLiteral("Фронт Парето");
     front.colour = PlotColour::Red;
+    points.points.reserve(shown.size());
     for (int i : shown) {
         const Candidate& c = candidates[std::size_t(i)];
         points.points.emplace_back(c.Ve, c.shown.Ptot);
-        if (c.pareto) front.points.emplace_back(c.Ve, c.shown.Ptot);
+        if (onFront[std::size_t(i)]) front.points.emplace_back(c.Ve, c.shown.Ptot);
     }
     std::sort(front.points.begin(), front.points.end(),
               [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); });

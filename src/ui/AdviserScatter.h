@@ -4,8 +4,12 @@
 #include "plot/Plot.h"
 
 #include <span>
+#include <vector>
 
 // The adviser's plot: total loss against core volume, both on logarithmic axes. Series 0 holds the
-// shown candidates as points, in the order of `shown` (candidate indices); series 1 joins the
-// shown Pareto candidates from the smallest volume up.
-Plot AdviserScatter(std::span<const Candidate> candidates, std::span<const int> shown);
+// shown candidates as points, in the order of `shown` (candidate indices); series 1 joins those of
+// them on the front of the shown ones (`onFront`, one flag per candidate) from the smallest volume
+// up. `completed` counts every completed candidate, shown or not, so that an empty plot tells a
+// sweep with nothing calculated from filters that hide everything.
+Plot AdviserScatter(std::span<const Candidate> candidates, std::span<const int> shown, const std::vector<bool>& onFront,
+                    int completed);

@@ -12,8 +12,8 @@
 namespace {
 
 const char16_t* const kHeadings[AdviserTableModel::kColumnCount] = {
-    u"Сердечник", u"Материал", u"Колец", u"N",        u"Провод, мм", u"Kfill",   u"Bmax, Тл",
-    u"Lnom",      u"Pcore, Вт", u"Pwind, Вт", u"Ptot, Вт", u"dT, °C",   u"Ve, см³", u"Размер пакета, мм"};
+    u"Сердечник", u"Материал", u"Колец", u"Ptot, Вт", u"dT, °C", u"Ve, см³", u"Pcore, Вт",
+    u"Pwind, Вт", u"N",        u"Провод, мм", u"Kfill", u"Bmax, Тл", u"Lnom",  u"Размер пакета, мм"};
 
 const QString& MaterialName(const Candidate& c) { return MaterialLibrary()[std::size_t(c.material)].name; }
 
@@ -22,12 +22,13 @@ const QString& MaterialName(const Candidate& c) { return MaterialLibrary()[std::
 AdviserTableModel::AdviserTableModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void AdviserTableModel::SetRows(std::span<const Candidate> candidates, std::span<const AdviserCore> cores,
-                                std::vector<int> rows)
+                                std::vector<int> rows, std::vector<bool> onFront)
 {
     beginResetModel();
     m_candidates = candidates;
     m_cores = cores;
     m_rows = std::move(rows);
+    m_onFront = std::move(onFront);
     m_texts.clear();
     endResetModel();
 }
@@ -102,23 +103,25 @@ double AdviserTableModel::SortKey(const Candidate& c, int column) const
 QVariant AdviserTableModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount()) return {};
-    const Candidate& c = m_candidates[std::size_t(CandidateAt(index.row()))];
+    const int candidate = CandidateAt(index.row());
+    const Candidate& c = m_candidates[std::size_t(candidate)];
+    const bool pareto = std::size_t(candidate) < m_onFront.size() && m_onFront[std::size_t(candidate)];
     switch (role) {
     case Qt::DisplayRole: return Text(c, index.column());
     case Qt::TextAlignmentRole:
         return int(index.column() <= kMaterial ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
     case Qt::FontRole:
-        if (c.pareto) {
+        if (pareto) {
             QFont bold;
             bold.setBold(true);
             return bold;
         }
         return {};
     case Qt::BackgroundRole:
-        if (c.pareto) return QBrush(QColor(255, 244, 214));
+        if (pareto) return QBrush(QColor(255, 244, 214));
         return {};
     case Qt::ToolTipRole:
-        if (c.pareto) return QStringLiteral("На фронте Парето: нет варианта, у которого и потери, и объем меньше");
+        if (pareto) return QStringLiteral("На фронте Парето: среди показанных нет варианта, у которого и потери, и объем меньше");
         if (c.outcome == RunOutcome::CompletedWithFillWarning) return QStringLiteral("Коэффициент заполнения окна больше 0,4");
         return {};
     default: break;

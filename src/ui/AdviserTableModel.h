@@ -9,20 +9,23 @@
 #include <vector>
 
 // The adviser's table: the candidates the filter lets through, one row each, with the result texts
-// the main window would show. Sorting by a column sorts by its number, not its text.
+// the main window would show. Sorting by a column sorts by its number, not its text. The columns
+// that tell candidates apart and rank them come first, so that they show without scrolling.
 class AdviserTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     enum Column {
-        kCore, kMaterial, kStack, kTurns, kWire, kFill, kBmax, kLnom, kPcore, kPwind, kPtot, kRise, kVolume, kSize,
+        kCore, kMaterial, kStack, kPtot, kRise, kVolume, kPcore, kPwind, kTurns, kWire, kFill, kBmax, kLnom, kSize,
         kColumnCount
     };
 
     explicit AdviserTableModel(QObject* parent = nullptr);
 
-    // The rows: candidates (by index into `candidates`) in the order given. The candidates and cores
-    // must outlive the rows.
-    void SetRows(std::span<const Candidate> candidates, std::span<const AdviserCore> cores, std::vector<int> rows);
+    // The rows: candidates (by index into `candidates`) in the order given, and which candidates are
+    // on the Pareto front of the rows (one flag per candidate). The candidates and cores must outlive
+    // the rows.
+    void SetRows(std::span<const Candidate> candidates, std::span<const AdviserCore> cores, std::vector<int> rows,
+                 std::vector<bool> onFront);
 
     // The candidate index of a row, and the row of a candidate index (-1 when not shown).
     int CandidateAt(int row) const { return m_rows[std::size_t(row)]; }
@@ -42,6 +45,7 @@ private:
     std::span<const Candidate> m_candidates;
     std::span<const AdviserCore> m_cores;
     std::vector<int> m_rows;
+    std::vector<bool> m_onFront;
     // The result texts of the candidates shown so far, formatted once each: the view asks for a
     // row's cells many times over (painting, sizing columns).
     mutable QHash<const Candidate*, ResultTexts> m_texts;

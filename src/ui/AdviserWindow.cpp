@@ -4,57 +4,153 @@
 #include "ui/AdviserScatter.h"
 #include "ui/AdviserTableModel.h"
 #include "ui/PlotView.h"
+#include "ui/WindowPlacement.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QStyle>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
+#include <functional>
+#include <thread>
+
 namespace {
 
-// Rows whose texts set the column widths: more than a screen shows, far fewer than a sweep holds.
-constexpr int kRowsMeasuredForWidth = 60;
+// The size the window asks for; a smaller screen gets less (WindowPlacement.h).
+constexpr QSize kWantedSize(980, 720);
+
+// A sweep that ends sooner than this shows no progress sign: the sign would only flicker.
+constexpr std::chrono::milliseconds kBusySignDelay(100);
+
+// The table of candidates as a list to choose from: Enter takes the current row, Tab and Ctrl+Tab
+// go on to the next control (as they leave any list), and no key or click leaves it without a
+// chosen row once one was chosen.
+class CandidateTable : public QTableView {
+public:
+    CandidateTable(QWidget* parent, std::function<void()> onEnter) : QTableView(parent), m_onEnter(std::move(onEnter))
+    {
+        setTabKeyNavigation(false);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const bool control = event->modifiers() & Qt::ControlModifier;
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentIndex().isValid()) {
+            selectRow(currentIndex().row());
+            m_onEnter();
+            return;
+        }
+        if (control && (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)) {
+            focusNextPrevChild(event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier));
+            return;
+        }
+        QTableView::keyPressEvent(event);
+    }
+
+    // Ctrl with a click or the space bar would take the chosen row away and leave nothing to apply.
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* event) const override
+    {
+        const QItemSelectionModel::SelectionFlags flags = QTableView::selectionCommand(index, event);
+        if (index.isValid() && (flags & (QItemSelectionModel::Toggle | QItemSelectionModel::Deselect)))
+            return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+        return flags;
+    }
+
+private:
+    std::function<void()> m_onEnter;
+};
+
+// The rise limit: 0 shows "любой" (no limit). The first step up from there goes straight to a limit
+// that hides nothing yet (the hottest candidate shown), from which each step takes a degree.
+class RiseLimitBox : public QSpinBox {
+public:
+    using QSpinBox::QSpinBox;
+
+    void SetFirstLimit(std::optional<int> limit)
+    {
+        m_firstLimit = limit;
+        if (limit && *limit > maximum()) setMaximum(*limit);
+    }
+
+    void stepBy(int steps) override
+    {
+        if (value() == minimum() && steps > 0 && m_firstLimit) {
+            setValue(std::max(minimum() + 1, *m_firstLimit));
+            return;
+        }
+        QSpinBox::stepBy(steps);
+    }
+
+private:
+    std::optional<int> m_firstLimit;
+};
+
+// A label that takes the user to `buddy` with its mnemonic.
+QLabel* LabelFor(const QString& text, QWidget* buddy, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setBuddy(buddy);
+    return label;
+}
+
+// Where the mnemonic sits in each family's name: M, K, Р.
+constexpr int kFamilyMnemonicAt[kMaterialFamilies] = {0, 0, 4};
 
 }  // namespace
 
-AdviserWindow::AdviserWindow(QWidget* parent) : QWidget(parent, Qt::Window)
+struct AdviserWindow::SweepJob {
+    ChokeDesign design;
+    std::shared_ptr<const std::vector<AdviserCore>> cores;
+    std::vector<Candidate> candidates;
+    std::unique_ptr<SweepWorkspace> workspace;
+    std::atomic<bool> stop{false};
+    bool complete = false;
+};
+
+AdviserWindow::AdviserWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window), m_workspace(std::make_unique<SweepWorkspace>())
 {
     setWindowTitle(QStringLiteral("Подбор сердечника"));
+    m_watcher = new QFutureWatcher<void>(this);
+    connect(m_watcher, &QFutureWatcher<void>::finished, this, &AdviserWindow::SweepFinished);
+    m_busyDelay = new QTimer(this);
+    m_busyDelay->setSingleShot(true);
+    m_busyDelay->setInterval(kBusySignDelay);
+    connect(m_busyDelay, &QTimer::timeout, this, [this] { m_busy->setVisible(Busy()); });
     BuildWindow();
-    m_watcher = new QFutureWatcher<SweepResult>(this);
-    connect(m_watcher, &QFutureWatcher<SweepResult>::finished, this, [this] {
-        m_running = false;
-        if (m_rerun) {
-            // Newer inputs arrived while this sweep ran: its results are dropped.
-            StartSweep();
-            return;
-        }
-        m_busy->hide();
-        ShowSweep(m_watcher->result(), m_runningCores);
-    });
 }
 
-// A sweep still running holds its own copies of the inputs; the window waits for it so that no
-// thread outlives the program's data. The table's rows point into the candidates, which go before
-// the child widgets do: the rows go first, so that a view laid out while it is torn down reads nothing.
+// A sweep still running holds its own copies of the inputs; the window stops it and waits, so that
+// no thread outlives the program's data. The table's rows point into the candidates, which go
+// before the child widgets do: the rows go first, so that a view laid out while it is torn down
+// reads nothing.
 AdviserWindow::~AdviserWindow()
 {
+    if (m_job) m_job->stop = true;
     m_watcher->waitForFinished();
-    m_model->SetRows({}, {}, {});
+    m_model->SetRows({}, {}, {}, {});
 }
 
 std::span<const AdviserCore> AdviserWindow::Cores() const
 {
     return m_shownCores ? std::span<const AdviserCore>(*m_shownCores) : std::span<const AdviserCore>();
 }
+
+void AdviserWindow::SetBusySignDelay(std::chrono::milliseconds delay) { m_busyDelay->setInterval(delay); }
 
 void AdviserWindow::BuildWindow()
 {
@@ -64,18 +160,22 @@ void AdviserWindow::BuildWindow()
     auto* status = new QHBoxLayout;
     m_count = new QLabel(this);
     m_count->setObjectName(QStringLiteral("adviserCount"));
+    m_count->setWordWrap(true);
     m_busy = new QProgressBar(this);
     m_busy->setObjectName(QStringLiteral("adviserBusy"));
     m_busy->setRange(0, 0);  // a sweep has no known end: a moving bar
     m_busy->setMaximumWidth(160);
     m_busy->setFormat(QStringLiteral("Расчет…"));
+    QSizePolicy keepPlace = m_busy->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);  // the line does not jump when the bar comes and goes
+    m_busy->setSizePolicy(keepPlace);
     m_busy->hide();
     status->addWidget(m_count, 1);
     status->addWidget(m_busy);
     layout->addLayout(status);
 
     m_model = new AdviserTableModel(this);
-    m_table = new QTableView(this);
+    m_table = new CandidateTable(this, [this] { Apply(); });
     m_table->setObjectName(QStringLiteral("adviserTable"));
     m_table->setModel(m_model);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -83,13 +183,9 @@ void AdviserWindow::BuildWindow()
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSortingEnabled(true);
     m_table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);  // the adviser's own order first
-    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    // The columns fit the rows in sight and the next few; measuring every one of a large catalogue's
-    // candidates after each calculation would take longer than the calculation and the sweep together.
-    m_table->verticalHeader()->setResizeContentsPrecision(kRowsMeasuredForWidth);
-    m_table->horizontalHeader()->setResizeContentsPrecision(kRowsMeasuredForWidth);
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    SetColumnWidths();
 
     m_plot = new PlotView(this);
     m_plot->setObjectName(QStringLiteral("adviserPlot"));
@@ -99,17 +195,19 @@ void AdviserWindow::BuildWindow()
     splitter->addWidget(m_plot);
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 2);
+    splitter->setChildrenCollapsible(false);
     layout->addWidget(splitter, 1);
 
     auto* buttons = new QHBoxLayout;
-    auto* hint = new QLabel(QStringLiteral("Двойной щелчок по строке или «Применить» переносит сердечник, материал и "
-                                           "число колец в главное окно."),
+    auto* hint = new QLabel(QStringLiteral("Enter, двойной щелчок по строке или «Применить» переносит сердечник, "
+                                           "материал и число колец в главное окно."),
                             this);
     hint->setWordWrap(true);
-    m_apply = new QPushButton(QStringLiteral("Применить"), this);
+    m_apply = new QPushButton(QStringLiteral("&Применить"), this);
     m_apply->setObjectName(QStringLiteral("adviserApply"));
     m_apply->setEnabled(false);
-    auto* close = new QPushButton(QStringLiteral("Закрыть"), this);
+    auto* close = new QPushButton(QStringLiteral("&Закрыть"), this);
+    close->setObjectName(QStringLiteral("adviserClose"));
     buttons->addWidget(hint, 1);
     buttons->addWidget(m_apply);
     buttons->addWidget(close);
@@ -129,48 +227,96 @@ void AdviserWindow::BuildWindow()
     connect(m_plot, &PlotView::PointClicked, this, [this](int series, int point) {
         if (series == 0 && point >= 0 && point < int(m_plotted.size())) SelectCandidate(m_plotted[std::size_t(point)]);
     });
-    resize(980, 720);
+    FitWindowToScreen(this, kWantedSize);
 }
 
+// Two short rows, so that a narrow screen can still take the window.
 QWidget* AdviserWindow::BuildFilters()
 {
     auto* box = new QWidget(this);
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(new QLabel(QStringLiteral("Материалы:"), box));
+    auto* grid = new QGridLayout(box);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(new QLabel(QStringLiteral("Материалы:"), box), 0, 0);
+    auto* families = new QHBoxLayout;
     const char* const names[kMaterialFamilies] = {"familyMicroMetals", "familyKoolMu", "familyRussian"};
     for (int f = 0; f < kMaterialFamilies; ++f) {
-        auto* check = new QCheckBox(FamilyName(MaterialFamily(f)), box);
+        auto* check = new QCheckBox(FamilyName(MaterialFamily(f)).insert(kFamilyMnemonicAt[f], u'&'), box);
         check->setObjectName(QString::fromLatin1(names[f]));
         check->setChecked(true);
         connect(check, &QCheckBox::toggled, this, &AdviserWindow::Refilter);
         m_families[std::size_t(f)] = check;
-        row->addWidget(check);
+        families->addWidget(check);
     }
-    row->addSpacing(12);
-    row->addWidget(new QLabel(QStringLiteral("Колец не больше:"), box));
+    families->addStretch(1);
+    grid->addLayout(families, 0, 1);
+
+    auto* limits = new QHBoxLayout;
     m_largestStack = new QSpinBox(box);
     m_largestStack->setObjectName(QStringLiteral("largestStack"));
     m_largestStack->setRange(1, kMaxStack);
     m_largestStack->setValue(kMaxStack);
-    row->addWidget(m_largestStack);
-    row->addSpacing(12);
-    row->addWidget(new QLabel(QStringLiteral("Перегрев не больше:"), box));
-    m_highestRise = new QSpinBox(box);
+    limits->addWidget(m_largestStack);
+    limits->addSpacing(12);
+    m_highestRise = new RiseLimitBox(box);
     m_highestRise->setObjectName(QStringLiteral("highestRise"));
     m_highestRise->setRange(0, 1000);
     m_highestRise->setSuffix(QStringLiteral(" °C"));
     m_highestRise->setSpecialValueText(QStringLiteral("любой"));  // 0: no limit
-    row->addWidget(m_highestRise);
-    row->addSpacing(12);
-    m_hideFillWarnings = new QCheckBox(QStringLiteral("Скрыть Kfill > 0,4"), box);
+    limits->addWidget(LabelFor(QStringLiteral("П&ерегрев не больше:"), m_highestRise, box));
+    limits->addWidget(m_highestRise);
+    limits->addSpacing(12);
+    m_hideFillWarnings = new QCheckBox(QStringLiteral("&Скрыть Kfill > 0,4"), box);
     m_hideFillWarnings->setObjectName(QStringLiteral("hideFillWarnings"));
-    row->addWidget(m_hideFillWarnings);
-    row->addStretch(1);
+    limits->addWidget(m_hideFillWarnings);
+    limits->addStretch(1);
+    grid->addWidget(LabelFor(QStringLiteral("&Колец не больше:"), m_largestStack, box), 1, 0);
+    grid->addLayout(limits, 1, 1);
+    grid->setColumnStretch(1, 1);
+
     connect(m_largestStack, &QSpinBox::valueChanged, this, &AdviserWindow::Refilter);
     connect(m_highestRise, &QSpinBox::valueChanged, this, &AdviserWindow::Refilter);
     connect(m_hideFillWarnings, &QCheckBox::toggled, this, &AdviserWindow::Refilter);
     return box;
+}
+
+// Widths from the widest text each column can hold, not from the rows in sight: they stay put while
+// the view scrolls, and no sweep pays for measuring its rows. The user may still drag them.
+void AdviserWindow::SetColumnWidths()
+{
+    const QFontMetrics metrics = m_table->fontMetrics();
+    const int margins = 2 * (m_table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_table) + 1) + 8;
+    const auto widthOf = [&](const QString& text) { return metrics.horizontalAdvance(text) + margins; };
+
+    // A core name longer than this is cut: its stack size and values tell it apart anyway.
+    const int longestCoreName = metrics.averageCharWidth() * 24;
+    int core = widthOf(QStringLiteral("D 27,69"));
+    for (const AdviserCore& c : Cores()) core = std::max(core, std::min(widthOf(c.name), longestCoreName + margins));
+    int material = 0;
+    for (const Material& m : MaterialLibrary()) material = std::max(material, widthOf(m.name));
+
+    // The widest texts of a realistic design in each column.
+    const QString power = QStringLiteral("999.999");
+    const std::pair<int, int> widths[] = {
+        {AdviserTableModel::kCore, core},
+        {AdviserTableModel::kMaterial, material},
+        {AdviserTableModel::kStack, widthOf(QStringLiteral("3"))},
+        {AdviserTableModel::kPtot, widthOf(power)},
+        {AdviserTableModel::kRise, widthOf(QStringLiteral("9999"))},
+        {AdviserTableModel::kVolume, widthOf(QStringLiteral("9999.99"))},
+        {AdviserTableModel::kPcore, widthOf(power)},
+        {AdviserTableModel::kPwind, widthOf(power)},
+        {AdviserTableModel::kTurns, widthOf(QStringLiteral("9999"))},
+        {AdviserTableModel::kWire, widthOf(QStringLiteral("0.063×9999"))},
+        {AdviserTableModel::kFill, widthOf(QStringLiteral("0.999"))},
+        {AdviserTableModel::kBmax, widthOf(QStringLiteral("0.999"))},
+        {AdviserTableModel::kLnom, widthOf(QStringLiteral("999.999 мкГн"))},
+        {AdviserTableModel::kSize, widthOf(QStringLiteral("165.0×102.0×150.0"))},
+    };
+    QHeaderView* header = m_table->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setStretchLastSection(false);
+    for (const auto& [column, width] : widths) header->resizeSection(column, std::max(width, header->sectionSizeHint(column)));
+    m_coresMeasured = m_shownCores.get();
 }
 
 void AdviserWindow::Follow(const ChokeDesign& design, const CoreCatalogue& catalogue)
@@ -183,27 +329,45 @@ void AdviserWindow::Follow(const ChokeDesign& design, const CoreCatalogue& catal
     StartSweep();
 }
 
+// The sweep runs on the processors the window's thread leaves free; a sweep still running is told
+// to stop, and the newest inputs sweep as soon as it has.
 void AdviserWindow::StartSweep()
 {
-    m_rerun = false;
-    if (m_running) {
+    if (m_job) {
+        m_job->stop = true;
         m_rerun = true;
         return;
     }
-    std::shared_ptr<const std::vector<AdviserCore>> cores = m_cores;
-    if (!cores) return;
-    if (cores->size() * MaterialLibrary().size() * kMaxStack <= m_largestSweepInPlace) {
-        ShowSweep(SweepCandidates(m_design, *cores), cores);
-        return;
-    }
-    m_running = true;
-    m_runningCores = cores;
-    m_busy->show();
-    m_watcher->setFuture(QtConcurrent::run([design = m_design, cores] { return SweepCandidates(design, *cores); }));
+    m_rerun = false;
+    if (!m_cores) return;
+    auto job = std::make_shared<SweepJob>();
+    job->design = m_design;
+    job->cores = m_cores;
+    job->candidates = std::move(m_spare);
+    job->workspace = std::move(m_workspace);
+    m_job = job;
+    if (!m_busy->isVisible()) m_busyDelay->start();
+    m_watcher->setFuture(QtConcurrent::run([job] {
+        const unsigned processors = std::max(1u, std::thread::hardware_concurrency());
+        job->complete = SweepCandidates(job->design, *job->cores, job->candidates, *job->workspace,
+                                        {std::max(1u, processors - 1), &job->stop});
+    }));
 }
 
-void AdviserWindow::ShowSweep(std::vector<Candidate> candidates, std::shared_ptr<const std::vector<AdviserCore>> cores)
+void AdviserWindow::SweepFinished()
 {
+    const std::shared_ptr<SweepJob> job = std::move(m_job);
+    m_job.reset();
+    m_workspace = std::move(job->workspace);
+    if (m_rerun || !job->complete) {
+        // Newer inputs arrived while this sweep ran: its results are dropped, its storage kept.
+        m_spare = std::move(job->candidates);
+        StartSweep();
+        return;
+    }
+    m_busyDelay->stop();
+    m_busy->hide();
+
     // The same core, material and stack stay selected across sweeps.
     struct Choice {
         QString core;
@@ -215,13 +379,15 @@ void AdviserWindow::ShowSweep(std::vector<Candidate> candidates, std::shared_ptr
     const int selected = SelectedCandidate();
     const std::optional<Choice> kept =
         selected >= 0 ? std::optional<Choice>(choiceOf(m_candidates[std::size_t(selected)])) : std::nullopt;
-    m_candidates = std::move(candidates);
-    m_shownCores = std::move(cores);
-    Refilter();
+    m_spare = std::move(m_candidates);
+    m_candidates = std::move(job->candidates);
+    m_shownCores = job->cores;
+    if (m_coresMeasured != m_shownCores.get()) SetColumnWidths();
+    ShowRows();
 
     for (std::size_t i = 0; i < m_candidates.size() && kept; ++i) {
         const Choice c = choiceOf(m_candidates[i]);
-        if (c.core == kept->core && c.material == kept->material && c.stack == kept->stack) {
+        if (c.material == kept->material && c.stack == kept->stack && c.core == kept->core) {
             SelectCandidate(int(i));
             break;
         }
@@ -239,17 +405,27 @@ CandidateFilter AdviserWindow::CurrentFilter() const
     return filter;
 }
 
+// The filters changed: the chosen candidate stays chosen while it is still shown.
 void AdviserWindow::Refilter()
 {
+    const int selected = SelectedCandidate();
+    ShowRows();
+    if (selected >= 0) SelectCandidate(selected);
+}
+
+void AdviserWindow::ShowRows()
+{
     const CandidateFilter filter = CurrentFilter();
+    static_cast<RiseLimitBox*>(m_highestRise)->SetFirstLimit(FirstRiseLimit(m_candidates, filter));
     std::vector<int> rows;
-    int completed = 0;
+    m_completed = 0;
     for (std::size_t i = 0; i < m_candidates.size(); ++i) {
-        if (IsCompleted(m_candidates[i].outcome)) ++completed;
+        if (IsCompleted(m_candidates[i].outcome)) ++m_completed;
         if (PassesFilter(m_candidates[i], filter)) rows.push_back(int(i));
     }
+    m_onFront = ParetoFrontAmong(m_candidates, rows);
     m_plotted = rows;
-    m_model->SetRows(m_candidates, Cores(), std::move(rows));
+    m_model->SetRows(m_candidates, Cores(), std::move(rows), m_onFront);
     const int column = m_table->horizontalHeader()->sortIndicatorSection();
     if (column >= 0) m_model->sort(column, m_table->horizontalHeader()->sortIndicatorOrder());
     m_apply->setEnabled(false);
@@ -258,15 +434,11 @@ void AdviserWindow::Refilter()
                                     "данные)")
                          .arg(m_plotted.size())
                          .arg(m_candidates.size())
-                         .arg(completed));
+                         .arg(m_completed));
     UpdatePlot();
 }
 
-void AdviserWindow::UpdatePlot()
-{
-    Plot plot = AdviserScatter(m_candidates, m_plotted);
-    m_plot->SetPlot(std::move(plot));
-}
+void AdviserWindow::UpdatePlot() { m_plot->SetPlot(AdviserScatter(m_candidates, m_plotted, m_onFront, m_completed)); }
 
 int AdviserWindow::SelectedCandidate() const
 {

@@ -8,6 +8,7 @@
 #include <QFutureWatcher>
 #include <QWidget>
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -19,12 +20,13 @@ class QProgressBar;
 class QPushButton;
 class QSpinBox;
 class QTableView;
+class QTimer;
 
 // The window "Подбор сердечника": every core × material × stack of the catalogue for the main
 // window's electrical inputs, as a sortable table and a plot of total loss against volume with the
-// Pareto front, under the user's filters. It follows the main window: each calculation there sweeps
-// again, off the window's thread when the catalogue is large, and a sweep overtaken by newer inputs
-// is dropped.
+// Pareto front of the candidates shown, under the user's filters. It follows the main window: each
+// calculation there sweeps again beside the window's thread, never holding it up; a sweep overtaken
+// by newer inputs is stopped and dropped.
 class AdviserWindow : public QWidget {
     Q_OBJECT
 public:
@@ -34,10 +36,10 @@ public:
     // New inputs or a changed catalogue: sweeps again.
     void Follow(const ChokeDesign& design, const CoreCatalogue& catalogue);
 
-    // Sweeps of more candidates than this run off the window's thread.
-    void SetLargestSweepInPlace(std::size_t candidates) { m_largestSweepInPlace = candidates; }
+    // How long a sweep runs before the window shows that it works.
+    void SetBusySignDelay(std::chrono::milliseconds delay);
 
-    bool Busy() const { return m_running; }
+    bool Busy() const { return m_job != nullptr; }
     const std::vector<Candidate>& Candidates() const { return m_candidates; }
     std::span<const AdviserCore> Cores() const;
 
@@ -48,10 +50,15 @@ signals:
     void SweepShown();
 
 private:
+    struct SweepJob;
+
     void BuildWindow();
     QWidget* BuildFilters();
+    void SetColumnWidths();
     void StartSweep();
-    void ShowSweep(std::vector<Candidate> candidates, std::shared_ptr<const std::vector<AdviserCore>> cores);
+    void SweepFinished();
+    void ShowSweep();
+    void ShowRows();
     void Refilter();
     void UpdatePlot();
     void SelectCandidate(int candidate);
@@ -68,13 +75,17 @@ private:
     std::vector<Candidate> m_candidates;
     std::shared_ptr<const std::vector<AdviserCore>> m_shownCores;
     std::vector<int> m_plotted;  // candidate index of each scatter point
+    std::vector<bool> m_onFront;  // per candidate: on the front of those shown
+    int m_completed = 0;
 
-    using SweepResult = std::vector<Candidate>;
-    QFutureWatcher<SweepResult>* m_watcher = nullptr;
-    std::shared_ptr<const std::vector<AdviserCore>> m_runningCores;
-    bool m_running = false;
+    // The sweep running beside the window, and the storage the next one writes into: the candidates
+    // the window showed before the last sweep, and the sweep's own working space.
+    std::shared_ptr<SweepJob> m_job;
+    std::vector<Candidate> m_spare;
+    std::unique_ptr<SweepWorkspace> m_workspace;
     bool m_rerun = false;  // inputs changed while a sweep ran
-    std::size_t m_largestSweepInPlace = 6000;
+    QFutureWatcher<void>* m_watcher = nullptr;
+    QTimer* m_busyDelay = nullptr;
 
     std::array<QCheckBox*, kMaterialFamilies> m_families{};
     QSpinBox* m_largestStack = nullptr;
@@ -86,4 +97,5 @@ private:
     AdviserTableModel* m_model = nullptr;
     PlotView* m_plot = nullptr;
     QPushButton* m_apply = nullptr;
+    const std::vector<AdviserCore>* m_coresMeasured = nullptr;  // the cores whose names set the first column's width
 };

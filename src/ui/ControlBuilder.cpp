@@ -178,9 +178,10 @@ void Place(QWidget* control, const ControlSpec& row, const DialogUnits& units)
 {
     const QRect rect = units.Rect(row.x, row.y, row.w, row.h);
     control->setGeometry(rect);
-    if (auto* label = qobject_cast<QLabel*>(control); label && row.kind != ControlKind::Icon) {
-        label->setProperty(kTemplateRect, rect);
-        FitLabelToText(label);
+    if (row.kind == ControlKind::Label || row.kind == ControlKind::Value || row.kind == ControlKind::CheckBox ||
+        row.kind == ControlKind::RadioButton) {
+        control->setProperty(kTemplateRect, rect);
+        FitCaptionToText(control);
     }
     if (row.kind == ControlKind::Icon) {
         const int side = std::min(rect.width(), rect.height());
@@ -220,25 +221,45 @@ void ApplyTabOrder(const ControlMap& controls, std::span<const int> order)
         QWidget::setTabOrder(controls.Get(order[i - 1]), controls.Get(order[i]));
 }
 
-void FitLabelToText(QLabel* label)
+void FitCaptionToText(QWidget* control)
 {
-    if (label->wordWrap())
-        return;
-    const QRect templateRect = label->property(kTemplateRect).toRect();
+    const QRect templateRect = control->property(kTemplateRect).toRect();
     if (!templateRect.isValid())
         return;
-    const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 1;
+    int needed = 0;
+    Qt::Alignment alignment = Qt::AlignLeft;
+    if (auto* label = qobject_cast<QLabel*>(control); label && label->wordWrap()) {
+        // As wide as it takes for the wrapped lines to fit the template's height, and every word
+        // its line.
+        const QFontMetrics metrics = label->fontMetrics();
+        const auto fits = [&](int width) {
+            const QRect bound = metrics.boundingRect(QRect(0, 0, width, 4 * templateRect.height()), Qt::TextWordWrap,
+                                                     label->text());
+            return bound.width() <= width && bound.height() <= templateRect.height();
+        };
+        needed = templateRect.width();
+        while (!fits(needed) && needed < 2 * templateRect.width())
+            ++needed;
+        alignment = label->alignment();
+    } else if (auto* label = qobject_cast<QLabel*>(control)) {
+        needed = label->fontMetrics().horizontalAdvance(label->text()) + 1;
+        alignment = label->alignment();
+    } else if (qobject_cast<QCheckBox*>(control) || qobject_cast<QRadioButton*>(control)) {
+        needed = control->sizeHint().width();
+    } else {
+        return;
+    }
     QRect rect = templateRect;
     if (needed > rect.width()) {
-        if (label->alignment() & Qt::AlignRight)
+        if (alignment & Qt::AlignRight)
             rect.setLeft(rect.right() + 1 - needed);
-        else if (label->alignment() & Qt::AlignHCenter)
+        else if (alignment & Qt::AlignHCenter)
             rect.adjust(-(needed - rect.width()) / 2, 0, (needed - rect.width() + 1) / 2, 0);
         else
             rect.setWidth(needed);
     }
-    if (rect != label->geometry())
-        label->setGeometry(rect);
+    if (rect != control->geometry())
+        control->setGeometry(rect);
 }
 
 ControlMap BuildTemplate(QDialog* dialog, const DialogTemplate& dialogTemplate)

@@ -6,7 +6,6 @@
 
 #include <span>
 
-class QLabel;
 class QWidget;
 
 // Creates the controls of a template inside `client`, each at its place, with its text and
@@ -16,9 +15,10 @@ ControlMap BuildControls(QWidget* client, std::span<const ControlSpec> controls,
 // Orders Tab through the controls listed and takes every other control out of the Tab chain.
 void ApplyTabOrder(const ControlMap& controls, std::span<const int> order);
 
-// A one-line label shows its whole text: when the text is wider than the template made the
-// label, the label grows into the free space on the side its text is aligned away from.
-void FitLabelToText(QLabel* label);
+// A label, check box or radio button shows its whole caption: when the caption is wider than the
+// template made the control (a wrapping label: when its lines do not fit the template's height),
+// the control grows into the free space on the side its text is aligned away from.
+void FitCaptionToText(QWidget* control);
 
 class QDialog;
 

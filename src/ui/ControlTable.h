@@ -12,7 +12,7 @@ enum class ControlKind {
     InputBox,     // one-line edit box, centred text, no sideways scrolling
     ListWithText, // drop-down list with an editable text field
     CheckBox,
-    RadioButton,  // no tab stop; 1000 and 1003 form one group
+    RadioButton,  // no tab stop; the two buttons of the application kind form one group
     PushButton,
     EditBox,      // one-line edit box that scrolls sideways as the text grows
     TextBox,      // several lines, read-only, wrapping, vertical scroll bar
@@ -60,6 +60,9 @@ DialogTemplate SaveFileTemplate();
 // The client area of the main window in dialog units.
 inline constexpr int kMainWidthDlu = 610;
 inline constexpr int kMainHeightDlu = 260;
+// The widest the client area of the main window may be, in pixels: with a frame of up to 12
+// pixels a side the window fits a screen 1024 pixels wide, the smallest the program is made for.
+inline constexpr int kMainMaxWidthPx = 1000;
 
 std::span<const ControlSpec> MainControls();
 

@@ -3,6 +3,7 @@
 #include "calc/Messages.h"
 
 #include "cores/CoreSelection.h"
+#include "ui/ControlIds.h"
 #include "ui/UiTexts.h"
 
 #include <QComboBox>
@@ -15,8 +16,8 @@
 namespace {
 
 // The five data-sheet boxes a user fills in add mode; window area and volume are always derived.
-constexpr std::array kEditableCoreBoxes{1120, 1021, 1022, 1028, 1030};
-constexpr std::array kDerivedCoreBoxes{1029, 1031};
+constexpr std::array kEditableCoreBoxes{ControlId::OD, ControlId::ID, ControlId::H, ControlId::Ae, ControlId::le};
+constexpr std::array kDerivedCoreBoxes{ControlId::An, ControlId::Ve};
 
 // Selecting from code: the entry's text goes into the text field (none empties it) and no
 // handler hears of it.

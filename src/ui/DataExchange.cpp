@@ -1,6 +1,7 @@
 #include "ui/DataExchange.h"
 
 #include "ui/ControlBuilder.h"
+#include "ui/ControlIds.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -20,43 +21,43 @@ struct TextBinding {
 #define KALVEX_TEXT(id, member) TextBinding{id, [](ChokeDesign& d) -> QString& { return d.member; }}
 
 constexpr std::array kTextBindings{
-    KALVEX_TEXT(1007, L),
-    KALVEX_TEXT(1015, Inom),
-    KALVEX_TEXT(1016, Imin),
-    KALVEX_TEXT(1004, Uimp),
-    KALVEX_TEXT(1005, Udc),
-    KALVEX_TEXT(1006, F),
-    KALVEX_TEXT(1009, j),
-    KALVEX_TEXT(1036, dprov),
-    KALVEX_TEXT(1014, stek),
-    KALVEX_TEXT(1120, coreText.OD),
-    KALVEX_TEXT(1021, coreText.ID),
-    KALVEX_TEXT(1022, coreText.H),
-    KALVEX_TEXT(1028, coreText.Ae),
-    KALVEX_TEXT(1029, coreText.An),
-    KALVEX_TEXT(1030, coreText.le),
-    KALVEX_TEXT(1031, coreText.Ve),
-    KALVEX_TEXT(1048, result.Lnom),
-    KALVEX_TEXT(1104, result.LnomUnit),
-    KALVEX_TEXT(1053, result.L0),
-    KALVEX_TEXT(1106, result.L0Unit),
-    KALVEX_TEXT(1049, result.N),
-    KALVEX_TEXT(1054, result.dw),
-    KALVEX_TEXT(1050, result.strands),
-    KALVEX_TEXT(1002, result.Kfill),
-    KALVEX_TEXT(1008, result.Jmax),
-    KALVEX_TEXT(1110, result.lw),
-    KALVEX_TEXT(1111, result.Rw),
-    KALVEX_TEXT(1017, result.RwUnit),
-    KALVEX_TEXT(1051, result.AL),
-    KALVEX_TEXT(1055, result.mue),
-    KALVEX_TEXT(1052, result.Bmax),
-    KALVEX_TEXT(1105, result.Pcore),
-    KALVEX_TEXT(1107, result.Pwind),
-    KALVEX_TEXT(1108, result.Ptot),
-    KALVEX_TEXT(1109, result.dT),
-    KALVEX_TEXT(1132, result.Ipk),
-    KALVEX_TEXT(1148, result.dI),
+    KALVEX_TEXT(ControlId::L, L),
+    KALVEX_TEXT(ControlId::Inom, Inom),
+    KALVEX_TEXT(ControlId::Imin, Imin),
+    KALVEX_TEXT(ControlId::Uimp, Uimp),
+    KALVEX_TEXT(ControlId::Udc, Udc),
+    KALVEX_TEXT(ControlId::F, F),
+    KALVEX_TEXT(ControlId::j, j),
+    KALVEX_TEXT(ControlId::dprov, dprov),
+    KALVEX_TEXT(ControlId::stek, stek),
+    KALVEX_TEXT(ControlId::OD, coreText.OD),
+    KALVEX_TEXT(ControlId::ID, coreText.ID),
+    KALVEX_TEXT(ControlId::H, coreText.H),
+    KALVEX_TEXT(ControlId::Ae, coreText.Ae),
+    KALVEX_TEXT(ControlId::An, coreText.An),
+    KALVEX_TEXT(ControlId::le, coreText.le),
+    KALVEX_TEXT(ControlId::Ve, coreText.Ve),
+    KALVEX_TEXT(ControlId::Lnom, result.Lnom),
+    KALVEX_TEXT(ControlId::LnomUnit, result.LnomUnit),
+    KALVEX_TEXT(ControlId::L0, result.L0),
+    KALVEX_TEXT(ControlId::L0Unit, result.L0Unit),
+    KALVEX_TEXT(ControlId::N, result.N),
+    KALVEX_TEXT(ControlId::dw, result.dw),
+    KALVEX_TEXT(ControlId::strands, result.strands),
+    KALVEX_TEXT(ControlId::Kfill, result.Kfill),
+    KALVEX_TEXT(ControlId::Jmax, result.Jmax),
+    KALVEX_TEXT(ControlId::lw, result.lw),
+    KALVEX_TEXT(ControlId::Rw, result.Rw),
+    KALVEX_TEXT(ControlId::RwUnit, result.RwUnit),
+    KALVEX_TEXT(ControlId::AL, result.AL),
+    KALVEX_TEXT(ControlId::mue, result.mue),
+    KALVEX_TEXT(ControlId::Bmax, result.Bmax),
+    KALVEX_TEXT(ControlId::Pcore, result.Pcore),
+    KALVEX_TEXT(ControlId::Pwind, result.Pwind),
+    KALVEX_TEXT(ControlId::Ptot, result.Ptot),
+    KALVEX_TEXT(ControlId::dT, result.dT),
+    KALVEX_TEXT(ControlId::Ipk, result.Ipk),
+    KALVEX_TEXT(ControlId::dI, result.dI),
 };
 
 #undef KALVEX_TEXT
@@ -67,13 +68,13 @@ struct FlagBinding {
 };
 
 constexpr std::array kFlagBindings{
-    FlagBinding{1012, [](ChokeDesign& d, int&) -> int& { return d.use_D; }},
-    FlagBinding{1013, [](ChokeDesign& d, int&) -> int& { return d.us_Imin; }},
-    FlagBinding{1032, [](ChokeDesign&, int& addMode) -> int& { return addMode; }},
+    FlagBinding{ControlId::UseWireDiameter, [](ChokeDesign& d, int&) -> int& { return d.use_D; }},
+    FlagBinding{ControlId::UseMinCurrent, [](ChokeDesign& d, int&) -> int& { return d.us_Imin; }},
+    FlagBinding{ControlId::AddMode, [](ChokeDesign&, int& addMode) -> int& { return addMode; }},
 };
 
 // The application kind: the button at position 0 stands for 0, the one at position 1 for 1.
-constexpr std::array kApplicationKindButtons{1000, 1003};
+constexpr std::array kApplicationKindButtons{ControlId::OutputChoke, ControlId::OtherApplication};
 
 // Blocks the change signals of every bound control for as long as it lives.
 class ExchangeGuard {
@@ -110,7 +111,7 @@ void SetControlText(QWidget* control, const QString& text)
     auto* label = qobject_cast<QLabel*>(control);
     if (label->text() != text) {
         label->setText(text);
-        FitLabelToText(label);
+        FitCaptionToText(label);
     }
 }
 

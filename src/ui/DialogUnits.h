@@ -8,9 +8,14 @@
 // Linux desktop, and the layout adapts to whatever face the system substitutes.
 QFont DialogFont();
 
+// The font narrowed, if need be, so that `widthDlu` dialog units of it take no more than
+// `maxPixels`: the face is condensed by the least whole percent that does it, and keeps its
+// height. A font already narrow enough comes back as it is.
+QFont FontFittingWidth(const QFont& font, int widthDlu, int maxPixels);
+
 // Converts dialog units into pixels of a given font, as dialog templates are measured: one
-// horizontal unit is a quarter of the average letter width, one vertical unit an eighth of the
-// line height.
+// horizontal unit is a quarter of the average width of the Latin letters, one vertical unit an
+// eighth of the line height.
 class DialogUnits {
 public:
     explicit DialogUnits(const QFont& font);

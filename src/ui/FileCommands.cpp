@@ -3,6 +3,7 @@
 #include "calc/Messages.h"
 #include "files/DesignFile.h"
 #include "files/FileNames.h"
+#include "ui/ControlIds.h"
 
 // The design is calculated before it is saved, so that the file holds the inputs as the
 // calculation left them (decimal points, the filled-in minimum current).
@@ -16,14 +17,14 @@ void CKalvexDlg::OnSaveDesign()
         if (!written.written)
             ShowMessage(written.error);
     }
-    m_controls.Get(1)->setFocus();
+    m_controls.Get(ControlId::Calculate)->setFocus();
 }
 
 void CKalvexDlg::OnLoadDesign()
 {
     const std::optional<QString> chosen = m_modal->AskOpenFileName();
     if (!chosen) {
-        m_controls.Get(1)->setFocus();
+        m_controls.Get(ControlId::Calculate)->setFocus();
         return;
     }
     // A file gone since the list was filled loads nothing and says nothing.
@@ -36,5 +37,5 @@ void CKalvexDlg::OnLoadDesign()
     SetVoltageCaptions(m_design.another == 0);
     OnCalculate();
     EnableInductanceOrMinCurrent(m_design.us_Imin != 0);
-    m_controls.Get(1)->setFocus();
+    m_controls.Get(ControlId::Calculate)->setFocus();
 }

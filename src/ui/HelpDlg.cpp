@@ -3,6 +3,7 @@
 #include "files/Cp1251Codec.h"
 #include "files/FileAccess.h"
 #include "ui/ControlBuilder.h"
+#include "ui/ControlIds.h"
 #include "ui/ControlTable.h"
 #include "ui/UiTexts.h"
 
@@ -12,8 +13,8 @@
 CHelpDlg::CHelpDlg(const QString& text, QWidget* parent) : QDialog(parent)
 {
     m_controls = BuildTemplate(this, HelpTemplate());
-    m_controls.Get<QPlainTextEdit>(1012)->setPlainText(text);
-    auto* ok = m_controls.Get<QPushButton>(1);
+    m_controls.Get<QPlainTextEdit>(DialogControlId::HelpText)->setPlainText(text);
+    auto* ok = m_controls.Get<QPushButton>(DialogControlId::Ok);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     ok->setFocus();
 }

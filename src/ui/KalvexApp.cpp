@@ -44,6 +44,6 @@ bool CKalvexApp::InitInstance(QApplication& application)
     application.setFont(DialogFont());
     // The dialog sets the icon as it prepares itself; every other window is its child and shows it too.
     CKalvexDlg dialog;
-    dialog.DoModal();
+    dialog.RunUntilExit();
     return false;
 }

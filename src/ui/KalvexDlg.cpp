@@ -2,6 +2,7 @@
 
 #include "calc/Messages.h"
 #include "ui/ControlBuilder.h"
+#include "ui/ControlIds.h"
 #include "ui/ControlTable.h"
 #include "ui/DataExchange.h"
 #include "ui/QtModalWindows.h"
@@ -15,8 +16,15 @@
 #include <QMenuBar>
 #include <QVBoxLayout>
 
+namespace {
+
+// The dialog font, condensed where its face is too wide for the window to fit a small screen.
+QFont MainWindowFont() { return FontFittingWidth(DialogFont(), kMainWidthDlu, kMainMaxWidthPx); }
+
+} // namespace
+
 CKalvexDlg::CKalvexDlg(std::unique_ptr<ModalWindows> modal, QWidget* parent)
-    : QDialog(parent), m_units(DialogFont())
+    : QDialog(parent), m_units(MainWindowFont())
 {
     if (!modal)
         modal = std::make_unique<QtModalWindows>(this);
@@ -37,7 +45,7 @@ CKalvexDlg::~CKalvexDlg()
 
 void CKalvexDlg::BuildWindow()
 {
-    setFont(DialogFont());
+    setFont(MainWindowFont());
     setWindowTitle(QString::fromUtf16(kMainCaption));
     // A window of its own, not a dialog: desktops give it a taskbar entry, so it can be found again
     // when other windows cover it.
@@ -62,8 +70,8 @@ void CKalvexDlg::BuildWindow()
     layout->addWidget(client);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    m_coreList = m_controls.Get<QComboBox>(1034);
-    m_materialList = m_controls.Get<QComboBox>(1153);
+    m_coreList = m_controls.Get<QComboBox>(ControlId::CoreList);
+    m_materialList = m_controls.Get<QComboBox>(ControlId::MaterialList);
     // Enter in a list's text field is the dialog's Enter, as in any other box.
     m_coreList->lineEdit()->installEventFilter(this);
     m_materialList->lineEdit()->installEventFilter(this);
@@ -72,7 +80,7 @@ void CKalvexDlg::BuildWindow()
 // The program's only window runs without modality: a modal dialog would be kept transient for a
 // hidden window of the toolkit, and many desktops list such a window nowhere. Message boxes and
 // the small dialogs stay modal over it.
-int CKalvexDlg::DoModal()
+int CKalvexDlg::RunUntilExit()
 {
     OnInitDialog();
     QEventLoop loop;
@@ -96,18 +104,18 @@ void CKalvexDlg::ShowMessage(const QString& text) { m_modal->ShowMessage(text, k
 
 void CKalvexDlg::SetVoltageCaptions(bool outputChoke)
 {
-    auto* pulse = m_controls.Get<QLabel>(1010);
-    auto* dc = m_controls.Get<QLabel>(1011);
+    auto* pulse = m_controls.Get<QLabel>(ControlId::UimpCaption);
+    auto* dc = m_controls.Get<QLabel>(ControlId::UdcCaption);
     pulse->setText(outputChoke ? kOutputChokePulseCaption : kOtherSwitchOnCaption);
     dc->setText(outputChoke ? kOutputChokeDcCaption : kOtherSwitchOffCaption);
-    FitLabelToText(pulse);
-    FitLabelToText(dc);
+    FitCaptionToText(pulse);
+    FitCaptionToText(dc);
 }
 
 void CKalvexDlg::EnableInductanceOrMinCurrent(bool useMinCurrent)
 {
-    m_controls.Get(1007)->setEnabled(!useMinCurrent);
-    m_controls.Get(1016)->setEnabled(useMinCurrent);
+    m_controls.Get(ControlId::L)->setEnabled(!useMinCurrent);
+    m_controls.Get(ControlId::Imin)->setEnabled(useMinCurrent);
 }
 
 void CKalvexDlg::reject() { RunCommand(&CKalvexDlg::OnExit); }

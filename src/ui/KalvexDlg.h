@@ -34,8 +34,8 @@ public:
     ~CKalvexDlg() override;
 
     // Prepares the dialog, then runs it as an ordinary top-level window until the exit command
-    // ends it.
-    int DoModal();
+    // ends it; returns the dialog's result.
+    int RunUntilExit();
     // Everything the user sees first: last design, materials, catalogue, selected core, results.
     bool OnInitDialog();
 

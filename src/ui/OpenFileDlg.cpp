@@ -1,6 +1,7 @@
 #include "ui/OpenFileDlg.h"
 
 #include "ui/ControlBuilder.h"
+#include "ui/ControlIds.h"
 #include "ui/ControlTable.h"
 
 #include <QCollator>
@@ -14,15 +15,15 @@
 COpenFileDlg::COpenFileDlg(QWidget* parent) : QDialog(parent)
 {
     m_controls = BuildTemplate(this, OpenFileTemplate());
-    m_files = m_controls.Get<QListWidget>(1009);
-    m_controls.Get<QLabel>(1011)->clear();
+    m_files = m_controls.Get<QListWidget>(DialogControlId::FileList);
+    m_controls.Get<QLabel>(DialogControlId::ChosenFile)->clear();
     FillFileList();
 
-    connect(m_controls.Get<QPushButton>(1), &QPushButton::clicked, this, &COpenFileDlg::OnOpen);
-    connect(m_controls.Get<QPushButton>(2), &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_controls.Get<QPushButton>(DialogControlId::Ok), &QPushButton::clicked, this, &COpenFileDlg::OnOpen);
+    connect(m_controls.Get<QPushButton>(DialogControlId::Cancel), &QPushButton::clicked, this, &QDialog::reject);
     connect(m_files, &QListWidget::itemSelectionChanged, this, &COpenFileDlg::OnSelectionChanged);
     connect(m_files, &QListWidget::itemDoubleClicked, this, &COpenFileDlg::OnOpen);
-    m_controls.Get(1)->setFocus();
+    m_controls.Get(DialogControlId::Ok)->setFocus();
 }
 
 QStringList ListDesignFiles()
@@ -49,7 +50,7 @@ void COpenFileDlg::OnSelectionChanged()
     if (selected.isEmpty())
         return;
     m_fileName = selected.first()->text();
-    m_controls.Get<QLabel>(1011)->setText(m_fileName);
+    m_controls.Get<QLabel>(DialogControlId::ChosenFile)->setText(m_fileName);
 }
 
 // Nothing happens until a file is selected.

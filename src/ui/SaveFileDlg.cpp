@@ -1,6 +1,7 @@
 #include "ui/SaveFileDlg.h"
 
 #include "ui/ControlBuilder.h"
+#include "ui/ControlIds.h"
 #include "ui/ControlTable.h"
 
 #include <QLineEdit>
@@ -9,16 +10,16 @@
 CSaveFileDlg::CSaveFileDlg(const QString& proposedName, QWidget* parent) : QDialog(parent), m_fileName(proposedName)
 {
     m_controls = BuildTemplate(this, SaveFileTemplate());
-    auto* name = m_controls.Get<QLineEdit>(1012);
+    auto* name = m_controls.Get<QLineEdit>(DialogControlId::FileName);
     name->setText(m_fileName);
     name->setCursorPosition(0);
-    connect(m_controls.Get<QPushButton>(1), &QPushButton::clicked, this, &CSaveFileDlg::OnSave);
-    connect(m_controls.Get<QPushButton>(2), &QPushButton::clicked, this, &QDialog::reject);
-    m_controls.Get(1)->setFocus();
+    connect(m_controls.Get<QPushButton>(DialogControlId::Ok), &QPushButton::clicked, this, &CSaveFileDlg::OnSave);
+    connect(m_controls.Get<QPushButton>(DialogControlId::Cancel), &QPushButton::clicked, this, &QDialog::reject);
+    m_controls.Get(DialogControlId::Ok)->setFocus();
 }
 
 void CSaveFileDlg::OnSave()
 {
-    m_fileName = m_controls.Get<QLineEdit>(1012)->text();
+    m_fileName = m_controls.Get<QLineEdit>(DialogControlId::FileName)->text();
     accept();
 }

@@ -1,5 +1,7 @@
 #include "ui/ControlTable.h"
 
+#include "ui/ControlIds.h"
+
 #include <array>
 
 namespace {
@@ -8,8 +10,8 @@ using K = ControlKind;
 using G = ControlGroup;
 
 constexpr std::array kHelp = std::to_array<ControlSpec>({
-    {1, K::PushButton, u"ОК", 175, 254, 50, 14, G::Dialog, kDefault},
-    {1012, K::TextBox, u"", 7, 7, 386, 240},
+    {DialogControlId::Ok, K::PushButton, u"ОК", 175, 254, 50, 14, G::Dialog, kDefault},
+    {DialogControlId::HelpText, K::TextBox, u"", 7, 7, 386, 240},
 });
 
 constexpr std::array kAbout = std::to_array<ControlSpec>({
@@ -18,22 +20,22 @@ constexpr std::array kAbout = std::to_array<ControlSpec>({
      G::Dialog, kCentred | kWrap},
     {kNoId, K::Label, u"Версия 2.1.0.0", 90, 35, 70, 8, G::Dialog, kCentred},
     {kNoId, K::Label, u"07.02.2012", 105, 50, 40, 8, G::Dialog, kCentred},
-    {1, K::PushButton, u"OK", 100, 87, 50, 16, G::Dialog, kDefault},
+    {DialogControlId::Ok, K::PushButton, u"OK", 100, 87, 50, 16, G::Dialog, kDefault},
 });
 
 constexpr std::array kOpenFile = std::to_array<ControlSpec>({
-    {1, K::PushButton, u"Открыть", 100, 187, 50, 16, G::Dialog, kDefault},
-    {2, K::PushButton, u"Отмена", 250, 187, 50, 16},
-    {1009, K::ListBox, u"", 7, 7, 385, 145, G::Dialog, kSorted},
+    {DialogControlId::Ok, K::PushButton, u"Открыть", 100, 187, 50, 16, G::Dialog, kDefault},
+    {DialogControlId::Cancel, K::PushButton, u"Отмена", 250, 187, 50, 16},
+    {DialogControlId::FileList, K::ListBox, u"", 7, 7, 385, 145, G::Dialog, kSorted},
     {kNoId, K::Label, u"Открыть файл:", 20, 160, 54, 8},
-    {1011, K::Label, u"Статический", 7, 170, 385, 10, G::Dialog, kSunken},
+    {DialogControlId::ChosenFile, K::Label, u"Статический", 7, 170, 385, 10, G::Dialog, kSunken},
 });
 
 constexpr std::array kSaveFile = std::to_array<ControlSpec>({
-    {1, K::PushButton, u"Сохранить", 100, 42, 50, 16, G::Dialog, kDefault},
-    {2, K::PushButton, u"Отмена", 250, 42, 50, 16},
+    {DialogControlId::Ok, K::PushButton, u"Сохранить", 100, 42, 50, 16, G::Dialog, kDefault},
+    {DialogControlId::Cancel, K::PushButton, u"Отмена", 250, 42, 50, 16},
     {kNoId, K::Label, u"Имя файла для сохранения:", 15, 10, 100, 8},
-    {1012, K::EditBox, u"", 7, 20, 386, 12},
+    {DialogControlId::FileName, K::EditBox, u"", 7, 20, 386, 12},
 });
 
 } // namespace

@@ -3,28 +3,63 @@
 #include "analysis/WorstCaseTexts.h"
 
 #include <QDoubleSpinBox>
+#include <QRegularExpression>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
 namespace {
 
-// A percentage with a point whatever the locale, that takes a typed comma as well.
+// A percentage with a point whatever the locale, that takes a typed comma as well. A number the
+// box cannot hold (beyond its range, or with more decimals than it keeps) is not refused key by
+// key, which would drop a digit unseen: it becomes the nearest value the box holds, and
+// `onReplaced` is told what was typed and what was taken, so that the window can say so.
 class ToleranceBox : public QDoubleSpinBox {
 public:
     explicit ToleranceBox(QWidget* parent) : QDoubleSpinBox(parent) { setLocale(QLocale::c()); }
 
+    std::function<void(const QString& typed, double taken)> onReplaced;
+
     QValidator::State validate(QString& text, int& pos) const override
     {
         text.replace(u',', u'.');
-        return QDoubleSpinBox::validate(text, pos);
+        const QValidator::State state = QDoubleSpinBox::validate(text, pos);
+        if (state != QValidator::Invalid) return state;
+        const QString number = Number(text);
+        bool isNumber = false;
+        const double typed = QLocale::c().toDouble(number, &isNumber);
+        if (!isNumber) {
+            // A minus or a point on its own is the start of a number still being typed.
+            static const QRegularExpression started(QStringLiteral("^-?[0-9]*\\.?[0-9]*$"));
+            return started.match(number).hasMatch() ? QValidator::Intermediate : QValidator::Invalid;
+        }
+        const double taken = std::clamp(std::round(typed * std::pow(10.0, decimals())) / std::pow(10.0, decimals()),
+                                        minimum(), maximum());
+        text = textFromValue(taken) + suffix();
+        pos = int(text.size() - suffix().size());
+        if (onReplaced) onReplaced(number, taken);
+        return QValidator::Acceptable;
     }
+
     double valueFromText(const QString& text) const override
     {
         QString point = text;
         return QDoubleSpinBox::valueFromText(point.replace(u',', u'.'));
+    }
+
+private:
+    // The typed text without the unit and blanks.
+    QString Number(const QString& text) const
+    {
+        QString number = text.trimmed();
+        if (number.endsWith(u'%')) number.chop(1);
+        return number.trimmed();
     }
 };
 
@@ -39,7 +74,9 @@ WorstCasePanel::WorstCasePanel(QWidget* parent) : QWidget(parent)
 
     auto* row = new QHBoxLayout;
     auto* caption = new QLabel(QStringLiteral("Допуск проницаемости ±"), this);
-    m_tolerance = new ToleranceBox(this);
+    auto* box = new ToleranceBox(this);
+    box->onReplaced = [this](const QString& typed, double taken) { ShowToleranceReplaced(typed, taken); };
+    m_tolerance = box;
     m_tolerance->setObjectName(QStringLiteral("tolerance"));
     m_tolerance->setRange(0.0, kMaxTolerance_pct);
     m_tolerance->setDecimals(1);
@@ -52,6 +89,12 @@ WorstCasePanel::WorstCasePanel(QWidget* parent) : QWidget(parent)
     row->addWidget(m_tolerance);
     row->addStretch(1);
     layout->addLayout(row);
+    m_toleranceHint = new QLabel(this);
+    m_toleranceHint->setObjectName(QStringLiteral("toleranceHint"));
+    m_toleranceHint->setWordWrap(true);
+    m_toleranceHint->setStyleSheet(QStringLiteral("color: #b00000"));
+    m_toleranceHint->hide();
+    layout->addWidget(m_toleranceHint);
 
     m_table = new QTableWidget(kRows, 3, this);
     m_table->setObjectName(QStringLiteral("worstCaseTable"));
@@ -96,7 +139,24 @@ WorstCasePanel::WorstCasePanel(QWidget* parent) : QWidget(parent)
     layout->addWidget(m_verdict);
     layout->addStretch(1);
 
-    connect(m_tolerance, &QDoubleSpinBox::valueChanged, this, &WorstCasePanel::ToleranceChanged);
+    connect(m_tolerance, &QDoubleSpinBox::valueChanged, this, [this](double tolerance_pct) {
+        // The hint stays while the box holds what it says was taken.
+        if (m_toleranceHint->isVisibleTo(this) && tolerance_pct != m_replacedBy) m_toleranceHint->hide();
+        emit ToleranceChanged(tolerance_pct);
+    });
+}
+
+void WorstCasePanel::ShowToleranceReplaced(const QString& typed, double taken_pct)
+{
+    bool isNumber = false;
+    const double typed_pct = QLocale::c().toDouble(typed, &isNumber);
+    const bool inRange = isNumber && typed_pct >= m_tolerance->minimum() && typed_pct <= m_tolerance->maximum();
+    const QString limits = inRange ? QStringLiteral("допуск задается с точностью 0.1 %")
+                                   : QStringLiteral("допуск от 0 до %1 %").arg(kMaxTolerance_pct);
+    m_toleranceHint->setText(QStringLiteral("Введено %1: %2, принято %3 %.")
+                                 .arg(typed, limits, m_tolerance->textFromValue(taken_pct)));
+    m_replacedBy = taken_pct;
+    m_toleranceHint->show();
 }
 
 double WorstCasePanel::Tolerance_pct() const { return m_tolerance->value(); }

@@ -34,8 +34,12 @@ signals:
 
 private:
     void SetHeadings(const QString& low, const QString& high);
+    // Says under the box that a typed tolerance was replaced by the nearest one it holds.
+    void ShowToleranceReplaced(const QString& typed, double taken_pct);
 
     QDoubleSpinBox* m_tolerance = nullptr;
+    QLabel* m_toleranceHint = nullptr;
+    double m_replacedBy = 0.0;  // the tolerance the hint says was taken, in percent
     QTableWidget* m_table = nullptr;
     QLabel* m_verdict = nullptr;
 };

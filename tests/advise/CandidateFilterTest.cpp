@@ -100,4 +100,23 @@ INSTANTIATE_TEST_SUITE_P(
                       FilterCase{"fill_warning_shown", Completed(u"МП100 Россия", 1, 10, true), {}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The first limit the rise filter offers: the hottest candidate the other filters let through,
+// rounded up to a whole degree; a limit already set does not count.
+TEST(FirstRiseLimit, IsTheHottestShownRiseRoundedUp)
+{
+    const std::vector<Candidate> candidates = {Completed(u"МП60 Россия", 1, 12.2), Completed(u"МП60 Россия", 2, 30.0),
+                                               Completed(u"60u Kool Mu Magnetics", 1, 40.01),
+                                               Completed(u"МП100 Россия", 3, 35.5), Stopped()};
+    EXPECT_EQ(FirstRiseLimit(candidates, {}), 41);
+    CandidateFilter f = Families(true, false, true);
+    EXPECT_EQ(FirstRiseLimit(candidates, f), 36);
+    f.largestStack = 2;
+    EXPECT_EQ(FirstRiseLimit(candidates, f), 30);  // a whole degree stays as it is
+    f.highestRise_C = 5;
+    EXPECT_EQ(FirstRiseLimit(candidates, f), 30);
+    f.largestStack = 1;
+    EXPECT_EQ(FirstRiseLimit(candidates, f), 13);
+    EXPECT_EQ(FirstRiseLimit(candidates, Families(false, false, false)), std::nullopt);
+}
+
 }  // namespace

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <set>
+#include <tuple>
 
 #include <QDir>
 #include <QFile>
@@ -81,6 +83,7 @@ TEST_P(SweepMatchesTheRun, CandidateByCandidate)
         EXPECT_EQ(TextsOf(CandidateResultTexts(c)), TextsOf(d.result)) << where;
         if (std::isfinite(c.Ve)) {
             EXPECT_EQ(FormatFixed(c.Ve, 2), d.coreText.Ve) << where;
+            EXPECT_EQ(FormatFixed(CandidateWindowArea(c, cores), 1), d.coreText.An) << where;
         }
     }
 }
@@ -167,6 +170,129 @@ TEST(ParetoFront, TiesAndDominance)
                                         false,       // (6, 0.5): (5, 0.5) less loss, equal volume
                                         false};
     for (std::size_t i = 0; i < c.size(); ++i) EXPECT_EQ(c[i].pareto, expected[i]) << "point " << i;
+}
+
+// A candidate of the default order; its temperature rise labels it, since no key of the order reads it.
+Candidate Ranked(int label, double Ptot, double Ve, int core, int material, int stack,
+                 RunOutcome outcome = RunOutcome::Completed)
+{
+    Candidate c = Point(Ptot, Ve, core);
+    c.material = material;
+    c.stack = stack;
+    c.outcome = outcome;
+    c.shown.dT = label;
+    return c;
+}
+
+std::vector<int> Labels(const std::vector<Candidate>& candidates)
+{
+    std::vector<int> labels;
+    for (const Candidate& c : candidates) labels.push_back(int(c.shown.dT));
+    return labels;
+}
+
+// Each key of the default order decides one pair against the keys after it: total loss, volume,
+// core, material name ("-18 ..." before "-8 ...", the library's first), stack; the stopped ones
+// come last by core, material name and stack, whatever their numbers. Of the equal losses only the
+// least volume is on the front.
+TEST(CoreSweep, DefaultOrderKeyByKey)
+{
+    const int minus8 = 0, minus18 = 1;
+    ASSERT_LT(MaterialLibrary()[minus18].name, MaterialLibrary()[minus8].name);
+    std::vector<Candidate> c = {
+        Ranked(9, 0.1, 0.1, 1, minus8, 1, RunOutcome::StoppedByField),
+        Ranked(6, 2, 5, 1, minus8, 2),
+        Ranked(3, 2, 5, 0, minus8, 3),
+        Ranked(8, 0.1, 0.1, 1, minus18, 3, RunOutcome::StoppedByField),
+        Ranked(2, 2, 4, 2, minus8, 3),
+        Ranked(5, 2, 5, 1, minus8, 1),
+        Ranked(7, 0.5, 0.5, 0, minus8, 2, RunOutcome::StoppedByWindow),
+        Ranked(4, 2, 5, 1, minus18, 3),
+        Ranked(1, 1, 9, 3, minus8, 3),
+    };
+    OrderCandidates(c);
+    EXPECT_EQ(Labels(c), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    std::vector<bool> front;
+    for (const Candidate& candidate : c) front.push_back(candidate.pareto);
+    EXPECT_EQ(front, (std::vector<bool>{true, true, false, false, false, false, false, false, false}));
+}
+
+// A thousand candidates with many equal keys keep the same order.
+TEST(CoreSweep, LargeSweepIsInTheDefaultOrder)
+{
+    std::vector<Candidate> c;
+    for (int i = 0; i < 1000; ++i)
+        c.push_back(Ranked(i, 1 + (i * 7) % 3, 1 + (i * 11) % 2, (i * 13) % 5, (i * 17) % 3, 1 + (i * 19) % 3,
+                           i % 10 == 0 ? RunOutcome::StoppedByWindow : RunOutcome::Completed));
+    OrderCandidates(c);
+    const auto key = [](const Candidate& x) {
+        const bool stopped = !IsCompleted(x.outcome);
+        return std::make_tuple(stopped, stopped ? 0.0 : x.shown.Ptot, stopped ? 0.0 : x.Ve, x.core,
+                               MaterialLibrary()[std::size_t(x.material)].name, x.stack);
+    };
+    for (std::size_t i = 1; i < c.size(); ++i) EXPECT_FALSE(key(c[i]) < key(c[i - 1])) << "at " << i;
+    std::vector<int> labels = Labels(c);
+    std::sort(labels.begin(), labels.end());
+    for (int i = 0; i < 1000; ++i) ASSERT_EQ(labels[std::size_t(i)], i);
+}
+
+// The front of the candidates a filter leaves: the same points by hand, (1, 9) (2, 5) (3, 4) (4, 6)
+// (5, 1) (6, 0.5), in the default order. All of them but (4, 6) form the front of the whole set;
+// with (2, 5) and (3, 4) hidden, nothing shown has both less loss and less volume than (4, 6).
+TEST(ParetoFront, OfTheShownCandidatesAlone)
+{
+    const std::vector<Candidate> c = {Point(1, 9), Point(2, 5), Point(3, 4), Point(4, 6), Point(5, 1), Point(6, 0.5)};
+    const std::vector<int> all = {0, 1, 2, 3, 4, 5};
+    EXPECT_EQ(ParetoFrontAmong(c, all), (std::vector<bool>{true, true, true, false, true, true}));
+    const std::vector<int> shown = {0, 3, 4, 5};
+    EXPECT_EQ(ParetoFrontAmong(c, shown), (std::vector<bool>{true, false, false, true, true, true}));
+    const std::vector<int> twoLeft = {3, 5};
+    EXPECT_EQ(ParetoFrontAmong(c, twoLeft), (std::vector<bool>{false, false, false, true, false, true}));
+    EXPECT_EQ(ParetoFrontAmong(c, {}), std::vector<bool>(6, false));
+}
+
+// A sweep into the storage of an earlier one leaves nothing of it behind: the candidates are those
+// of a sweep into fresh storage, field by field, whichever way the earlier inputs went.
+TEST(CoreSweep, ReusedStorageGivesWhatFreshStorageGives)
+{
+    QTemporaryDir folder;
+    const std::vector<AdviserCore> cores = ReadAdviserCores(FixtureCatalogue(folder));
+    ChokeDesign manyCompleted, manyStopped;
+    manyStopped.Inom = QStringLiteral("25");
+    std::vector<Candidate> reused;
+    SweepWorkspace workspace;
+    for (const ChokeDesign* design : {&manyCompleted, &manyStopped, &manyCompleted}) {
+        ASSERT_TRUE(SweepCandidates(*design, cores, reused, workspace));
+        const std::vector<Candidate> fresh = SweepCandidates(*design, cores);
+        ASSERT_EQ(reused.size(), fresh.size());
+        for (std::size_t i = 0; i < fresh.size(); ++i) {
+            const Candidate& a = reused[i];
+            const Candidate& b = fresh[i];
+            ASSERT_EQ(std::tie(a.core, a.material, a.stack, a.outcome, a.pareto),
+                      std::tie(b.core, b.material, b.stack, b.outcome, b.pareto))
+                << "candidate " << i;
+            // Bit for bit: the numbers of a stopped candidate are zeros, not an earlier sweep's.
+            ASSERT_EQ(std::memcmp(&a.shown, &b.shown, sizeof(ResultNumbers)), 0) << "candidate " << i;
+            ASSERT_EQ(std::memcmp(&a.Ve, &b.Ve, sizeof(double)), 0) << "candidate " << i;
+        }
+    }
+    // Fewer cores than before: only theirs.
+    ASSERT_TRUE(SweepCandidates(manyCompleted, std::span(cores).first(2), reused, workspace));
+    EXPECT_EQ(reused.size(), 2 * MaterialLibrary().size() * 3);
+}
+
+// A sweep told to stop ends without a result; its storage serves the next sweep.
+TEST(CoreSweep, StopsWhenItsInputsAreOutdated)
+{
+    QTemporaryDir folder;
+    const std::vector<AdviserCore> cores = ReadAdviserCores(FixtureCatalogue(folder));
+    std::vector<Candidate> candidates;
+    SweepWorkspace workspace;
+    const std::atomic<bool> stop{true};
+    EXPECT_FALSE(SweepCandidates(ChokeDesign{}, cores, candidates, workspace, {1, &stop}));
+    const std::atomic<bool> go{false};
+    EXPECT_TRUE(SweepCandidates(ChokeDesign{}, cores, candidates, workspace, {1, &go}));
+    EXPECT_EQ(candidates.size(), 6u * MaterialLibrary().size() * 3);
 }
 
 TEST(CoreSweep, EmptyCatalogueGivesNoCandidates)

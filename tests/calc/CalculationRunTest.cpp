@@ -148,6 +148,10 @@ INSTANTIATE_TEST_SUITE_P(Diameters, WantedDiameterText,
                          ::testing::Values(WantedTextCase{"d0_65", u"0.65", u"0.67", true},
                                            WantedTextCase{"d0_5", u"0.5", u"0.5", false},
                                            WantedTextCase{"d2", u"2", u"1.500", false},
+                                           // The cap applies above 1.5 mm only: 1.5 itself is a standard size.
+                                           WantedTextCase{"d1_5", u"1.5", u"1.5", false},
+                                           WantedTextCase{"d1_501", u"1.501", u"1.500", false},
+                                           WantedTextCase{"d1_499", u"1.499", u"1.50", true},
                                            WantedTextCase{"comma", u"1,45", u"1.45", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -180,8 +180,23 @@ TEST(KalvexCli, HelpExplainsEverything)
     const QString help = QString::fromUtf8(run.out);
     for (const char* word : {"--catalogue", "--set", "--json", "DESIGN_FILE", "BaseRingCores.txt", "core", "another",
                              "us_Imin", "completed", "stopped", "no-core", "message:", "--curves", "--tolerance",
-                             "worst_case", "turns_for_guarantee", "winding"})
+                             "worst_case", "turns_for_guarantee", "winding", "--version"})
         EXPECT_TRUE(help.contains(QString::fromUtf8(word))) << word;
+}
+
+// As kalvex does: the version alone, before any catalogue or design file is looked for.
+TEST(KalvexCli, AnswersTheVersion)
+{
+    QTemporaryDir empty;
+    const QList<QStringList> askings = {{QStringLiteral("--version")},
+                                        {QStringLiteral("-v")},
+                                        {QStringLiteral("--json"), QStringLiteral("--version"), QStringLiteral("none.sav")}};
+    for (const QStringList& arguments : askings) {
+        const CliRun run = RunCli(arguments, empty.path());
+        EXPECT_EQ(run.exitCode, 0) << arguments.join(u' ').toStdString();
+        EXPECT_EQ(run.out, QByteArray("kalvex-cli " KALVEX_VERSION "\n"));
+        EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    }
 }
 
 QStringList WorkedJson(const QStringList& more) { return kWorkedArguments + QStringList{QStringLiteral("--json")} + more; }

@@ -5,8 +5,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QJsonArray>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
+
+#include <cmath>
 
 namespace {
 
@@ -69,6 +74,49 @@ TEST(RankCli, JsonHoldsEveryCandidateWithTheWorkedExampleAmongThem)
     EXPECT_TRUE(stoppedSeen);  // the 10 × 5 × 4 ring cannot take 10 A on most materials
 }
 
+// A catalogue whose names need care in JSON and CSV: quotes, a backslash, a tab and a comma, and a
+// Cyrillic name (Windows-1251 in the file, UTF-8 in the output).
+const QString kAwkwardName = QStringLiteral("Q \"A\" \\ 1\t2,5");
+const QString kCyrillicName = QStringLiteral("Кольцо 27");
+
+QString AwkwardCatalogue(const QTemporaryDir& folder)
+{
+    const QString path = folder.filePath(QStringLiteral("awkward.txt"));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    const QString values = QStringLiteral("OD = 27,7\r\nID = 14,1\r\nH = 11,1\r\nAe = 65,4\r\nle = 63,5\r\n\r\n");
+    const QString text = u'[' + kAwkwardName + QStringLiteral("]\r\n") + values + u'[' + kCyrillicName +
+                         QStringLiteral("]\r\n") + values;
+    QByteArray bytes;
+    for (const QChar c : text) bytes.append(c.unicode() < 128 ? char(c.unicode()) : char(c.unicode() - 0x0410 + 0xC0));
+    file.write(bytes);
+    return path;
+}
+
+// The JSON is one compact line: exactly what a JSON library writes for the values it holds, every
+// name escaped as JSON asks and read back unchanged.
+TEST(RankCli, JsonIsCompactAndReadsBackUnchanged)
+{
+    QTemporaryDir folder;
+    const CliRun run = RunCli({QStringLiteral("--rank"), QStringLiteral("--json"), QStringLiteral("--catalogue"),
+                               AwkwardCatalogue(folder)});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QJsonDocument document = QJsonDocument::fromJson(run.out);
+    ASSERT_TRUE(document.isObject()) << run.out.left(200).toStdString();
+    EXPECT_EQ(run.out, document.toJson(QJsonDocument::Compact) + '\n');
+    QSet<QString> names;
+    for (const QJsonValue& v : document.object().value(QStringLiteral("candidates")).toArray())
+        names.insert(v.toObject().value(QStringLiteral("core")).toString());
+    EXPECT_EQ(names, (QSet<QString>{kAwkwardName, kCyrillicName}));
+
+    // The CSV quotes the name with the comma and the quotes, doubling the quotes.
+    const CliRun csv = RunCli({QStringLiteral("--rank"), QStringLiteral("--csv"), QStringLiteral("--catalogue"),
+                               AwkwardCatalogue(folder)});
+    ASSERT_EQ(csv.exitCode, 0) << csv.err.toStdString();
+    EXPECT_TRUE(csv.out.contains(QStringLiteral("\n\"Q \"\"A\"\" \\ 1\t2,5\",").toUtf8()));
+    EXPECT_TRUE(csv.out.contains(QStringLiteral("\nКольцо 27,").toUtf8()));
+}
+
 TEST(RankCli, CsvHasOneRowPerCompletedCandidate)
 {
     const CliRun json = RunCli(RankArguments({QStringLiteral("--json")}));
@@ -95,6 +143,172 @@ TEST(RankCli, CsvHasOneRowPerCompletedCandidate)
     EXPECT_EQ(fields[ptot - 1], QStringLiteral("2.134"));
     EXPECT_EQ(fields[lnom - 1], QStringLiteral("21.295"));
 }
+
+// The "KEY = TEXT" lines of the single-design run of the worked ring with a material and a stack;
+// "messages" counts its messages.
+QHash<QString, QString> SingleRun(const QString& mater, int stek)
+{
+    const CliRun run = RunCli(kWorkedArguments + QStringList{QStringLiteral("--set"), QStringLiteral("mater=") + mater,
+                                                             QStringLiteral("--set"),
+                                                             QStringLiteral("stek=%1").arg(stek)});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    QHash<QString, QString> texts;
+    int messages = 0;
+    for (const QString& line : QString::fromUtf8(run.out).split(u'\n', Qt::SkipEmptyParts)) {
+        if (line.startsWith(QStringLiteral("message: "))) ++messages;
+        else texts.insert(line.section(QStringLiteral(" = "), 0, 0), line.section(QStringLiteral(" = "), 1));
+    }
+    texts.insert(QStringLiteral("messages"), QString::number(messages));
+    return texts;
+}
+
+QStringList CsvFields(const QString& line)
+{
+    QStringList fields(1);
+    bool quoted = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar ch = line[i];
+        if (quoted && ch == u'"' && i + 1 < line.size() && line[i + 1] == u'"') fields.last() += line[++i];
+        else if (ch == u'"') quoted = !quoted;
+        else if (ch == u',' && !quoted) fields.append(QString());
+        else fields.last() += ch;
+    }
+    return fields;
+}
+
+// Two numbers agree when they differ by less than half a unit of the coarser one's last digit: the
+// same value rounded to two numbers of digits.
+void ExpectSameNumber(const QString& text, const QString& reference, double scale, const QString& what)
+{
+    const auto decimals = [](const QString& t) { return t.contains(u'.') ? int(t.size() - t.indexOf(u'.') - 1) : 0; };
+    bool ok = false, referenceOk = false;
+    const double value = text.toDouble(&ok);
+    const double expected = reference.toDouble(&referenceOk) * scale;
+    ASSERT_TRUE(ok && referenceOk) << what.toStdString() << ": " << text.toStdString() << " / " << reference.toStdString();
+    const int coarser = std::min(decimals(text), decimals(reference) - int(std::lround(std::log10(scale))));
+    EXPECT_LT(std::abs(value - expected), 0.5 * std::pow(10.0, -coarser) + 1e-9)
+        << what.toStdString() << ": " << text.toStdString() << " against " << reference.toStdString();
+}
+
+struct RankedCase {
+    const char* name;
+    const char16_t* mater;
+    int stek;
+};
+
+class RankAgreesWithOneRun : public ::testing::TestWithParam<RankedCase> {};
+
+// Every column of the ranking, in each of its forms, is that of the single-design run of the same
+// core, material and stack; no column is left unchecked.
+TEST_P(RankAgreesWithOneRun, InEveryColumn)
+{
+    const QString mater = QString::fromUtf16(GetParam().mater);
+    const int stek = GetParam().stek;
+    const QHash<QString, QString> one = SingleRun(mater, stek);
+    ASSERT_EQ(one.value(QStringLiteral("LnomUnit")), QStringLiteral("мкГн"));
+    ASSERT_EQ(one.value(QStringLiteral("L0Unit")), QStringLiteral("мкГн"));
+    const double ohmsToMilliohms = one.value(QStringLiteral("RwUnit")) == QStringLiteral("Ом") ? 1000 : 1;
+    const double stackHeight = stek;
+
+    // --csv: the numbers, with units of their own.
+    struct Column {
+        const char* key;
+        double scale;
+    };
+    const QHash<QString, Column> numbers = {
+        {QStringLiteral("N"), {"N", 1}},         {QStringLiteral("dw_mm"), {"dw", 1}},
+        {QStringLiteral("strands"), {"strands", 1}}, {QStringLiteral("Kfill"), {"Kfill", 1}},
+        {QStringLiteral("Jmax_A_per_mm2"), {"Jmax", 1}}, {QStringLiteral("Bmax_T"), {"Bmax", 1}},
+        {QStringLiteral("Lnom_uH"), {"Lnom", 1}}, {QStringLiteral("L0_uH"), {"L0", 1}},
+        {QStringLiteral("dI_A"), {"dI", 1}},     {QStringLiteral("Ipk_A"), {"Ipk", 1}},
+        {QStringLiteral("lw_m"), {"lw", 1}},     {QStringLiteral("Rw_mOhm"), {"Rw", ohmsToMilliohms}},
+        {QStringLiteral("Pcore_W"), {"Pcore", 1}}, {QStringLiteral("Pwind_W"), {"Pwind", 1}},
+        {QStringLiteral("Ptot_W"), {"Ptot", 1}}, {QStringLiteral("dT_C"), {"dT", 1}},
+        {QStringLiteral("An_mm2"), {"An", 1}},   {QStringLiteral("Ve_cm3"), {"Ve", 1}},
+        {QStringLiteral("OD_mm"), {"OD", 1}},    {QStringLiteral("ID_mm"), {"ID", 1}},
+        {QStringLiteral("H_mm"), {"H", stackHeight}},
+    };
+    const CliRun csv = RunCli(RankArguments({QStringLiteral("--csv")}));
+    ASSERT_EQ(csv.exitCode, 0) << csv.err.toStdString();
+    const QStringList lines = QString::fromUtf8(csv.out).split(u'\n', Qt::SkipEmptyParts);
+    const QStringList header = CsvFields(lines.first());
+    QStringList row;
+    for (const QString& line : lines) {
+        const QStringList fields = CsvFields(line);
+        if (fields.value(0) == one.value(QStringLiteral("core")) && fields.value(1) == mater &&
+            fields.value(2) == QString::number(stek))
+            row = fields;
+    }
+    ASSERT_EQ(row.size(), header.size()) << "no row of its own for the candidate";
+    for (qsizetype i = 0; i < header.size(); ++i) {
+        const QString& column = header[i];
+        if (column == QStringLiteral("core")) EXPECT_EQ(row[i], one.value(QStringLiteral("core")));
+        else if (column == QStringLiteral("mater")) EXPECT_EQ(row[i], one.value(QStringLiteral("mater")));
+        else if (column == QStringLiteral("stek")) EXPECT_EQ(row[i], one.value(QStringLiteral("stek")));
+        else if (column == QStringLiteral("fill_warning")) EXPECT_EQ(row[i], one.value(QStringLiteral("messages")));
+        else if (column == QStringLiteral("pareto")) EXPECT_TRUE(row[i] == u"0" || row[i] == u"1");
+        else if (numbers.contains(column))
+            ExpectSameNumber(row[i], one.value(QString::fromLatin1(numbers[column].key)), numbers[column].scale, column);
+        else ADD_FAILURE() << "column " << column.toStdString() << " is not checked";
+    }
+
+    // --json: the result texts exactly as the single run gives them, and the core's figures.
+    const QJsonObject candidate = FindCandidate(Candidates(RunCli(RankArguments({QStringLiteral("--json")}))),
+                                                one.value(QStringLiteral("core")), mater, stek);
+    const QJsonObject results = candidate.value(QStringLiteral("results")).toObject();
+    ASSERT_EQ(results.size(), 21);
+    for (auto it = results.begin(); it != results.end(); ++it)
+        EXPECT_EQ(it.value().toString(), one.value(it.key())) << it.key().toStdString();
+    const QJsonObject figures = candidate.value(QStringLiteral("core_figures")).toObject();
+    for (const char* key : {"An", "Ve", "OD", "ID", "H"}) {
+        const QString name = QString::fromLatin1(key);
+        ExpectSameNumber(QString::number(figures.value(name).toDouble(), 'f', 6), one.value(name),
+                         name == u"H" ? stackHeight : 1.0, name);
+    }
+
+    // The table: the texts of the window under each heading, the columns at least two blanks apart.
+    const QHash<QString, QString> table = {
+        {QStringLiteral("Сердечник"), one.value(QStringLiteral("core"))},
+        {QStringLiteral("Материал"), mater},
+        {QStringLiteral("Колец"), one.value(QStringLiteral("stek"))},
+        {QStringLiteral("N"), one.value(QStringLiteral("N"))},
+        {QStringLiteral("Провод, мм"), one.value(QStringLiteral("dw")) + u'x' + one.value(QStringLiteral("strands"))},
+        {QStringLiteral("Kfill"), one.value(QStringLiteral("Kfill"))},
+        {QStringLiteral("Bmax, Тл"), one.value(QStringLiteral("Bmax"))},
+        {QStringLiteral("Lnom"), one.value(QStringLiteral("Lnom")) + u' ' + one.value(QStringLiteral("LnomUnit"))},
+        {QStringLiteral("Pcore, Вт"), one.value(QStringLiteral("Pcore"))},
+        {QStringLiteral("Pwind, Вт"), one.value(QStringLiteral("Pwind"))},
+        {QStringLiteral("Ptot, Вт"), one.value(QStringLiteral("Ptot"))},
+        {QStringLiteral("dT, °C"), one.value(QStringLiteral("dT"))},
+        {QStringLiteral("Ve, см3"), one.value(QStringLiteral("Ve"))},
+    };
+    const CliRun text = RunCli(RankArguments({}));
+    const QStringList textLines = QString::fromUtf8(text.out).split(u'\n', Qt::SkipEmptyParts);
+    static const QRegularExpression apart(QStringLiteral("\\s{2,}"));
+    const QStringList headings = textLines.first().mid(1).trimmed().split(apart);
+    QStringList cells;
+    for (const QString& line : textLines) {
+        const QStringList found = line.mid(1).trimmed().split(apart);
+        if (found.size() == headings.size() && found[0] == one.value(QStringLiteral("core")) && found[1] == mater &&
+            found[2] == QString::number(stek))
+            cells = found;
+    }
+    ASSERT_EQ(cells.size(), headings.size()) << "no line of its own for the candidate";
+    for (qsizetype i = 0; i < headings.size(); ++i) {
+        if (!table.contains(headings[i])) {
+            ADD_FAILURE() << "column " << headings[i].toStdString() << " is not checked";
+        } else if (headings[i] == u"Ve, см3") {
+            ExpectSameNumber(cells[i], table[headings[i]], 1, headings[i]);
+        } else {
+            EXPECT_EQ(cells[i], table[headings[i]]) << headings[i].toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Candidates, RankAgreesWithOneRun,
+                         ::testing::Values(RankedCase{"worked_example", u"-26 желтый-белый MicroMetals", 1},
+                                           RankedCase{"two_rings_of_kool_mu", u"60u Kool Mu Magnetics", 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RankCli, TableListsTheCompletedCandidatesUnderAHeading)
 {

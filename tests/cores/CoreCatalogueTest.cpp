@@ -152,6 +152,9 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"UnclosedBracketBeforeALaterRecord", "[A\r\nOD = 1\r\n[B]\r\n", {"A\r\nOD = 1\r\n[B"}},
         ListCase{"DuplicatesKept", "[B]\r\n[A]\r\n[B]\r\n", {"A", "B", "B"}},
         ListCase{"CaseIgnored", "[b]\r\n[A]\r\n[C]\r\n", {"A", "b", "C"}},
+        // Names that differ only in letter case are equal: they keep their order in the file.
+        ListCase{"OnlyCaseDiffersKeepsFileOrder", "[b]\r\n[A]\r\n[a]\r\n[B]\r\n", {"A", "a", "b", "B"}},
+        ListCase{"OnlyCaseDiffersInCyrillic", "[б]\r\n[А]\r\n[а]\r\n[Б]\r\n", {"А", "а", "б", "Б"}},
         ListCase{"RussianOrder", "[ёж]\r\n[Ель]\r\n[еж]\r\n[Дом]\r\n[жук]\r\n", {"Дом", "еж", "ёж", "Ель", "жук"}},
         ListCase{"NumbersAfterComma", "[D 27,7]\r\n[D 103,00]\r\n[D 27,69]\r\n[D 10,8]\r\n",
                  {"D 10,8", "D 103,00", "D 27,69", "D 27,7"}},
@@ -159,11 +162,57 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"TextBetweenRecordsIgnored", "junk [A] more ] junk [B]", {"A", "B"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A list long enough that a sort which does not keep the order of equal names reorders them: 32
+// spellings of one name in letter case, in a scattered order.
+TEST(FillCoreList, NamesEqualButForCaseKeepTheirFileOrderInALongList)
+{
+    CoreCatalogue catalogue;
+    QStringList inFileOrder;
+    for (int i = 0; i < 32; ++i) {
+        const int bits = (i * 13) % 32;
+        QString name = QStringLiteral("kolco");
+        for (int k = 0; k < 5; ++k)
+            if (bits & (1 << k)) name[k] = name[k].toUpper();
+        inFileOrder << name;
+        catalogue.text += u'[' + name + QStringLiteral("]\r\n");
+    }
+    catalogue.text += QStringLiteral("[A]\r\n");
+    FillCoreList(catalogue);
+    EXPECT_EQ(catalogue.coreList, QStringList{QStringLiteral("A")} + inFileOrder);
+}
+
 TEST_F(Catalogue, DuplicateNamesBothShowTheFirstRecord)
 {
     Load(kRingExample + "[Ring 36x23x15]\r\nOD = 99\r\nID = 1\r\nH = 1\r\nAe = 1\r\nle = 1\r\n\r\n");
     EXPECT_EQ(catalogue.coreList, QStringList({QStringLiteral("Ring 36x23x15"), QStringLiteral("Ring 36x23x15")}));
     EXPECT_EQ(ReadCoreEntry(catalogue, QStringLiteral("Ring 36x23x15")).OD, QStringLiteral("36"));
+}
+
+// Many names read at once give what reading each alone gives: a name met first inside another
+// name reads the values that follow it there, a repeated name its first record, a name found
+// nowhere nothing, and an empty name what follows the top of the text.
+TEST(CoreEntries, ReadTogetherAsEachAlone)
+{
+    CoreCatalogue catalogue;
+    catalogue.text = QStringLiteral("[D 27,69]\r\nOD = 27,69\r\nID = 14,1\r\nH = 11,1\r\nAe = 65,4\r\nle = 63,5\r\n\r\n"
+                                    "[D 2]\r\nOD = 2\r\nID = 1\r\nH = 1\r\nAe = 0,5\r\nle = 4\r\n\r\n"
+                                    "[Ring]\r\nOD = 36\r\nID = 23\r\nH = 15\r\nAe = 97,5\r\nle = 91,2\r\n\r\n"
+                                    "[Ring]\r\nOD = 99\r\n\r\n[Half]\r\nOD = 5\r\n");
+    const QStringList names = {QStringLiteral("Ring"), QStringLiteral("D 2"), QStringLiteral("Half"),
+                               QStringLiteral("D 27,69"), QStringLiteral("Nowhere"), QString(), QStringLiteral("Ring")};
+    const std::vector<CoreEntry> entries = ReadCoreEntries(catalogue, names);
+    ASSERT_EQ(entries.size(), std::size_t(names.size()));
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const CoreEntry alone = ReadCoreEntry(catalogue, names[i]);
+        const CoreEntry& e = entries[std::size_t(i)];
+        EXPECT_EQ(QStringList({e.name, e.OD, e.ID, e.H, e.Ae, e.le}),
+                  QStringList({alone.name, alone.OD, alone.ID, alone.H, alone.Ae, alone.le}))
+            << names[i].toStdString();
+    }
+    EXPECT_EQ(entries[1].OD, QStringLiteral("27,69"));  // "D 2" stands first in "[D 27,69]"
+    EXPECT_EQ(entries[0].OD, QStringLiteral("36"));
+    EXPECT_EQ(entries[2].ID, QString());                 // "Half" has no ID after it
+    EXPECT_EQ(entries[4].OD, QString());
 }
 
 TEST_F(Catalogue, AppendToTextWithoutLineBreakPutsHeaderOnTheLastLine)

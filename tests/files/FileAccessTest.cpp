@@ -8,6 +8,7 @@
 #include <grp.h>
 #include <pwd.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 
 namespace {
 
@@ -39,30 +40,80 @@ TEST_F(FileAccess, KeepsThePermissionsOfTheReplacedFile)
 
 // The new file takes the old one's place for its owner and group too, not only for its mode (the
 // set-group bit included, which a change of owner would clear). Only the superuser may give a file
-// to another user.
+// to another user. The owner and the group have different numbers, so that the one given for the
+// other shows.
 TEST_F(FileAccess, KeepsTheOwnerAndGroupOfTheReplacedFile)
 {
     if (::geteuid() != 0) GTEST_SKIP() << "only the superuser may give a file to another user";
-    const struct passwd* nobody = ::getpwnam("nobody");
-    ASSERT_NE(nobody, nullptr);
-    const struct group* nogroup = ::getgrnam("nogroup");
-    const gid_t group = nogroup ? nogroup->gr_gid : nobody->pw_gid;
+    const uid_t owner = 4241;
+    const gid_t group = 4242;
     ASSERT_NE(group, ::getegid());
 
     const QString path = Path(QStringLiteral("a.txt"));
     WriteBytes(path, "old");
     const QByteArray native = QFile::encodeName(path);
-    ASSERT_EQ(::chown(native.constData(), nobody->pw_uid, group), 0);
+    ASSERT_EQ(::chown(native.constData(), owner, group), 0);
     ASSERT_EQ(::chmod(native.constData(), 02640), 0);
     ASSERT_TRUE(ReplaceFileContents(path, "new").written);
 
     struct stat st {};
     ASSERT_EQ(::stat(native.constData(), &st), 0);
     EXPECT_EQ(ReadBytes(path), QByteArray("new"));
-    EXPECT_EQ(st.st_uid, nobody->pw_uid);
+    EXPECT_EQ(st.st_uid, owner);
     EXPECT_EQ(st.st_gid, group);
     EXPECT_EQ(st.st_mode & 07777, 02640u);
 }
+
+struct SetIdCase {
+    const char* name;
+    bool groupOfTheWriter;  // the old file's group is one of the writing user's
+    mode_t mode;            // of the new file
+};
+
+class SetIdBits : public FileAccess, public ::testing::WithParamInterface<SetIdCase> {};
+
+// A user who replaces another user's file cannot give the new file that owner, nor a group the user
+// is not in: the new file is the user's own, and a set-user or set-group bit copied from the old one
+// would lend it the user's rights. The superuser's file is replaced by the user nobody.
+TEST_P(SetIdBits, StayOnlyWithTheOwnerOrGroupKept)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "only the superuser may give a file to another user";
+    const struct passwd* nobody = ::getpwnam("nobody");
+    ASSERT_NE(nobody, nullptr);
+    ASSERT_NE(nobody->pw_gid, gid_t(0));
+    const QByteArray folder = QFile::encodeName(dir.path());
+    ASSERT_EQ(::chown(folder.constData(), nobody->pw_uid, nobody->pw_gid), 0);
+    const QString path = Path(QStringLiteral("a.txt"));
+    WriteBytes(path, "old");
+    const QByteArray native = QFile::encodeName(path);
+    ASSERT_EQ(::chown(native.constData(), 0, GetParam().groupOfTheWriter ? nobody->pw_gid : 0), 0);
+    ASSERT_EQ(::chmod(native.constData(), 06666), 0);
+
+    // The folder is entered before the rights are given up: nobody may not pass its parents.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::chdir(folder.constData()) != 0 || ::setgroups(0, nullptr) != 0 || ::setgid(nobody->pw_gid) != 0 ||
+            ::setuid(nobody->pw_uid) != 0)
+            ::_exit(2);
+        ::_exit(ReplaceFileContents(QStringLiteral("a.txt"), "new").written ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+
+    struct stat st {};
+    ASSERT_EQ(::stat(native.constData(), &st), 0);
+    EXPECT_EQ(ReadBytes(path), QByteArray("new"));
+    EXPECT_EQ(st.st_uid, nobody->pw_uid);
+    EXPECT_EQ(st.st_gid, nobody->pw_gid);
+    EXPECT_EQ(st.st_mode & 07777, GetParam().mode);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SetIdBits,
+                         ::testing::Values(SetIdCase{"OwnerAndGroupLost", false, 0666},
+                                           SetIdCase{"GroupKept", true, 02666}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FileAccess, ReadsWholeFilesAndTellsMissingFromUnreadable)
 {

@@ -1,22 +1,15 @@
 #!/usr/bin/env bash
 # The install without a package, `cmake --install BUILD --prefix ~/.local`, in a scratch home whose
 # Kalvex folder already holds the user's own catalogue, help text, settings and design: install,
-# start the installed launcher, install again, uninstall from the manifest. With that prefix the
-# package's data folder and the user's folder are one: the user's files must stay byte for byte as
-# they were at every step.
-# Usage: install-test.sh CMAKE BUILD_DIR SOURCE_DIR BINDIR SHIPPEDDIR MANDIR VERSION
+# start the installed launcher, install again, uninstall from the manifest and remove the install's
+# empty folders, as the README says. With that prefix the package's data folder and the user's
+# folder are one: the user's files must stay byte for byte as they were at every step.
+# Usage: install-test.sh CMAKE BUILD_DIR SOURCE_DIR BINDIR SHIPPEDDIR MANDIR VERSION DOCDIR
+# (the directories relative to the install prefix)
 set -euo pipefail
-cmake=$1 build=$2 source=$3 bindir=$4 shippeddir=$5 mandir=$6 version=$7
+cmake=$1 build=$2 source=$3 bindir=$4 shippeddir=$5 mandir=$6 version=$7 docdir=$8
 
-root=$(mktemp -d)
-manifest=$build/install_manifest.txt
-# A manifest of the developer's own install from this build folder is put back afterwards.
-[ ! -e "$manifest" ] || cp -p "$manifest" "$root/manifest.saved"
-restore() {
-  if [ -e "$root/manifest.saved" ]; then cp -p "$root/manifest.saved" "$manifest"; else rm -f "$manifest"; fi
-  rm -rf "$root"
-}
-trap restore EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/scratch-folder.sh"
 
 failures=0
 fail() {
@@ -64,19 +57,32 @@ check_user_files "install"
 for file in BaseRingCores.txt ReadMe.txt; do
   cmp -s "$source/data/$file" "$prefix/$shippeddir/$file" || fail "install" "shipped $file not in $prefix/$shippeddir"
 done
+[ -f "$prefix/$shippeddir/earlier-ReadMe.sha256" ] || fail "install" "no checksums of earlier help texts"
+# The Debian change log belongs to the package alone.
+[ -z "$(find "$prefix" -name 'changelog*')" ] || fail "install" "a change log installed: $(find "$prefix" -name 'changelog*')"
 # The manual page names the shipped files where this install put them.
 gzip -dc "$prefix/$mandir/kalvex.1.gz" | grep -qF "$prefix/$shippeddir/" ||
   fail "install" "kalvex.1 does not name $prefix/$shippeddir/"
 
-# The installed launcher, started as the menu starts it, runs the installed program in the user's
-# folder; --version ends it before any window opens.
-output=$("$prefix/$bindir/kalvex-launcher" --version 2>&1) || fail "launcher" "exit status $?: $output"
+# The installed launcher answers the usage and, through the installed program, the version
+# without a window and without making or filling a user's folder.
+asked=$root/asked
+output=$(XDG_DATA_HOME=$asked "$prefix/$bindir/kalvex-launcher" --version 2>&1) || fail "launcher" "exit status $?: $output"
 [ "$output" = "kalvex $version" ] || fail "launcher" "printed '$output', expected 'kalvex $version'"
+output=$(XDG_DATA_HOME=$asked "$prefix/$bindir/kalvex-launcher" --help 2>&1) || fail "launcher" "exit status $?: $output"
+[ "$(head -n 1 <<<"$output")" = "Использование: kalvex-launcher [параметры]" ] || fail "launcher" "usage: $output"
+[ ! -e "$asked" ] || fail "launcher" "the usage or the version made $asked"
 check_user_files "launcher"
 
-# Another user's first start gets the shipped copies from this install.
+# Another user's first start gets the shipped copies from this install; a stand-in for the window
+# program, which would wait for the user, says where it was started.
+mv "$prefix/$bindir/kalvex" "$root/kalvex.installed"
+printf '#!/bin/sh\npwd -P\n' >"$prefix/$bindir/kalvex"
+chmod +x "$prefix/$bindir/kalvex"
 fresh=$root/fresh
-output=$(XDG_DATA_HOME=$fresh "$prefix/$bindir/kalvex-launcher" --version 2>&1) || fail "fresh user" "$output"
+output=$(XDG_DATA_HOME=$fresh "$prefix/$bindir/kalvex-launcher" 2>&1) || fail "fresh user" "$output"
+mv "$root/kalvex.installed" "$prefix/$bindir/kalvex"
+[ "$output" = "$(cd "$fresh/kalvex" && pwd -P)" ] || fail "fresh user" "started in '$output'"
 for file in BaseRingCores.txt ReadMe.txt; do
   cmp -s "$source/data/$file" "$fresh/kalvex/$file" || fail "fresh user" "$file not seeded from the install"
 done
@@ -84,12 +90,18 @@ done
 install "reinstall"
 check_user_files "reinstall"
 
-# The uninstall the README gives.
+# The uninstall the README gives: the files of the manifest, then the install's own folders where
+# they are left empty.
 xargs -d '\n' rm -f -- <"$manifest"
+find "$prefix/$shippeddir" "$prefix/$docdir" -type d -empty -delete
 check_user_files "uninstall"
 while IFS= read -r installed; do
   [ ! -e "$installed" ] || fail "uninstall" "$installed is still there"
 done <"$manifest"
+for own in "$prefix/$shippeddir" "$prefix/$docdir"; do
+  [ ! -e "$own" ] || fail "uninstall" "$own is still there"
+done
+[ -d "$folder" ] || fail "uninstall" "the user's folder is gone"
 
 if [ "$failures" -gt 0 ]; then
   echo "$failures failure(s)"

@@ -36,12 +36,17 @@ printf 'shipped BaseRingCores.txt\r\n' >"$prefix/$shippeddir/BaseRingCores.txt"
 printf 'shipped ReadMe.txt\r\n' >"$prefix/$shippeddir/ReadMe.txt"
 shipped_sum=$(sha256sum <"$prefix/$shippeddir/ReadMe.txt" | cut -d ' ' -f 1)
 old_sum=$(printf 'old shipped ReadMe.txt\r\n' | sha256sum | cut -d ' ' -f 1)
+# The help texts of earlier packages, among them one whose checksum was never kept beside a copy.
+earlier_sum=$(printf 'earlier shipped ReadMe.txt\r\n' | sha256sum | cut -d ' ' -f 1)
+printf '# earlier help texts\n%s\n%s\n' "$old_sum" "$earlier_sum" >"$prefix/$shippeddir/earlier-ReadMe.sha256"
 
 # Puts one kind of file where the user's file would be: user, link (to a user file elsewhere),
 # broken (a link to nothing) or - (nothing). For the help text, the checksum of the text last
 # copied may stand beside it: old (the copy of an older version, unchanged), edited (that copy
 # changed by the user), seeded (the shipped text with its checksum), unrecorded (the shipped text
-# without one) and interrupted (the shipped text with the older version's checksum).
+# without one), interrupted (the shipped text with the older version's checksum), earlier (the
+# copy of an earlier package's text, seeded before checksums were kept) and earlier-as-last (that
+# text with the checksum of another earlier one).
 put() {
   local path=$1 kind=$2 dir record
   dir=$(dirname "$path")
@@ -50,6 +55,8 @@ put() {
     -) return ;;
     user) mkdir -p "$dir" && printf 'user %s\r\n' "$(basename "$path")" >"$path" ;;
     old) put "$path" unrecorded && printf 'old shipped ReadMe.txt\r\n' >"$path" && echo "$old_sum" >"$record" ;;
+    earlier) mkdir -p "$dir" && printf 'earlier shipped ReadMe.txt\r\n' >"$path" ;;
+    earlier-as-last) put "$path" earlier && echo "$old_sum" >"$record" ;;
     edited) put "$path" user && echo "$old_sum" >"$record" ;;
     seeded) put "$path" unrecorded && echo "$shipped_sum" >"$record" ;;
     unrecorded) mkdir -p "$dir" && printf 'shipped %s\r\n' "$(basename "$path")" >"$path" ;;
@@ -75,6 +82,7 @@ kind_of() {
       "$(printf 'user %s\r' "$(basename "$path")")") echo user ;;
       "$(printf 'shipped %s\r' "$(basename "$path")")") echo shipped ;;
       "$(printf 'old shipped %s\r' "$(basename "$path")")") echo old ;;
+      "$(printf 'earlier shipped %s\r' "$(basename "$path")")") echo earlier ;;
       *) echo "changed file" ;;
     esac
   else
@@ -97,6 +105,8 @@ cases=(
   "current help text left alone   | user   | seeded      | unset | user    | shipped"
   "help text before checksums     | user   | unrecorded  | unset | user    | shipped"
   "interrupted upgrade finished   | user   | interrupted | unset | user    | shipped"
+  "earlier package's help text    | user   | earlier     | unset | user    | shipped"
+  "earlier text, other checksum   | -      | earlier-as-last | unset | shipped | shipped"
   "help link kept                 | user   | link        | unset | user    | link"
   "broken help link kept          | user   | broken      | unset | user    | broken"
 )
@@ -152,6 +162,57 @@ for row in "${cases[@]}"; do
   [ ! -e "$case_dir/relative data" ] || fail "$name" "a relative XDG_DATA_HOME was used"
   leftovers=$(find "$root" -name '*.part' -o -name pwned)
   [ -z "$leftovers" ] || fail "$name" "left behind: $leftovers"
+done
+
+# The usage and the version are answered without any folder made or filled: the usage by the
+# launcher under its own name, the version by the program, outside the user's folder. The arguments
+# are read as the program reads them: short options run together, "--" ends the options.
+# case                         | arguments            | answer
+answers=(
+  "help                        | --help               | usage"
+  "short help                  | -h                   | usage"
+  "version                     | --version            | version"
+  "short version               | -v                   | version"
+  "version with a value        | --version=1          | version"
+  "short options run together  | -vh                  | usage"
+  "usage before version        | --version --help     | usage"
+  "after the end of options    | -- --help            | start"
+  "longer option name          | --helpful            | start"
+  "neither letter              | -first               | start"
+)
+for row in "${answers[@]}"; do
+  IFS='|' read -r name arguments answer <<<"$row"
+  name=$(trim "$name") answer=$(trim "$answer")
+  read -r -a words <<<"$arguments"
+  number=$((number + 1))
+  case_dir="$root/case $number"
+  home="$case_dir/home"
+  mkdir -p "$home"
+  status=0
+  output=$(cd "$case_dir" && env -u XDG_DATA_HOME HOME="$home" "$prefix/$bindir/kalvex-launcher" "${words[@]}") ||
+    status=$?
+  folder="$home/.local/share/kalvex"
+  case $answer in
+    usage)
+      [ "$status" = 0 ] || fail "$name" "exit status $status, expected 0"
+      [ "$(head -n 1 <<<"$output")" = "Использование: kalvex-launcher [параметры]" ] ||
+        fail "$name" "no usage of the launcher: $output"
+      grep -q -- '--version' <<<"$output" || fail "$name" "the usage does not name --version"
+      ;;
+    version)
+      expected=$(printf '%s\n' "$(cd "$case_dir" && pwd -P)" "${words[@]}")
+      [ "$status" = 3 ] || fail "$name" "exit status $status, not the program's 3"
+      [ "$output" = "$expected" ] || fail "$name" "the program was not asked outside the folder: $output"
+      ;;
+    start)
+      expected=$(printf '%s\n' "$(cd "$folder" 2>/dev/null && pwd -P)" "${words[@]}")
+      [ "$output" = "$expected" ] || fail "$name" "the program was not started in $folder: $output"
+      ;;
+  esac
+  if [ "$answer" != start ]; then
+    made=$(find "$home" -mindepth 1)
+    [ -z "$made" ] || fail "$name" "written for a question: $made"
+  fi
 done
 
 # Where the folder cannot be found, made or seeded, the launcher says why on its error output and

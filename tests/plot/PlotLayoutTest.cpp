@@ -170,4 +170,25 @@ TEST(PlotLayout, LegendOnlyForMoreThanOneNamedSeries)
     EXPECT_TRUE(LayoutPlot(plot, area, device).legend.empty());
 }
 
+// A title wider than a narrow plot (the report's L(I) of a curve that ends early) wraps at its
+// words: every line stays within the area and the frame starts below the last one.
+TEST(PlotLayout, LongTitleWrapsWithinTheArea)
+{
+    const QImage device = ImageAtDpi({1, 1}, 96);
+    const QRectF area(0, 0, 260, 240);
+    Plot plot = InductanceCurve();
+    plot.title = QStringLiteral("Индуктивность под током (дальше поле выходит за кривую материала)");
+    const PlotLayout layout = LayoutPlot(plot, area, device);
+    const QFontMetricsF fm(layout.metrics.titleFont, &device);
+    ASSERT_GT(fm.horizontalAdvance(plot.title), layout.titleRect.width());  // one line would not fit
+    EXPECT_TRUE(area.contains(layout.titleRect));
+    EXPECT_GE(layout.titleRect.height(), 2 * fm.height() - 1);
+    const QRectF needed =
+        fm.boundingRect(layout.titleRect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, plot.title);
+    EXPECT_LE(needed.height(), layout.titleRect.height() + 0.5);
+    EXPECT_GE(needed.left(), layout.titleRect.left() - 0.5);
+    EXPECT_LE(needed.right(), layout.titleRect.right() + 0.5);
+    EXPECT_GE(layout.mapping.Area().top(), layout.titleRect.bottom());
+}
+
 }  // namespace

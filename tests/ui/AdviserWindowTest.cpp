@@ -7,13 +7,19 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTest>
+
+#include <cmath>
+#include <functional>
 
 namespace {
 
@@ -26,7 +32,29 @@ protected:
         AdviserWindow* window = dialog->Adviser();
         EXPECT_NE(window, nullptr);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        WaitForSweep(*window);
         return *window;
+    }
+
+    // Spins the event loop until the condition holds, for two seconds at most.
+    static bool WaitFor(const std::function<bool()>& condition)
+    {
+        for (int i = 0; i < 200 && !condition(); ++i) QTest::qWait(10);
+        return condition();
+    }
+
+    // The sweep runs beside the window's thread: its rows come a moment after the calculation.
+    void WaitForSweep(AdviserWindow& window)
+    {
+        if (!window.Busy()) return;
+        QSignalSpy shown(&window, &AdviserWindow::SweepShown);
+        EXPECT_TRUE(shown.wait(20000));
+    }
+
+    void Calculate(AdviserWindow& window)
+    {
+        Click(ControlId::Calculate);  // "Рассчитать!"
+        WaitForSweep(window);
     }
 
     template <typename T>
@@ -98,11 +126,11 @@ TEST_F(Adviser, ApplyAndDoubleClickPutTheChoiceIntoTheMainWindow)
     ASSERT_GE(row, 0);
     table->selectRow(row);
     QTest::mouseClick(Find<QPushButton>(w, "adviserApply"), Qt::LeftButton);
-    EXPECT_EQ(Text(1034), QStringLiteral("D 27,69"));
-    EXPECT_EQ(Text(1153), QStringLiteral("-26 желтый-белый MicroMetals"));
-    EXPECT_EQ(Text(1014), QStringLiteral("1"));
-    EXPECT_EQ(Text(1049), QStringLiteral("19"));      // N
-    EXPECT_EQ(Text(1108), QStringLiteral("2.134"));   // Ptot
+    EXPECT_EQ(Text(ControlId::CoreList), QStringLiteral("D 27,69"));
+    EXPECT_EQ(Text(ControlId::MaterialList), QStringLiteral("-26 желтый-белый MicroMetals"));
+    EXPECT_EQ(Text(ControlId::stek), QStringLiteral("1"));
+    EXPECT_EQ(Text(ControlId::N), QStringLiteral("19"));
+    EXPECT_EQ(Text(ControlId::Ptot), QStringLiteral("2.134"));
     EXPECT_TRUE(modal->Messages().isEmpty());
 
     row = RowOf(table, QStringLiteral("H 70"), QStringLiteral("МП60 Россия"), 2);
@@ -112,12 +140,12 @@ TEST_F(Adviser, ApplyAndDoubleClickPutTheChoiceIntoTheMainWindow)
     // A double-click begins with a click.
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, visible.center());
     QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, visible.center());
-    EXPECT_EQ(Text(1034), QStringLiteral("H 70"));
-    EXPECT_EQ(Text(1153), QStringLiteral("МП60 Россия"));
-    EXPECT_EQ(Text(1014), QStringLiteral("2"));
-    EXPECT_EQ(Text(1120), QStringLiteral("70"));  // the ring's own values in the core group
-    EXPECT_EQ(Text(1108), Cell(w, RowOf(table, QStringLiteral("H 70"), QStringLiteral("МП60 Россия"), 2),
-                               AdviserTableModel::kPtot));
+    EXPECT_EQ(Text(ControlId::CoreList), QStringLiteral("H 70"));
+    EXPECT_EQ(Text(ControlId::MaterialList), QStringLiteral("МП60 Россия"));
+    EXPECT_EQ(Text(ControlId::stek), QStringLiteral("2"));
+    EXPECT_EQ(Text(ControlId::OD), QStringLiteral("70"));  // the ring's own values in the core group
+    EXPECT_EQ(Text(ControlId::Ptot), Cell(w, RowOf(table, QStringLiteral("H 70"), QStringLiteral("МП60 Россия"), 2),
+                                          AdviserTableModel::kPtot));
 }
 
 TEST_F(Adviser, FiltersChangeTheRowsAndTheCountLine)
@@ -151,8 +179,8 @@ TEST_F(Adviser, FollowsTheMainWindowsInputs)
     Start();
     AdviserWindow& w = Open();
     const int before = Rows(w);
-    TypeInto(1015, QStringLiteral("40"));  // rated current
-    Click(1);                               // "Рассчитать!"
+    TypeInto(ControlId::Inom, QStringLiteral("40"));
+    Calculate(w);
     EXPECT_LT(Rows(w), before);             // fewer rings take 40 A
     const int row = RowOf(Table(w), QStringLiteral("H 70"), QStringLiteral("МП60 Россия"), 1);
     ASSERT_GE(row, 0);
@@ -173,40 +201,324 @@ TEST_F(Adviser, ClickingAPointSelectsItsRow)
                      QString::number(first.x(), 'f', 2).toDouble());
 }
 
-// The table's views still hold a layout to do when the program closes right after a sweep; they
-// must find no rows that point into candidates already gone (a sanitizer build sees the read).
-TEST_F(Adviser, ClosingRightAfterASweepLeavesTheTableNothingToRead)
+// The table's views still hold a layout to do when the program closes while a sweep runs; they
+// must find no rows that point into candidates already gone (a sanitizer build sees the read), and
+// the sweep must stop before the data it reads go.
+TEST_F(Adviser, ClosingWhileASweepRunsLeavesTheTableNothingToRead)
 {
     WriteCatalogue(ThreeRings());
     Start();
     AdviserWindow& w = Open();
-    TypeInto(1015, QStringLiteral("12"));
-    Click(1);
+    TypeInto(ControlId::Inom, QStringLiteral("12"));
+    Click(ControlId::Calculate);
     ASSERT_GT(Rows(w), 0);
     dialog.reset();
 }
 
-// A large catalogue sweeps off the window's thread, shows that it works, and drops a sweep that
-// newer inputs overtook.
-TEST_F(Adviser, LargeSweepRunsInTheBackground)
+// The calculation never waits for the sweep: the window's thread returns at once, the table keeps
+// the last sweep until the new one is done, and a sweep that newer inputs overtook never shows.
+TEST_F(Adviser, SweepRunsBesideTheWindowAndDropsOutdatedInputs)
 {
     WriteCatalogue(ThreeRings());
     Start();
     AdviserWindow& w = Open();
-    w.SetLargestSweepInPlace(0);
+    const int before = Rows(w);
     QSignalSpy shown(&w, &AdviserWindow::SweepShown);
-    TypeInto(1015, QStringLiteral("40"));
-    Click(1);
+    TypeInto(ControlId::Inom, QStringLiteral("40"));
+    Click(ControlId::Calculate);
     EXPECT_TRUE(w.Busy());
-    EXPECT_TRUE(Find<QWidget>(w, "adviserBusy")->isVisible());
-    TypeInto(1015, QStringLiteral("10"));
-    Click(1);
+    EXPECT_EQ(Rows(w), before);
+    TypeInto(ControlId::Inom, QStringLiteral("10"));
+    Click(ControlId::Calculate);
     ASSERT_TRUE(shown.wait(10000));
     EXPECT_EQ(shown.count(), 1);  // the 40 A sweep never reached the screen
     EXPECT_FALSE(w.Busy());
     const int row = RowOf(Table(w), QStringLiteral("D 27,69"), QStringLiteral("-26 желтый-белый MicroMetals"), 1);
     ASSERT_GE(row, 0);
     EXPECT_EQ(Cell(w, row, AdviserTableModel::kPtot), QStringLiteral("2.134"));
+}
+
+// A thousand rings: 42,000 candidates, long enough a sweep for its progress sign to show.
+std::vector<TestCore> ThousandRings()
+{
+    std::vector<TestCore> rings;
+    for (int i = 0; i < 1000; ++i) {
+        const double OD = 3.5 * std::pow(165.0 / 3.5, i / 999.0), ID = OD * 0.55, H = OD * 0.4;
+        const auto text = [](double v) { return QString::number(v, 'f', 2); };
+        rings.push_back({QStringLiteral("R%1").arg(i, 4, 10, QLatin1Char('0')), text(OD), text(ID), text(H),
+                         text((OD - ID) / 2 * H * 0.95), text(3.14159 * (OD - ID) / std::log(OD / ID))});
+    }
+    return rings;
+}
+
+TEST_F(Adviser, ProgressShowsWhileASweepRunsLong)
+{
+    WriteCatalogue(ThousandRings());
+    Start();
+    AdviserWindow& w = Open();
+    ASSERT_EQ(w.Candidates().size(), 42000u);
+    w.SetBusySignDelay(std::chrono::milliseconds(0));
+    QWidget* busy = Find<QWidget>(w, "adviserBusy");
+    EXPECT_FALSE(busy->isVisible());
+    TypeInto(ControlId::Inom, QStringLiteral("12"));
+    Click(ControlId::Calculate);
+    bool seen = false;
+    while (w.Busy() && !seen) {
+        QTest::qWait(1);
+        seen = busy->isVisible();
+    }
+    EXPECT_TRUE(seen);
+    WaitForSweep(w);
+    EXPECT_FALSE(busy->isVisible());
+}
+
+// The window opens inside the screen's free area, frame and all, and can be made smaller than that.
+TEST_F(Adviser, OpensInsideTheScreenAndCanBeMadeSmaller)
+{
+    WriteCatalogue(ThreeRings());
+    Start();
+    AdviserWindow& w = Open();
+    const QRect available = w.screen()->availableGeometry();
+    const QRect frame = w.frameGeometry();
+    EXPECT_TRUE(available.contains(frame)) << frame.width() << "×" << frame.height() << " at " << frame.x() << ", "
+                                           << frame.y() << " on " << available.width() << "×" << available.height();
+    const QSize least = w.minimumSizeHint().expandedTo(w.minimumSize());
+    EXPECT_LT(least.width(), w.width());
+    EXPECT_LT(least.height(), w.height());
+    // The smallest window fits the share of a netbook's 1024 × 600 screen that a window may take.
+    EXPECT_LE(least.width(), 1024 * 9 / 10);
+    EXPECT_LE(least.height(), 600 * 9 / 10);
+}
+
+// At the size it opens with, the table shows what tells the candidates apart and ranks them, and
+// its columns keep their widths wherever it scrolls.
+TEST_F(Adviser, KeyColumnsShowWithoutScrollingAndKeepTheirWidths)
+{
+    WriteCatalogue(ThreeRings());
+    Start();
+    AdviserWindow& w = Open();
+    QTableView* table = Table(w);
+    const QHeaderView* header = table->horizontalHeader();
+    for (const int column : {AdviserTableModel::kCore, AdviserTableModel::kMaterial, AdviserTableModel::kStack,
+                             AdviserTableModel::kPtot, AdviserTableModel::kRise, AdviserTableModel::kVolume}) {
+        EXPECT_GE(header->sectionViewportPosition(column), 0) << column;
+        EXPECT_LE(header->sectionViewportPosition(column) + header->sectionSize(column), table->viewport()->width())
+            << column;
+    }
+    // The longest material name fits without being cut.
+    int longest = 0;
+    for (const Material& m : MaterialLibrary()) longest = std::max(longest, table->fontMetrics().horizontalAdvance(m.name));
+    EXPECT_GT(header->sectionSize(AdviserTableModel::kMaterial), longest);
+
+    std::vector<int> widths;
+    for (int c = 0; c < AdviserTableModel::kColumnCount; ++c) widths.push_back(header->sectionSize(c));
+    // A click on the point farthest down the table, then the view's end.
+    PlotView* plot = Find<PlotView>(w, "adviserPlot");
+    const QPointF last = plot->ShownPlot().series[0].points.back();
+    QTest::mouseClick(plot, Qt::LeftButton, {}, plot->Mapping().ToPixel(last).toPoint());
+    ASSERT_EQ(table->selectionModel()->selectedRows().size(), 1);
+    table->scrollToBottom();
+    QApplication::processEvents();
+    for (int c = 0; c < AdviserTableModel::kColumnCount; ++c) EXPECT_EQ(header->sectionSize(c), widths[std::size_t(c)]) << c;
+}
+
+// The keyboard: Enter takes the current row into the main window.
+TEST_F(Adviser, EnterAppliesTheCurrentRow)
+{
+    WriteCatalogue(ThreeRings());
+    Start();
+    AdviserWindow& w = Open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QTableView* table = Table(w);
+    const int row = RowOf(table, QStringLiteral("H 70"), QStringLiteral("МП60 Россия"), 2);
+    ASSERT_GE(row, 0);
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(row, AdviserTableModel::kPtot));
+    QTest::keyClick(table, Qt::Key_Return);
+    EXPECT_EQ(Text(ControlId::CoreList), QStringLiteral("H 70"));
+    EXPECT_EQ(Text(ControlId::MaterialList), QStringLiteral("МП60 Россия"));
+    EXPECT_EQ(Text(ControlId::stek), QStringLiteral("2"));
+    EXPECT_TRUE(modal->Messages().isEmpty());
+}
+
+// Tab, Shift+Tab and Ctrl+Tab move the focus out of the table and back, as in any other list; the
+// chosen row stays chosen and "Применить" stays ready.
+TEST_F(Adviser, TabLeavesTheTableAndTheChoiceStays)
+{
+    WriteCatalogue(ThreeRings());
+    Start();
+    AdviserWindow& w = Open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QTableView* table = Table(w);
+    auto* apply = Find<QPushButton>(w, "adviserApply");
+    table->setFocus();
+    QTest::keyClick(table, Qt::Key_Down);
+    QTest::keyClick(table, Qt::Key_Down);
+    ASSERT_EQ(table->selectionModel()->selectedRows().size(), 1);
+    const int chosen = table->selectionModel()->selectedRows().first().row();
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } leaves[] = {{Qt::Key_Tab, Qt::NoModifier}, {Qt::Key_Tab, Qt::ControlModifier},
+                  {Qt::Key_Backtab, Qt::ShiftModifier}, {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier}};
+    for (const auto& press : leaves) {
+        table->setFocus();
+        QTest::keyClick(table, press.key, press.modifiers);
+        EXPECT_NE(QApplication::focusWidget(), table) << press.key << ' ' << press.modifiers;
+        const QModelIndexList selected = table->selectionModel()->selectedRows();
+        ASSERT_EQ(selected.size(), 1);
+        EXPECT_EQ(selected.first().row(), chosen);
+        EXPECT_TRUE(apply->isEnabled());
+    }
+    // Ctrl with a click on the chosen row keeps it chosen.
+    const QRect cell = table->visualRect(table->model()->index(chosen, 0));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::ControlModifier, cell.center());
+    EXPECT_EQ(table->selectionModel()->selectedRows().size(), 1);
+    EXPECT_TRUE(apply->isEnabled());
+}
+
+// Every button and filter has a mnemonic (Alt with the underlined letter).
+struct MnemonicCase {
+    const char* name;
+    char32_t letter;
+    const char* widget;
+    bool toggles;  // a check box changes its state; any other control takes the focus or acts
+};
+
+void PrintTo(const MnemonicCase& c, std::ostream* os) { *os << c.name; }
+
+// Alt with a letter, Cyrillic ones included (they have no key code of their own beyond the letter).
+void PressAltWith(QWidget* window, char32_t letter)
+{
+    const QChar upper(char16_t(QChar::toUpper(letter)));
+    QTest::sendKeyEvent(QTest::Click, window, Qt::Key(upper.unicode()), QString(QChar(char16_t(letter))),
+                        Qt::AltModifier);
+}
+
+class AdviserMnemonic : public Adviser, public ::testing::WithParamInterface<MnemonicCase> {};
+
+TEST_P(AdviserMnemonic, ReachesItsControl)
+{
+    WriteCatalogue(ThreeRings());
+    Start();
+    AdviserWindow& w = Open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QWidget* target = Find<QWidget>(w, GetParam().widget);
+    auto* check = qobject_cast<QCheckBox*>(target);
+    const bool checkedBefore = check && check->isChecked();
+    Table(w)->setFocus();
+    PressAltWith(&w, GetParam().letter);
+    // A button's mnemonic clicks it after a short press on the screen.
+    if (GetParam().toggles)
+        EXPECT_TRUE(WaitFor([&] { return check->isChecked() != checkedBefore; }));
+    else
+        EXPECT_EQ(QApplication::focusWidget(), target);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, AdviserMnemonic,
+    ::testing::Values(MnemonicCase{"MicroMetals", U'm', "familyMicroMetals", true},
+                      MnemonicCase{"KoolMu", U'k', "familyKoolMu", true},
+                      MnemonicCase{"Russian", U'р', "familyRussian", true},
+                      MnemonicCase{"LargestStack", U'к', "largestStack", false},
+                      MnemonicCase{"HighestRise", U'е', "highestRise", false},
+                      MnemonicCase{"HideFillWarnings", U'с', "hideFillWarnings", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Adviser, ButtonMnemonicsApplyAndClose)
+{
+    WriteCatalogue(ThreeRings());
+    Start();
+    AdviserWindow& w = Open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QTableView* table = Table(w);
+    table->selectRow(RowOf(table, QStringLiteral("H 70"), QStringLiteral("МП60 Россия"), 3));
+    PressAltWith(&w, U'п');  // "&Применить"
+    EXPECT_TRUE(WaitFor([&] { return Text(ControlId::CoreList) == QStringLiteral("H 70"); }));
+    EXPECT_EQ(Text(ControlId::stek), QStringLiteral("3"));
+    ASSERT_TRUE(w.isVisible());
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    PressAltWith(&w, U'з');  // "&Закрыть"
+    EXPECT_TRUE(WaitFor([&] { return !w.isVisible(); }));
+}
+
+// The front drawn and marked is that of the candidates shown: a candidate is on it when no other
+// shown candidate has a loss and a volume no greater, one of them smaller.
+TEST_F(Adviser, FrontIsThatOfTheShownCandidates)
+{
+    WriteCatalogue(ThreeRings());
+    Start();
+    AdviserWindow& w = Open();
+    // The least loss of all is on the front; hiding its family takes it and its kin away.
+    const Candidate& least = w.Candidates().front();  // the default order puts it first
+    ASSERT_TRUE(IsCompleted(least.outcome));
+    const char* family[] = {"familyMicroMetals", "familyKoolMu", "familyRussian"};
+    Find<QCheckBox>(w, family[int(FamilyOf(MaterialLibrary()[least.material]))])->setChecked(false);
+
+    QTableView* table = Table(w);
+    const auto* model = static_cast<const AdviserTableModel*>(table->model());
+    std::vector<const Candidate*> shown;
+    for (int r = 0; r < model->rowCount(); ++r) shown.push_back(&w.Candidates()[std::size_t(model->CandidateAt(r))]);
+    ASSERT_GT(shown.size(), 10u);
+    std::vector<QPointF> expectedFront;
+    int marked = 0;
+    for (int r = 0; r < model->rowCount(); ++r) {
+        const Candidate& c = *shown[std::size_t(r)];
+        const bool dominated = std::any_of(shown.begin(), shown.end(), [&](const Candidate* o) {
+            return o->shown.Ptot <= c.shown.Ptot && o->Ve <= c.Ve && (o->shown.Ptot < c.shown.Ptot || o->Ve < c.Ve);
+        });
+        const bool bold = model->index(r, 0).data(Qt::FontRole).value<QFont>().bold();
+        EXPECT_EQ(bold, !dominated) << "row " << r;
+        if (!dominated) expectedFront.emplace_back(c.Ve, c.shown.Ptot);
+        marked += bold;
+    }
+    std::sort(expectedFront.begin(), expectedFront.end(), [](QPointF a, QPointF b) { return a.x() < b.x(); });
+    EXPECT_GT(marked, 0);
+    EXPECT_EQ(Find<PlotView>(w, "adviserPlot")->ShownPlot().series[1].points, expectedFront);
+}
+
+// With every row filtered out, the plot says that the filters hide what was calculated.
+TEST_F(Adviser, EmptyViewSaysTheFiltersHideEverything)
+{
+    WriteCatalogue(ThreeRings());
+    Start();
+    AdviserWindow& w = Open();
+    const auto completed = std::count_if(w.Candidates().begin(), w.Candidates().end(),
+                                         [](const Candidate& c) { return IsCompleted(c.outcome); });
+    ASSERT_GT(completed, 0);
+    for (const char* family : {"familyMicroMetals", "familyKoolMu", "familyRussian"})
+        Find<QCheckBox>(w, family)->setChecked(false);
+    EXPECT_EQ(Rows(w), 0);
+    const Plot& plot = Find<PlotView>(w, "adviserPlot")->ShownPlot();
+    EXPECT_TRUE(plot.series[0].points.empty());
+    EXPECT_EQ(plot.noDataText, QStringLiteral("Фильтры скрывают все рассчитанные варианты (%1)").arg(completed));
+}
+
+// One step up from "любой" sets a limit that still shows every row: the hottest shown candidate's
+// rise, rounded up to a degree; each further step down hides what runs hotter.
+TEST_F(Adviser, FirstStepOfTheRiseLimitHidesNothing)
+{
+    WriteCatalogue(ThreeRings());
+    Start();
+    AdviserWindow& w = Open();
+    Find<QCheckBox>(w, "familyKoolMu")->setChecked(false);
+    const int rows = Rows(w);
+    const auto* model = static_cast<const AdviserTableModel*>(Table(w)->model());
+    double hottest = 0;
+    for (int r = 0; r < rows; ++r) hottest = std::max(hottest, w.Candidates()[std::size_t(model->CandidateAt(r))].shown.dT);
+    ASSERT_GT(hottest, 1.0);
+
+    auto* limit = Find<QSpinBox>(w, "highestRise");
+    ASSERT_EQ(limit->text(), QStringLiteral("любой"));
+    limit->stepUp();
+    EXPECT_EQ(limit->value(), int(std::ceil(hottest)));
+    EXPECT_EQ(Rows(w), rows);
+    limit->stepDown();
+    EXPECT_EQ(limit->value(), int(std::ceil(hottest)) - 1);
+    EXPECT_LT(Rows(w), rows);
+    for (int r = 0; r < Rows(w); ++r)
+        EXPECT_LE(w.Candidates()[std::size_t(model->CandidateAt(r))].shown.dT, limit->value());
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ TEST_F(Calculate, DiameterNoticeComesBeforeTheRefreshAndWindowMessageAfterIt)
     auto scripted = std::make_unique<ScriptedModalWindows>();
     modal = scripted.get();
     dialog = std::make_unique<CKalvexDlg>(std::move(scripted));
-    SnapshotAtEachWindow({1036, 1007});
+    SnapshotAtEachWindow({ControlId::dprov, ControlId::L});
     dialog->OnInitDialog();
 
     ASSERT_EQ(modal->Messages(), Strings({kNotice, kWindowMessage}));
@@ -31,9 +31,9 @@ TEST_F(Calculate, DiameterNoticeComesBeforeTheRefreshAndWindowMessageAfterIt)
     EXPECT_EQ(modal->shown[1].snapshot, Strings({"0.38", "236.23"}));
     EXPECT_EQ(modal->shown[0].caption, QStringLiteral("Внимание!"));
     EXPECT_EQ(modal->shown[1].caption, QStringLiteral("Внимание!"));
-    EXPECT_EQ(Texts({1029, 1031}), Strings({"156.1", "4.15"}));
-    EXPECT_TRUE(Text(1049).isEmpty());
-    EXPECT_TRUE(Text(1017).isEmpty());
+    EXPECT_EQ(Texts({ControlId::An, ControlId::Ve}), Strings({"156.1", "4.15"}));
+    EXPECT_TRUE(Text(ControlId::N).isEmpty());
+    EXPECT_TRUE(Text(ControlId::RwUnit).isEmpty());
 }
 
 TEST_F(Calculate, FillWarningComesWithTheResultsOnScreen)
@@ -46,7 +46,7 @@ TEST_F(Calculate, FillWarningComesWithTheResultsOnScreen)
     auto scripted = std::make_unique<ScriptedModalWindows>();
     modal = scripted.get();
     dialog = std::make_unique<CKalvexDlg>(std::move(scripted));
-    SnapshotAtEachWindow({1049, 1002, 1007});
+    SnapshotAtEachWindow({ControlId::N, ControlId::Kfill, ControlId::L});
     dialog->OnInitDialog();
 
     ASSERT_EQ(modal->Messages(), Strings({kFillWarning}));
@@ -58,17 +58,17 @@ TEST_F(Calculate, FieldMessageComesBeforeTheRefresh)
 {
     WriteCatalogue({D2769()});
     Start();
-    const QString turnsBefore = Text(1049);
+    const QString turnsBefore = Text(ControlId::N);
     ASSERT_FALSE(turnsBefore.isEmpty());
-    SnapshotAtEachWindow({1049, 1015});
-    TypeInto(1015, QStringLiteral("400,5"));
-    Click(1);
+    SnapshotAtEachWindow({ControlId::N, ControlId::Inom});
+    TypeInto(ControlId::Inom, QStringLiteral("400,5"));
+    Click(ControlId::Calculate);
 
     ASSERT_EQ(modal->shown.size(), 1u);
     EXPECT_EQ(modal->shown[0].snapshot, QStringList({turnsBefore, QStringLiteral("400,5")}));
     EXPECT_EQ(dialog->LastOutcome(), RunOutcome::StoppedByField);
-    EXPECT_TRUE(Text(1049).isEmpty());
-    EXPECT_EQ(Text(1015), QStringLiteral("400.5"));
+    EXPECT_TRUE(Text(ControlId::N).isEmpty());
+    EXPECT_EQ(Text(ControlId::Inom), QStringLiteral("400.5"));
 }
 
 // Enter in any box runs the calculation and leaves the window open; the typed value is used.
@@ -77,11 +77,11 @@ TEST_F(Calculate, EnterInAnInputBoxCalculates)
     WriteCatalogue({WorkedExampleRing()});
     WriteSettings({{"mater", "-26 желтый-белый MicroMetals"}, {"L", "40"}});
     Start();
-    ASSERT_NE(Text(1049), QStringLiteral("19"));
-    TypeInto(1007, QStringLiteral("20"));
-    PressKey(1007, Qt::Key_Return);
-    EXPECT_EQ(Text(1049), QStringLiteral("19"));
-    EXPECT_EQ(Text(1048), QStringLiteral("21.295"));
+    ASSERT_NE(Text(ControlId::N), QStringLiteral("19"));
+    TypeInto(ControlId::L, QStringLiteral("20"));
+    PressKey(ControlId::L, Qt::Key_Return);
+    EXPECT_EQ(Text(ControlId::N), QStringLiteral("19"));
+    EXPECT_EQ(Text(ControlId::Lnom), QStringLiteral("21.295"));
     EXPECT_TRUE(dialog->isVisible());
 }
 
@@ -90,11 +90,11 @@ TEST_F(Calculate, EnterInTheMaterialTextFieldCalculatesWithoutChangingTheMateria
     WriteCatalogue({WorkedExampleRing()});
     WriteSettings({{"mater", "-26 желтый-белый MicroMetals"}, {"L", "40"}});
     Start();
-    TypeInto(1007, QStringLiteral("20"));
-    TypeInto(1153, QStringLiteral("МП60 Россия"));
-    PressKey(1153, Qt::Key_Enter);
+    TypeInto(ControlId::L, QStringLiteral("20"));
+    TypeInto(ControlId::MaterialList, QStringLiteral("МП60 Россия"));
+    PressKey(ControlId::MaterialList, Qt::Key_Enter);
     EXPECT_EQ(dialog->Design().mater, QStringLiteral("-26 желтый-белый MicroMetals"));
-    EXPECT_EQ(Text(1049), QStringLiteral("19"));
+    EXPECT_EQ(Text(ControlId::N), QStringLiteral("19"));
     EXPECT_TRUE(dialog->isVisible());
 }
 
@@ -102,12 +102,17 @@ TEST_F(Calculate, SecondRunWithTheSameInputsShowsTheSameTexts)
 {
     WriteCatalogue({D2769()});
     Start();
-    const QStringList before = Texts({1048, 1053, 1049, 1054, 1050, 1002, 1008, 1110, 1111, 1017, 1051, 1055, 1052,
-                                      1105, 1107, 1108, 1109, 1132, 1148});
-    Click(1);
-    Click(1);
-    EXPECT_EQ(Texts({1048, 1053, 1049, 1054, 1050, 1002, 1008, 1110, 1111, 1017, 1051, 1055, 1052, 1105, 1107, 1108,
-                     1109, 1132, 1148}),
+    const QStringList before =
+        Texts({ControlId::Lnom, ControlId::L0, ControlId::N, ControlId::dw, ControlId::strands, ControlId::Kfill,
+               ControlId::Jmax, ControlId::lw, ControlId::Rw, ControlId::RwUnit, ControlId::AL, ControlId::mue,
+               ControlId::Bmax, ControlId::Pcore, ControlId::Pwind, ControlId::Ptot, ControlId::dT, ControlId::Ipk,
+               ControlId::dI});
+    Click(ControlId::Calculate);
+    Click(ControlId::Calculate);
+    EXPECT_EQ(Texts({ControlId::Lnom, ControlId::L0, ControlId::N, ControlId::dw, ControlId::strands, ControlId::Kfill,
+                     ControlId::Jmax, ControlId::lw, ControlId::Rw, ControlId::RwUnit, ControlId::AL, ControlId::mue,
+                     ControlId::Bmax, ControlId::Pcore, ControlId::Pwind, ControlId::Ptot, ControlId::dT,
+                     ControlId::Ipk, ControlId::dI}),
               before);
     EXPECT_TRUE(modal->shown.empty());
 }
@@ -118,12 +123,12 @@ TEST_F(Calculate, RefreshLeavesUnchangedBoxesAsTheyAre)
 {
     WriteCatalogue({D2769()});
     Start();
-    TypeInto(1006, QStringLiteral("100,0"));
-    Box(1009)->setFocus();
-    Box(1009)->selectAll();
+    TypeInto(ControlId::F, QStringLiteral("100,0"));
+    Box(ControlId::j)->setFocus();
+    Box(ControlId::j)->selectAll();
     dialog->OnCalculate();
-    EXPECT_TRUE(Box(1009)->hasSelectedText());
-    EXPECT_EQ(Text(1006), QStringLiteral("100.0"));
+    EXPECT_TRUE(Box(ControlId::j)->hasSelectedText());
+    EXPECT_EQ(Text(ControlId::F), QStringLiteral("100.0"));
 }
 
 } // namespace

@@ -8,7 +8,8 @@
 
 namespace {
 
-constexpr std::initializer_list<int> kCoreBoxes = {1120, 1021, 1022, 1028, 1029, 1030, 1031};
+constexpr std::initializer_list<int> kCoreBoxes = {ControlId::OD, ControlId::ID, ControlId::H, ControlId::Ae,
+                                                   ControlId::An, ControlId::le, ControlId::Ve};
 
 class CatalogueEditing : public UiTest {
 protected:
@@ -19,21 +20,21 @@ protected:
                                   QStringLiteral("7"), QStringLiteral("22"), QStringLiteral("48")}});
         original = ReadFile(QStringLiteral("BaseRingCores.txt"));
         Start();
-        ASSERT_EQ(List(1034)->currentText(), QStringLiteral("D 27,69"));
+        ASSERT_EQ(List(ControlId::CoreList)->currentText(), QStringLiteral("D 27,69"));
     }
     QStringList Entries() const
     {
         QStringList entries;
-        for (int i = 0; i < List(1034)->count(); ++i)
-            entries << List(1034)->itemText(i);
+        for (int i = 0; i < List(ControlId::CoreList)->count(); ++i)
+            entries << List(ControlId::CoreList)->itemText(i);
         return entries;
     }
     // Ticks add mode and fills in the name and the five values.
     void TypeNewCore(const QString& name, const QStringList& values)
     {
-        Click(1032);
-        TypeInto(1034, name);
-        const int ids[] = {1120, 1021, 1022, 1028, 1030};
+        Click(ControlId::AddMode);
+        TypeInto(ControlId::CoreList, name);
+        const int ids[] = {ControlId::OD, ControlId::ID, ControlId::H, ControlId::Ae, ControlId::le};
         for (int i = 0; i < values.size(); ++i)
             TypeInto(ids[i], values[i]);
     }
@@ -43,31 +44,32 @@ protected:
 
 TEST_F(CatalogueEditing, AddModeEmptiesAndOpensTheDataSheetBoxes)
 {
-    const QStringList results = Texts({1049, 1048});
-    Click(1032);
-    EXPECT_TRUE(qobject_cast<QAbstractButton*>(Control(1032))->isChecked());
+    const QStringList results = Texts({ControlId::N, ControlId::Lnom});
+    Click(ControlId::AddMode);
+    EXPECT_TRUE(qobject_cast<QAbstractButton*>(Control(ControlId::AddMode))->isChecked());
     for (int id : kCoreBoxes)
         EXPECT_TRUE(Text(id).isEmpty()) << id;
-    EXPECT_EQ(List(1034)->currentText(), QString());
-    for (int id : {1120, 1021, 1022, 1028, 1030})
+    EXPECT_EQ(List(ControlId::CoreList)->currentText(), QString());
+    for (int id : {ControlId::OD, ControlId::ID, ControlId::H, ControlId::Ae, ControlId::le})
         EXPECT_TRUE(Control(id)->isEnabled()) << id;
-    EXPECT_FALSE(Control(1029)->isEnabled());
-    EXPECT_FALSE(Control(1031)->isEnabled());
-    EXPECT_EQ(Texts({1049, 1048}), results);
+    EXPECT_FALSE(Control(ControlId::An)->isEnabled());
+    EXPECT_FALSE(Control(ControlId::Ve)->isEnabled());
+    EXPECT_EQ(Texts({ControlId::N, ControlId::Lnom}), results);
 
     // Leaving add mode brings the previous core back and calculates with it.
-    TypeInto(1007, QStringLiteral("40"));
-    Click(1032);
-    EXPECT_EQ(List(1034)->currentText(), QStringLiteral("D 27,69"));
-    EXPECT_EQ(Texts({1120, 1021, 1022, 1028, 1030, 1029}), Strings({"27.69", "14.1", "11.94", "65.4", "63.5", "156.1"}));
+    TypeInto(ControlId::L, QStringLiteral("40"));
+    Click(ControlId::AddMode);
+    EXPECT_EQ(List(ControlId::CoreList)->currentText(), QStringLiteral("D 27,69"));
+    EXPECT_EQ(Texts({ControlId::OD, ControlId::ID, ControlId::H, ControlId::Ae, ControlId::le, ControlId::An}),
+              Strings({"27.69", "14.1", "11.94", "65.4", "63.5", "156.1"}));
     for (int id : kCoreBoxes)
         EXPECT_FALSE(Control(id)->isEnabled()) << id;
-    EXPECT_NE(Text(1049), results[0]);
+    EXPECT_NE(Text(ControlId::N), results[0]);
 }
 
 TEST_F(CatalogueEditing, AddOutsideAddModeDoesNothing)
 {
-    Click(6);
+    Click(ControlId::AddCore);
     EXPECT_TRUE(modal->shown.empty());
     EXPECT_EQ(ReadFile(QStringLiteral("BaseRingCores.txt")), original);
     EXPECT_EQ(Entries(), Strings({"B 20", "D 27,69"}));
@@ -88,15 +90,15 @@ TEST_P(AddRefused, WithItsMessageAndNothingWritten)
     for (const char* v : GetParam().values)
         values << QString::fromUtf8(v);
     TypeNewCore(QString::fromUtf8(GetParam().coreName), values);
-    Click(6);
+    Click(ControlId::AddCore);
     ASSERT_EQ(modal->shown.size(), 1u);
     EXPECT_EQ(modal->shown[0].caption, QStringLiteral("Внимание!"));
     EXPECT_EQ(modal->shown[0].text, QString::fromUtf8(GetParam().message));
     EXPECT_EQ(ReadFile(QStringLiteral("BaseRingCores.txt")), original);
-    EXPECT_TRUE(qobject_cast<QAbstractButton*>(Control(1032))->isChecked());
-    EXPECT_TRUE(Control(1120)->isEnabled());
+    EXPECT_TRUE(qobject_cast<QAbstractButton*>(Control(ControlId::AddMode))->isChecked());
+    EXPECT_TRUE(Control(ControlId::OD)->isEnabled());
     // What was typed stays, to be put right; the design keeps its core.
-    EXPECT_EQ(List(1034)->currentText(), QString::fromUtf8(GetParam().coreName));
+    EXPECT_EQ(List(ControlId::CoreList)->currentText(), QString::fromUtf8(GetParam().coreName));
     EXPECT_EQ(Entries(), Strings({"B 20", "D 27,69"}));
     EXPECT_EQ(dialog->Design().core, QStringLiteral("D 27,69"));
 }
@@ -116,79 +118,81 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CatalogueEditing, SuccessfulAddSelectsTheNewCoreAndCalculatesWithIt)
 {
     TypeNewCore(QStringLiteral("R 36x23x15"), Strings({"36", "23", "15", "97,5", "91,2"}));
-    Click(6);
+    Click(ControlId::AddCore);
     EXPECT_TRUE(modal->shown.empty());
     EXPECT_EQ(ReadFile(QStringLiteral("BaseRingCores.txt")),
               original + "[R 36x23x15]\r\nOD = 36\r\nID = 23\r\nH = 15\r\nAe = 97,5\r\nle = 91,2\r\n\r\n");
     EXPECT_EQ(Entries(), Strings({"B 20", "D 27,69", "R 36x23x15"}));
-    EXPECT_EQ(List(1034)->currentText(), QStringLiteral("R 36x23x15"));
-    EXPECT_FALSE(qobject_cast<QAbstractButton*>(Control(1032))->isChecked());
-    EXPECT_EQ(Texts({1120, 1021, 1022, 1028, 1030}), Strings({"36", "23", "15", "97.5", "91.2"}));
+    EXPECT_EQ(List(ControlId::CoreList)->currentText(), QStringLiteral("R 36x23x15"));
+    EXPECT_FALSE(qobject_cast<QAbstractButton*>(Control(ControlId::AddMode))->isChecked());
+    EXPECT_EQ(Texts({ControlId::OD, ControlId::ID, ControlId::H, ControlId::Ae, ControlId::le}),
+              Strings({"36", "23", "15", "97.5", "91.2"}));
     for (int id : kCoreBoxes)
         EXPECT_FALSE(Control(id)->isEnabled()) << id;
     EXPECT_EQ(dialog->Design().core, QStringLiteral("R 36x23x15"));
     EXPECT_EQ(dialog->Design().coreValue.Ae, 97.5);
-    EXPECT_FALSE(Text(1049).isEmpty());
+    EXPECT_FALSE(Text(ControlId::N).isEmpty());
 }
 
 // A second record of the same name is listed twice; both entries show the first record's values.
 TEST_F(CatalogueEditing, DuplicateNameAddsASecondEntryShowingTheFirstRecord)
 {
     TypeNewCore(QStringLiteral("B 20"), Strings({"99", "50", "20", "300", "200"}));
-    Click(6);
+    Click(ControlId::AddCore);
     EXPECT_EQ(Entries(), Strings({"B 20", "B 20", "D 27,69"}));
-    EXPECT_EQ(Texts({1120, 1028}), Strings({"20", "22"}));
+    EXPECT_EQ(Texts({ControlId::OD, ControlId::Ae}), Strings({"20", "22"}));
 }
 
 TEST_F(CatalogueEditing, NameWithAClosingBracketIsWrittenAsTypedAndNotSelected)
 {
     TypeNewCore(QStringLiteral("X]1"), Strings({"36", "23", "15", "97", "91"}));
-    Click(6);
+    Click(ControlId::AddCore);
     EXPECT_TRUE(ReadFile(QStringLiteral("BaseRingCores.txt")).endsWith("[X]1]\r\nOD = 36\r\nID = 23\r\nH = 15\r\nAe = 97\r\nle = 91\r\n\r\n"));
     EXPECT_TRUE(Entries().contains(QStringLiteral("X")));
-    EXPECT_EQ(List(1034)->currentIndex(), -1);
+    EXPECT_EQ(List(ControlId::CoreList)->currentIndex(), -1);
 }
 
 TEST_F(CatalogueEditing, TypingIntoTheListOutsideAddModeIsUndoneAtOnce)
 {
-    const QStringList screen = Texts({1049, 1120});
-    TypeInto(1034, QStringLiteral("Q"));
-    EXPECT_EQ(List(1034)->currentText(), QStringLiteral("D 27,69"));
-    EXPECT_EQ(Texts({1049, 1120}), screen);
+    const QStringList screen = Texts({ControlId::N, ControlId::OD});
+    TypeInto(ControlId::CoreList, QStringLiteral("Q"));
+    EXPECT_EQ(List(ControlId::CoreList)->currentText(), QStringLiteral("D 27,69"));
+    EXPECT_EQ(Texts({ControlId::N, ControlId::OD}), screen);
     EXPECT_TRUE(modal->shown.empty());
 }
 
 TEST_F(CatalogueEditing, PickingACoreTakesItsValuesAndCalculates)
 {
-    const QString turns = Text(1049);
-    PickEntry(1034, 0);
+    const QString turns = Text(ControlId::N);
+    PickEntry(ControlId::CoreList, 0);
     EXPECT_EQ(dialog->Design().core, QStringLiteral("B 20"));
-    EXPECT_EQ(Texts({1120, 1021, 1022, 1028, 1030}), Strings({"20", "11", "7", "22", "48"}));
-    EXPECT_NE(Text(1049), turns);
+    EXPECT_EQ(Texts({ControlId::OD, ControlId::ID, ControlId::H, ControlId::Ae, ControlId::le}),
+              Strings({"20", "11", "7", "22", "48"}));
+    EXPECT_NE(Text(ControlId::N), turns);
 }
 
 TEST_F(CatalogueEditing, ConfirmedDeleteRemovesTheRecordAndKeepsTheValuesOnScreen)
 {
-    const QStringList screen = Texts({1120, 1049});
+    const QStringList screen = Texts({ControlId::OD, ControlId::N});
     modal->okCancelAnswers = {true};
-    Click(7);
+    Click(ControlId::DeleteCore);
     ASSERT_EQ(modal->shown.size(), 1u);
     EXPECT_EQ(modal->shown[0].kind, QStringLiteral("question"));
     EXPECT_EQ(modal->shown[0].caption, QStringLiteral("Внимание!"));
     EXPECT_EQ(modal->shown[0].text, QStringLiteral("Вы уверены в удалении этого сердечника из базы?"));
     EXPECT_EQ(Entries(), Strings({"B 20"}));
-    EXPECT_EQ(List(1034)->currentIndex(), -1);
-    EXPECT_EQ(List(1034)->currentText(), QString());
+    EXPECT_EQ(List(ControlId::CoreList)->currentIndex(), -1);
+    EXPECT_EQ(List(ControlId::CoreList)->currentText(), QString());
     EXPECT_EQ(DecodeCp1251(ReadFile(QStringLiteral("BaseRingCores.txt"))),
               QStringLiteral("[B 20]\r\nOD = 20\r\nID = 11\r\nH = 7\r\nAe = 22\r\nle = 48\r\n\r\n"));
-    EXPECT_EQ(Texts({1120, 1049}), screen);
+    EXPECT_EQ(Texts({ControlId::OD, ControlId::N}), screen);
     EXPECT_EQ(dialog->Design().core, QStringLiteral("D 27,69"));
 }
 
 TEST_F(CatalogueEditing, CancelledDeleteChangesNothing)
 {
     modal->okCancelAnswers = {false};
-    Click(7);
+    Click(ControlId::DeleteCore);
     EXPECT_EQ(modal->shown.size(), 1u);
     EXPECT_EQ(Entries(), Strings({"B 20", "D 27,69"}));
     EXPECT_EQ(ReadFile(QStringLiteral("BaseRingCores.txt")), original);
@@ -197,9 +201,9 @@ TEST_F(CatalogueEditing, CancelledDeleteChangesNothing)
 // The question comes first; with nothing selected the answer changes nothing.
 TEST_F(CatalogueEditing, DeleteWithNothingSelectedChangesNothing)
 {
-    Click(1032);
+    Click(ControlId::AddMode);
     modal->okCancelAnswers = {true};
-    Click(7);
+    Click(ControlId::DeleteCore);
     EXPECT_EQ(modal->shown.size(), 1u);
     EXPECT_EQ(Entries(), Strings({"B 20", "D 27,69"}));
     EXPECT_EQ(ReadFile(QStringLiteral("BaseRingCores.txt")), original);
@@ -213,13 +217,13 @@ TEST_F(CatalogueEditing, ProtectedCatalogueRefusesTheAdd)
     dialog.reset();
     Start();
     TypeNewCore(QStringLiteral("R 36"), Strings({"36", "23", "15", "97,5", "91,2"}));
-    Click(6);
+    Click(ControlId::AddCore);
     ASSERT_EQ(modal->Messages().size(), 1);
     EXPECT_FALSE(modal->Messages()[0].isEmpty());
     EXPECT_EQ(ReadFile(QStringLiteral("BaseRingCores.txt")), original);
     EXPECT_EQ(Entries(), Strings({"B 20", "D 27,69"}));
-    EXPECT_EQ(Text(1028), QStringLiteral("97,5"));
-    EXPECT_TRUE(qobject_cast<QAbstractButton*>(Control(1032))->isChecked());
+    EXPECT_EQ(Text(ControlId::Ae), QStringLiteral("97,5"));
+    EXPECT_TRUE(qobject_cast<QAbstractButton*>(Control(ControlId::AddMode))->isChecked());
 }
 
 // Another window of the program, or a text editor, changed the catalogue while this window was
@@ -229,13 +233,13 @@ TEST_F(CatalogueEditing, AddKeepsACoreAddedElsewhereMeanwhile)
     const QByteArray elsewhere = "[Z 99]\r\nOD = 9\r\nID = 5\r\nH = 3\r\nAe = 4\r\nle = 20\r\n\r\n";
     WriteFile(QStringLiteral("BaseRingCores.txt"), original + elsewhere);
     TypeNewCore(QStringLiteral("R 36x23x15"), Strings({"36", "23", "15", "97,5", "91,2"}));
-    Click(6);
+    Click(ControlId::AddCore);
     EXPECT_TRUE(modal->shown.empty());
     EXPECT_EQ(ReadFile(QStringLiteral("BaseRingCores.txt")),
               original + elsewhere + "[R 36x23x15]\r\nOD = 36\r\nID = 23\r\nH = 15\r\nAe = 97,5\r\nle = 91,2\r\n\r\n");
     EXPECT_EQ(Entries(), Strings({"B 20", "D 27,69", "R 36x23x15", "Z 99"}));
-    EXPECT_EQ(List(1034)->currentText(), QStringLiteral("R 36x23x15"));
-    EXPECT_EQ(Text(1028), QStringLiteral("97.5"));
+    EXPECT_EQ(List(ControlId::CoreList)->currentText(), QStringLiteral("R 36x23x15"));
+    EXPECT_EQ(Text(ControlId::Ae), QStringLiteral("97.5"));
 }
 
 TEST_F(CatalogueEditing, DeleteKeepsAnEditMadeElsewhere)
@@ -246,7 +250,7 @@ TEST_F(CatalogueEditing, DeleteKeepsAnEditMadeElsewhere)
     const QByteArray elsewhere = "[Z 99]\r\nOD = 9\r\n\r\n";
     WriteFile(QStringLiteral("BaseRingCores.txt"), d2769 + edited + elsewhere);
     modal->okCancelAnswers = {true};
-    Click(7);
+    Click(ControlId::DeleteCore);
     EXPECT_EQ(modal->shown.size(), 1u);
     EXPECT_EQ(ReadFile(QStringLiteral("BaseRingCores.txt")), edited + elsewhere);
     EXPECT_EQ(Entries(), Strings({"B 20", "Z 99"}));
@@ -258,16 +262,20 @@ using CatalogueMissing = UiTest;
 TEST_F(CatalogueMissing, FirstAddCreatesTheFile)
 {
     Start();
-    Click(1032);
-    TypeInto(1034, QStringLiteral("R 36"));
-    const std::pair<int, const char*> values[] = {{1120, "36"}, {1021, "23"}, {1022, "15"}, {1028, "97,5"}, {1030, "91,2"}};
+    Click(ControlId::AddMode);
+    TypeInto(ControlId::CoreList, QStringLiteral("R 36"));
+    const std::pair<int, const char*> values[] = {{ControlId::OD, "36"},
+                                                  {ControlId::ID, "23"},
+                                                  {ControlId::H, "15"},
+                                                  {ControlId::Ae, "97,5"},
+                                                  {ControlId::le, "91,2"}};
     for (const auto& [id, value] : values)
         TypeInto(id, QString::fromUtf8(value));
-    Click(6);
+    Click(ControlId::AddCore);
     EXPECT_EQ(ReadFile(QStringLiteral("BaseRingCores.txt")),
               QByteArray("[R 36]\r\nOD = 36\r\nID = 23\r\nH = 15\r\nAe = 97,5\r\nle = 91,2\r\n\r\n"));
-    EXPECT_EQ(List(1034)->currentText(), QStringLiteral("R 36"));
-    EXPECT_EQ(Text(1028), QStringLiteral("97.5"));
+    EXPECT_EQ(List(ControlId::CoreList)->currentText(), QStringLiteral("R 36"));
+    EXPECT_EQ(Text(ControlId::Ae), QStringLiteral("97.5"));
 }
 
 } // namespace

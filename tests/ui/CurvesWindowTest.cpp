@@ -93,14 +93,15 @@ TEST_F(Curves, InductanceMarkersSitAtTheRatedCurrentWithTheLnomText)
     ASSERT_TRUE(line && markers);
     ASSERT_EQ(markers->labels.size(), 2);  // no minimum-current mode: Inom and Ipk
     EXPECT_EQ(markers->points[0].x(), 10.0);
-    EXPECT_EQ(markers->labels[0], QStringLiteral("Inom ") + Text(1048) + u' ' + Text(1104));  // "Inom 21.295 мкГн"
+    EXPECT_EQ(markers->labels[0], QStringLiteral("Inom ") + Text(ControlId::Lnom) + u' ' +
+                                      Text(ControlId::LnomUnit));  // "Inom 21.295 мкГн"
     EXPECT_EQ(markers->labels[0], QStringLiteral("Inom 21.295 мкГн"));
     EXPECT_TRUE(markers->labels[1].startsWith(QStringLiteral("Ipk ")));
-    EXPECT_EQ(QString::number(markers->points[1].x(), 'f', 3), Text(1132));  // Ipk
+    EXPECT_EQ(QString::number(markers->points[1].x(), 'f', 3), Text(ControlId::Ipk));
     for (const QPointF& m : markers->points)
         EXPECT_NE(std::find(line->points.begin(), line->points.end(), m), line->points.end()) << m.x();
     EXPECT_EQ(line->points.front(), QPointF(0.0, line->points.front().y()));
-    EXPECT_EQ(QString::number(line->points.front().y(), 'f', 3), Text(1053));  // L0
+    EXPECT_EQ(QString::number(line->points.front().y(), 'f', 3), Text(ControlId::L0));
 
     QTest::mouseMove(view, view->Mapping().ToPixel(markers->points[0]).toPoint());
     EXPECT_TRUE(view->Readout()->isVisible());
@@ -130,8 +131,9 @@ TEST_F(Curves, WorstCaseTableShowsBothCornersOfTheWorkedExample)
         EXPECT_EQ(Cell(w, c.row, WorstCasePanel::kHigh), QString::fromUtf8(c.high)) << c.row;
     }
     // The middle column is the main window's own results.
-    const std::pair<Row, int> nominal[] = {{kLnom, 1048}, {kdI, 1148}, {kIpk, 1132}, {kBmax, 1052},
-                                           {kPcore, 1105}, {kPwind, 1107}, {kPtot, 1108}, {kdT, 1109}};
+    const std::pair<Row, int> nominal[] = {
+        {kLnom, ControlId::Lnom},   {kdI, ControlId::dI},       {kIpk, ControlId::Ipk},   {kBmax, ControlId::Bmax},
+        {kPcore, ControlId::Pcore}, {kPwind, ControlId::Pwind}, {kPtot, ControlId::Ptot}, {kdT, ControlId::dT}};
     for (const auto& [row, id] : nominal)
         EXPECT_TRUE(Cell(w, row, WorstCasePanel::kNominal).startsWith(Text(id) + u' ')) << row;
     EXPECT_EQ(Cell(w, kPtot, WorstCasePanel::kNominal), QStringLiteral("2.134 Вт"));
@@ -165,7 +167,7 @@ TEST_F(Curves, ToleranceBoxChangesTheTable)
         {"6.1", 6.1, "19.996 мкГн", false},
         {"0", 0.0, "21.295 мкГн", true},   // both corners are the design itself
         {"30", 30.0, "14.906 мкГн", false},
-        {"30.1", 30.0, "14.906 мкГн", false},  // the last digit is refused: beyond the range
+        {"30.1", 30.0, "14.906 мкГн", false},  // beyond the range: its end
     };
     for (const auto& c : cases) {
         typeTolerance(QString::fromUtf8(c.typed));
@@ -177,8 +179,51 @@ TEST_F(Curves, ToleranceBoxChangesTheTable)
     EXPECT_EQ(Table(w)->horizontalHeaderItem(WorstCasePanel::kLow)->text(), QStringLiteral("µ −6.1 %"));
     EXPECT_TRUE(Verdict(w).contains(QStringLiteral("нужно витков: 20")));
     // The tolerance stays for the next calculation.
-    Click(1);
+    Click(ControlId::Calculate);
     EXPECT_EQ(Cell(w, kLnom, WorstCasePanel::kLow), QStringLiteral("19.996 мкГн"));
+}
+
+// A tolerance the box cannot hold is never cut to another number unseen: it becomes the nearest
+// one the box holds, the table follows it, and a line under the box says what was typed and what
+// was taken, until the user enters another tolerance.
+TEST_F(Curves, ToleranceBeyondTheBoxTakesItsLimitAndSaysSo)
+{
+    StartWorkedExample();
+    CurvesWindow& w = Open();
+    QDoubleSpinBox* box = ToleranceBox(w);
+    auto* hint = w.findChild<QLabel*>(QStringLiteral("toleranceHint"));
+    ASSERT_NE(hint, nullptr);
+    EXPECT_FALSE(hint->isVisible());
+    const struct {
+        const char* typed;
+        double value;
+        const char* hint;  // empty: none
+    } cases[] = {
+        {"50", 30.0, "Введено 50: допуск от 0 до 30 %, принято 30.0 %."},
+        {"6", 6.0, ""},
+        {"30,1", 30.0, "Введено 30.1: допуск от 0 до 30 %, принято 30.0 %."},
+        {"30", 30.0, ""},
+        {"-5", 0.0, "Введено -5: допуск от 0 до 30 %, принято 0.0 %."},
+        {"6.15", 6.2, "Введено 6.15: допуск задается с точностью 0.1 %, принято 6.2 %."},
+        {"0", 0.0, ""},
+    };
+    for (const auto& c : cases) {
+        box->setFocus();
+        box->selectAll();
+        TypeChars(box, QString::fromUtf8(c.typed));
+        EXPECT_DOUBLE_EQ(box->value(), c.value) << c.typed;
+        EXPECT_EQ(hint->isVisible(), *c.hint != 0) << c.typed;
+        if (*c.hint) {
+            EXPECT_EQ(hint->text(), QString::fromUtf8(c.hint)) << c.typed;
+            EXPECT_EQ(box->text(), QLocale::c().toString(c.value, 'f', 1) + QStringLiteral(" %")) << c.typed;
+        }
+    }
+    box->selectAll();
+    TypeChars(box, QStringLiteral("50"));
+    EXPECT_EQ(Cell(w, kLnom, WorstCasePanel::kLow), QStringLiteral("14.906 мкГн"));  // the corner at −30 %
+    // Leaving the box keeps the hint beside the value it speaks of.
+    QTest::keyClick(box, Qt::Key_Tab);
+    EXPECT_TRUE(hint->isVisible());
 }
 
 // 14 turns of 75u Kool Mu at 54 A: at −30 % the peak field leaves the material's curve.
@@ -187,7 +232,7 @@ TEST_F(Curves, CornerThatStopsSaysSo)
     WriteCatalogue({WorkedExampleRing()});
     WriteSettings({{"mater", "75u Kool Mu Magnetics"}, {"L", "5"}, {"Inom", "54"}, {"Udc", "4"}, {"j", "20"}});
     Start();
-    ASSERT_EQ(Text(1049), QStringLiteral("14"));
+    ASSERT_EQ(Text(ControlId::N), QStringLiteral("14"));
     CurvesWindow& w = Open();
     ToleranceBox(w)->setValue(30.0);
     for (Row row : {kLnom, kPcore, kdT}) {
@@ -203,17 +248,17 @@ TEST_F(Curves, FollowsTheMainWindowAndClearsAfterAStop)
     CurvesWindow& w = Open();
     const Plot before = w.PlotOf(Picture::Inductance)->ShownPlot();
 
-    TypeInto(1007, QStringLiteral("30"));
-    Click(1);
-    ASSERT_NE(Text(1048), QStringLiteral("21.295"));
+    TypeInto(ControlId::L, QStringLiteral("30"));
+    Click(ControlId::Calculate);
+    ASSERT_NE(Text(ControlId::Lnom), QStringLiteral("21.295"));
     const PlotSeries* markers = SeriesOf(w.PlotOf(Picture::Inductance)->ShownPlot(), SeriesKind::Markers);
     ASSERT_TRUE(markers);
-    EXPECT_EQ(markers->labels[0], QStringLiteral("Inom ") + Text(1048) + u' ' + Text(1104));
-    EXPECT_TRUE(w.Status()->text().contains(QStringLiteral("витков ") + Text(1049)));
+    EXPECT_EQ(markers->labels[0], QStringLiteral("Inom ") + Text(ControlId::Lnom) + u' ' + Text(ControlId::LnomUnit));
+    EXPECT_TRUE(w.Status()->text().contains(QStringLiteral("витков ") + Text(ControlId::N)));
 
     // A rated current whose field leaves the curve stops the run: its message, no curves.
-    TypeInto(1015, QStringLiteral("400"));
-    Click(1);
+    TypeInto(ControlId::Inom, QStringLiteral("400"));
+    Click(ControlId::Calculate);
     ASSERT_EQ(modal->Messages(), QStringList{kFieldTooHighMessage});
     EXPECT_EQ(w.Status()->text(), kFieldTooHighMessage);
     for (Picture p : {Picture::Inductance, Picture::Permeability, Picture::FluxDensity}) {
@@ -232,9 +277,9 @@ TEST_F(Curves, FollowsTheMainWindowAndClearsAfterAStop)
 
     // Closed, it does not follow; opened again, it shows the present design.
     w.close();
-    TypeInto(1015, QStringLiteral("10"));
-    TypeInto(1007, QStringLiteral("20"));
-    Click(1);
+    TypeInto(ControlId::Inom, QStringLiteral("10"));
+    TypeInto(ControlId::L, QStringLiteral("20"));
+    Click(ControlId::Calculate);
     EXPECT_EQ(w.Status()->text(), kFieldTooHighMessage);
     Open();
     EXPECT_EQ(w.Analysis().status, AnalysisStatus::Ready);

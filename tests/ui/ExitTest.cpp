@@ -15,7 +15,7 @@ struct ExitWay {
 
 class ExitTest : public UiTest {
 public:
-    void PressExit() { Click(2); }
+    void PressExit() { Click(ControlId::Exit); }
 };
 
 class LeavingWritesSettings : public ExitTest, public ::testing::WithParamInterface<ExitWay> {};
@@ -25,7 +25,7 @@ TEST_P(LeavingWritesSettings, AsTheBoxesStand)
 {
     WriteCatalogue({D2769()});
     Start();
-    TypeInto(1007, QStringLiteral("4,7"));
+    TypeInto(ControlId::L, QStringLiteral("4,7"));
     GetParam().leave(*this, *dialog);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(DecodeCp1251(ReadFile(QStringLiteral("Kalvex.ini"))),
@@ -47,24 +47,24 @@ TEST_F(ExitTest, NextStartReadsTheCommaAndShowsAPoint)
 {
     WriteCatalogue({D2769()});
     Start();
-    TypeInto(1007, QStringLiteral("4,7"));
+    TypeInto(ControlId::L, QStringLiteral("4,7"));
     PressExit();
     Start();
-    EXPECT_EQ(Text(1007), QStringLiteral("4.7"));
+    EXPECT_EQ(Text(ControlId::L), QStringLiteral("4.7"));
 }
 
 TEST_F(ExitTest, OtherMaterialAndCoreComeBackAtTheNextStart)
 {
     WriteCatalogue(EightRings());
     Start();
-    PickEntry(1153, 12);
-    PickEntry(1034, 4);
-    const QStringList results = Texts({1049, 1048, 1109});
+    PickEntry(ControlId::MaterialList, 12);
+    PickEntry(ControlId::CoreList, 4);
+    const QStringList results = Texts({ControlId::N, ControlId::Lnom, ControlId::dT});
     PressExit();
     Start();
-    EXPECT_EQ(List(1153)->currentText(), QStringLiteral("МП100 Россия"));
-    EXPECT_EQ(List(1034)->currentText(), QStringLiteral("E 40"));
-    EXPECT_EQ(Texts({1049, 1048, 1109}), results);
+    EXPECT_EQ(List(ControlId::MaterialList)->currentText(), QStringLiteral("МП100 Россия"));
+    EXPECT_EQ(List(ControlId::CoreList)->currentText(), QStringLiteral("E 40"));
+    EXPECT_EQ(Texts({ControlId::N, ControlId::Lnom, ControlId::dT}), results);
 }
 
 // Settings that cannot be written are reported; the window closes all the same.

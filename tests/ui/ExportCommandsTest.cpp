@@ -22,7 +22,7 @@ protected:
         WriteCatalogue({WorkedExampleRing()});
         WriteSettings({{"mater", "-26 желтый-белый MicroMetals"}});
         Start();
-        ASSERT_EQ(Text(1108), QStringLiteral("2.134"));
+        ASSERT_EQ(Text(ControlId::Ptot), QStringLiteral("2.134"));
     }
 
     // The command as the user finds it: in the menu bar or in one of its menus.
@@ -97,7 +97,7 @@ TEST_F(ExportCommands, ReportGivesTheRunsMessagesAndTheInductanceItUsed)
                    {"Uimp", "38.6"}, {"Udc", "25.5"}, {"Inom", "24.3"}, {"Imin", "5.73"}, {"F", "20"}, {"j", "7.3"},
                    {"dprov", "0.44"}, {"us_Imin", "1"}});
     Start();
-    ASSERT_EQ(Text(1002), QStringLiteral("0.463"));  // Kfill, with its warning at the start
+    ASSERT_EQ(Text(ControlId::Kfill), QStringLiteral("0.463"));  // Kfill, with its warning at the start
     modal->exportAnswers = {QStringLiteral("минимальный")};
     Trigger(QStringLiteral("Отчёт…"));
     QString text = Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("минимальный.pdf"),
@@ -114,7 +114,7 @@ TEST_F(ExportCommands, ReportGivesTheRunsMessagesAndTheInductanceItUsed)
 TEST_F(ExportCommands, ResultsOfOtherInputsGetNoReportAndNoModel)
 {
     StartWorkedExample();
-    TypeInto(1014, QStringLiteral("2"));
+    TypeInto(ControlId::stek, QStringLiteral("2"));
     modal->shown.clear();
     Trigger(QStringLiteral("Отчёт…"));
     Trigger(QStringLiteral("для ngspice…"));
@@ -157,8 +157,8 @@ TEST_F(ExportCommands, ReportIntoAReadOnlyFolderSaysWhyAndLeavesNoFile)
 TEST_F(ExportCommands, StoppedDesignGetsNoReportButItsReason)
 {
     StartWorkedExample();
-    TypeInto(1015, QStringLiteral("100"));  // far beyond the ring's curve
-    Click(1);
+    TypeInto(ControlId::Inom, QStringLiteral("100"));  // far beyond the ring's curve
+    Click(ControlId::Calculate);
     modal->shown.clear();
     Trigger(QStringLiteral("Отчёт…"));
     ASSERT_EQ(modal->shown.size(), 1u);  // no save dialog

@@ -67,7 +67,7 @@ class F1Key : public HelpAndAbout, public ::testing::WithParamInterface<F1Case> 
 TEST_P(F1Key, OpensHelpOnlyWithoutModifiers)
 {
     WriteFile(QStringLiteral("ReadMe.txt"), "help");
-    for (int id : {1007, 1, 1153})
+    for (int id : {ControlId::L, ControlId::Calculate, ControlId::MaterialList})
         PressKey(id, Qt::Key_F1, GetParam().modifiers);
     EXPECT_EQ(modal->shown.size(), GetParam().opensHelp ? 3u : 0u);
 }
@@ -90,11 +90,11 @@ TEST(HelpWindow, ShowsTheTextReadOnlyWithTheFocusOnOk)
     help.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
     EXPECT_EQ(help.windowTitle(), QStringLiteral("Помощь"));
-    auto* text = help.Controls().Get<QPlainTextEdit>(1012);
+    auto* text = help.Controls().Get<QPlainTextEdit>(DialogControlId::HelpText);
     EXPECT_TRUE(text->isReadOnly());
     EXPECT_EQ(text->toPlainText(), QStringLiteral("строка 1\nстрока 2"));
-    EXPECT_EQ(help.Controls().Get<QPushButton>(1)->text(), QStringLiteral("ОК"));
-    EXPECT_EQ(help.focusWidget(), help.Controls().Get(1));
+    EXPECT_EQ(help.Controls().Get<QPushButton>(DialogControlId::Ok)->text(), QStringLiteral("ОК"));
+    EXPECT_EQ(help.focusWidget(), help.Controls().Get(DialogControlId::Ok));
     QTest::keyClick(help.focusWidget(), Qt::Key_Return);
     EXPECT_EQ(help.result(), QDialog::Accepted);
 }
@@ -113,7 +113,7 @@ TEST(AboutBox, ShowsNameVersionAndDate)
     EXPECT_TRUE(texts.contains(QStringLiteral("Kalvex - Расчет дросселя на кольцах с распределенным немагнитным зазором")));
     EXPECT_TRUE(texts.contains(QStringLiteral("Версия 2.1.0.0")));
     EXPECT_TRUE(texts.contains(QStringLiteral("07.02.2012")));
-    EXPECT_EQ(about.Controls().Get<QPushButton>(1)->text(), QStringLiteral("OK"));
+    EXPECT_EQ(about.Controls().Get<QPushButton>(DialogControlId::Ok)->text(), QStringLiteral("OK"));
 }
 
 // Standard buttons read as a Russian user expects, from the toolkit's own translation.
@@ -136,7 +136,7 @@ protected:
     // The next window must not open under a mouse resting on one of the tools.
     void TearDown() override
     {
-        QTest::mouseMove(Control(1), Control(1)->rect().center());
+        QTest::mouseMove(Control(ControlId::Calculate), Control(ControlId::Calculate)->rect().center());
         QTRY_VERIFY(!Tip()->isVisible());
         UiTest::TearDown();
     }
@@ -163,32 +163,34 @@ TEST_P(ToolTipTexts, ComeWhenTheMouseRestsOnTheControl)
     EXPECT_EQ(Tip()->text(), QString::fromUtf8(GetParam().text));
     EXPECT_LE(Tip()->width(), 250);
     EXPECT_EQ(Tip()->palette().color(QPalette::Window), QColor(255, 240, 160));
-    QTest::mouseMove(Control(1), Control(1)->rect().center());
+    QTest::mouseMove(Control(ControlId::Calculate), Control(ControlId::Calculate)->rect().center());
     QTRY_VERIFY(!Tip()->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     , ToolTipTexts,
     ::testing::Values(
-        TipCase{"CurrentDensity", 1009,
+        TipCase{"CurrentDensity", ControlId::j,
                 "Плотность тока зависит от условий охлаждения и от размеров сердечника.\n"
                 "При естественном охлаждении следует выбирать 4 - 6 А/мм2.\n"
                 "При вентиляции плотность тока можно выбрать больше, до 8 - 10 А/мм2.\n"
                 "Большие значения плотности тока соответствуют маленьким сердечникам."},
-        TipCase{"CoreList", 1034, "При добавлении сердечника в базу в поле редактирования вводится назавание нового сердечника."},
-        TipCase{"StackCount", 1014,
+        TipCase{"CoreList", ControlId::CoreList,
+                "При добавлении сердечника в базу в поле редактирования вводится назавание нового сердечника."},
+        TipCase{"StackCount", ControlId::stek,
                 "При необходимости можно здесь указать количество колец в пакете.\n"
                 "Из разумных соображени это количество ограничено числом 3."},
-        TipCase{"AddMode", 1032, "Ввод размеров и данных производится из документации производителя."},
-        TipCase{"WireDiameter", 1012,
-                "Для использования желаемого диаметра провода поставьте здесь галочку. Предлагаю сначала дать программе "
-                "рассчитать диаметры проводов и число жил в обмотках, чтобы оптимально задать диаметры."}),
+        TipCase{"AddMode", ControlId::AddMode, "Ввод размеров и данных производится из документации производителя."},
+        TipCase{
+            "WireDiameter", ControlId::UseWireDiameter,
+            "Для использования желаемого диаметра провода поставьте здесь галочку. Предлагаю сначала дать программе "
+            "рассчитать диаметры проводов и число жил в обмотках, чтобы оптимально задать диаметры."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The long text wraps at 250 pixels; the others break at their line feeds.
 TEST_F(ToolTips, LongTextWrapsWithinTheTipWidth)
 {
-    Hover(1012);
+    Hover(ControlId::UseWireDiameter);
     QTRY_VERIFY(Tip()->isVisible());
     EXPECT_TRUE(Tip()->wordWrap());
     EXPECT_GT(Tip()->height(), 3 * Tip()->fontMetrics().height());
@@ -196,14 +198,14 @@ TEST_F(ToolTips, LongTextWrapsWithinTheTipWidth)
 
 TEST_F(ToolTips, NoTipOnOtherControlsOrWhileAnotherWindowIsActive)
 {
-    Hover(1007);
+    Hover(ControlId::L);
     QTest::qWait(300);
     EXPECT_FALSE(Tip()->isVisible()) << Tip()->text().toStdString();
     QWidget other;
     other.show();
     other.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-    Hover(1009);
+    Hover(ControlId::j);
     QTest::qWait(300);
     EXPECT_FALSE(Tip()->isVisible());
 }
@@ -212,11 +214,11 @@ TEST_F(ToolTips, NoTipOnOtherControlsOrWhileAnotherWindowIsActive)
 TEST_F(ToolTips, TipNearTheScreenCornerStaysOnTheScreen)
 {
     const QRect available = dialog->screen()->availableGeometry();
-    QWidget* stackCount = Control(1014);
+    QWidget* stackCount = Control(ControlId::stek);
     const QPoint boxCorner = stackCount->mapTo(dialog.get(), stackCount->rect().bottomRight());
     // The stack-count box ends 5 pixels inside the right and bottom edges of the screen.
     dialog->move(available.right() - 5 - boxCorner.x(), available.bottom() - 5 - boxCorner.y());
-    Hover(1014);
+    Hover(ControlId::stek);
     QTRY_VERIFY(Tip()->isVisible());
     EXPECT_TRUE(available.contains(Tip()->frameGeometry()));
 }

@@ -45,9 +45,10 @@ TEST_F(MainWindowLayout, EveryControlOfTheTemplateExistsWithItsIdAndText)
             continue;
         auto* control = dialog->findChild<QWidget*>(QString::number(row.id));
         ASSERT_NE(control, nullptr) << row.id;
-        // Captions 1010 and 1011 follow the application kind; the rest show their template text.
-        if (row.id != 1010 && row.id != 1011 && row.kind != ControlKind::Value && row.kind != ControlKind::InputBox &&
-            row.kind != ControlKind::ListWithText && row.id != 1104 && row.id != 1106 && row.id != 1017) {
+        // The voltage captions follow the application kind; the rest show their template text.
+        if (row.id != ControlId::UimpCaption && row.id != ControlId::UdcCaption && row.kind != ControlKind::Value &&
+            row.kind != ControlKind::InputBox && row.kind != ControlKind::ListWithText &&
+            row.id != ControlId::LnomUnit && row.id != ControlId::L0Unit && row.id != ControlId::RwUnit) {
             EXPECT_EQ(ShownText(control), QString::fromUtf16(row.text)) << row.id;
         }
     }
@@ -95,9 +96,9 @@ TEST_F(ProgramRun, WindowHasNoModalityAndNoOwner)
         ASSERT_NE(window.windowHandle(), nullptr);
         EXPECT_EQ(window.windowHandle()->transientParent(), nullptr);
         checked = true;
-        QTest::mouseClick(window.Controls().Get(2), Qt::LeftButton);
+        QTest::mouseClick(window.Controls().Get(ControlId::Exit), Qt::LeftButton);
     });
-    EXPECT_EQ(window.DoModal(), QDialog::Rejected);
+    EXPECT_EQ(window.RunUntilExit(), QDialog::Rejected);
     EXPECT_TRUE(checked);
     EXPECT_FALSE(window.isVisible());
     EXPECT_FALSE(ReadFile(QStringLiteral("Kalvex.ini")).isEmpty());
@@ -107,59 +108,88 @@ TEST_F(ProgramRun, WindowHasNoModalityAndNoOwner)
 TEST_F(MainWindowLayout, PlacesFollowTheTemplateInDialogUnits)
 {
     const DialogUnits& units = dialog->Units();
-    for (int id : {1007, 1034, 1, 7, 1032, 1031}) {
+    const auto templateRect = [&units](int id) {
         const auto row = std::find_if(MainControls().begin(), MainControls().end(),
-                                       [id](const ControlSpec& s) { return s.id == id; });
-        EXPECT_EQ(Control(id)->geometry(), units.Rect(row->x, row->y, row->w, row->h)) << id;
+                                      [id](const ControlSpec& s) { return s.id == id; });
+        return units.Rect(row->x, row->y, row->w, row->h);
+    };
+    for (int id : {ControlId::L, ControlId::CoreList, ControlId::Calculate, ControlId::DeleteCore, ControlId::Ve})
+        EXPECT_EQ(Control(id)->geometry(), templateRect(id)) << id;
+    // A caption may only grow to the right from where the template put it.
+    for (int id : {ControlId::AddMode, ControlId::UseWireDiameter, ControlId::UimpCaption}) {
+        EXPECT_EQ(Control(id)->geometry().topLeft(), templateRect(id).topLeft()) << id;
+        EXPECT_EQ(Control(id)->height(), templateRect(id).height()) << id;
+        EXPECT_GE(Control(id)->width(), templateRect(id).width()) << id;
     }
-    EXPECT_EQ(Control(1)->parentWidget()->size(), QSize(units.X(610), units.Y(260)));
+    EXPECT_EQ(Control(ControlId::Calculate)->parentWidget()->size(), QSize(units.X(610), units.Y(260)));
 }
 
 // Every caption is readable: no text is wider than its control (a two-line label may use both of
-// its lines), and no control that grew to fit its text covers another.
+// its lines), and no control that grew to fit its text covers another; with the voltage captions
+// of either application kind.
 TEST_F(MainWindowLayout, NoCaptionIsClippedOrCovered)
 {
-    const QList<QWidget*> all = Control(1)->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    for (QWidget* control : all) {
-        const QString text = ShownText(control);
-        if (text.isEmpty())
-            continue;
-        const QFontMetrics metrics = control->fontMetrics();
-        if (auto* label = qobject_cast<QLabel*>(control); label && label->wordWrap()) {
-            const QRect needed = metrics.boundingRect(QRect(0, 0, label->width(), 1000), Qt::TextWordWrap, text);
-            EXPECT_LE(needed.width(), label->width()) << text.toStdString();
-            EXPECT_LE(needed.height(), label->height()) << text.toStdString();
-        } else if (qobject_cast<QLabel*>(control)) {
-            EXPECT_LE(metrics.horizontalAdvance(text), control->width()) << text.toStdString();
-        } else if (qobject_cast<QCheckBox*>(control) || qobject_cast<QRadioButton*>(control)) {
-            EXPECT_LE(control->sizeHint().width(), control->width()) << text.toStdString();
-        } else if (auto* button = qobject_cast<QPushButton*>(control)) {
-            for (const QString& line : button->text().split(u'\n'))
-                EXPECT_LT(metrics.horizontalAdvance(line) + 6, button->width()) << text.toStdString();
-            EXPECT_LE(metrics.height() * button->text().count(u'\n') + metrics.height(), button->height());
+    const QList<QWidget*> all =
+        Control(ControlId::Calculate)->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (const int kind : {ControlId::OutputChoke, ControlId::OtherApplication}) {
+        Click(kind);
+        for (QWidget* control : all) {
+            const QString text = ShownText(control);
+            if (text.isEmpty())
+                continue;
+            const QFontMetrics metrics = control->fontMetrics();
+            if (auto* label = qobject_cast<QLabel*>(control); label && label->wordWrap()) {
+                const QRect needed = metrics.boundingRect(QRect(0, 0, label->width(), 1000), Qt::TextWordWrap, text);
+                EXPECT_LE(needed.width(), label->width()) << text.toStdString();
+                EXPECT_LE(needed.height(), label->height()) << text.toStdString();
+            } else if (qobject_cast<QLabel*>(control)) {
+                EXPECT_LE(metrics.horizontalAdvance(text), control->width()) << text.toStdString();
+            } else if (qobject_cast<QCheckBox*>(control) || qobject_cast<QRadioButton*>(control)) {
+                EXPECT_LE(control->sizeHint().width(), control->width()) << text.toStdString();
+            } else if (auto* button = qobject_cast<QPushButton*>(control)) {
+                for (const QString& line : button->text().split(u'\n'))
+                    EXPECT_LT(metrics.horizontalAdvance(line) + 6, button->width()) << text.toStdString();
+                EXPECT_LE(metrics.height() * button->text().count(u'\n') + metrics.height(), button->height());
+            }
         }
-    }
-    for (QWidget* a : all) {
-        for (QWidget* b : all) {
-            if (a < b && !qobject_cast<QGroupBox*>(a) && !qobject_cast<QGroupBox*>(b)) {
-                EXPECT_FALSE(a->geometry().intersects(b->geometry()))
-                    << ShownText(a).toStdString() << " / " << ShownText(b).toStdString() << " " << a->objectName().toStdString()
-                    << " " << b->objectName().toStdString();
+        for (QWidget* a : all) {
+            for (QWidget* b : all) {
+                if (a < b && !qobject_cast<QGroupBox*>(a) && !qobject_cast<QGroupBox*>(b)) {
+                    EXPECT_FALSE(a->geometry().intersects(b->geometry()))
+                        << ShownText(a).toStdString() << " / " << ShownText(b).toStdString() << " "
+                        << a->objectName().toStdString() << " " << b->objectName().toStdString();
+                }
+            }
+        }
+        // Nothing grew out of its group's frame.
+        for (QGroupBox* group : dialog->findChildren<QGroupBox*>()) {
+            for (QWidget* control : all) {
+                if (control != group && group->geometry().intersects(control->geometry())) {
+                    EXPECT_TRUE(group->geometry().contains(control->geometry())) << control->objectName().toStdString();
+                }
             }
         }
     }
 }
 
+// On a screen of 1024 x 768 pixels, the smallest the program is made for, the window fits with a
+// frame of up to 12 pixels a side and a title bar of up to 60 pixels, at the dialog font.
+TEST_F(MainWindowLayout, FitsASmallScreenWithItsFrame)
+{
+    EXPECT_LE(dialog->width() + 2 * 12, 1024);
+    EXPECT_LE(dialog->height() + 60 + 12, 768);
+}
+
 TEST_F(MainWindowLayout, StylesThatMatter)
 {
-    EXPECT_EQ(Box(1007)->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
-    EXPECT_EQ(dialog->Controls().Get<QLabel>(1048)->alignment() & Qt::AlignRight, Qt::AlignRight);
-    EXPECT_TRUE(List(1034)->isEditable());
-    EXPECT_TRUE(List(1153)->isEditable());
-    EXPECT_TRUE(dialog->Controls().Get<QPushButton>(1)->isDefault());
-    for (int id : {2, 3, 4, 6, 7})
+    EXPECT_EQ(Box(ControlId::L)->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+    EXPECT_EQ(dialog->Controls().Get<QLabel>(ControlId::Lnom)->alignment() & Qt::AlignRight, Qt::AlignRight);
+    EXPECT_TRUE(List(ControlId::CoreList)->isEditable());
+    EXPECT_TRUE(List(ControlId::MaterialList)->isEditable());
+    EXPECT_TRUE(dialog->Controls().Get<QPushButton>(ControlId::Calculate)->isDefault());
+    for (int id : {ControlId::Exit, ControlId::Save, ControlId::Load, ControlId::AddCore, ControlId::DeleteCore})
         EXPECT_FALSE(dialog->Controls().Get<QPushButton>(id)->isDefault()) << id;
-    EXPECT_EQ(QApplication::focusWidget(), Control(1));
+    EXPECT_EQ(QApplication::focusWidget(), Control(ControlId::Calculate));
 }
 
 // Tab goes round the enabled controls in the template's order and never stops on a radio button.
@@ -173,9 +203,13 @@ TEST_F(MainWindowLayout, TabFollowsTheKeyboardOrderAndSkipsRadioButtons)
         visited << (focus ? focus->objectName() : QStringLiteral("none"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    // The core boxes are closed outside add mode, and 1016 while the inductance is given.
-    const QStringList expected = Strings({"1", "2", "6", "7", "1034", "1032", "3", "4", "1004", "1005", "1009",
-                                             "1006", "1007", "1036", "1015", "1153", "1012", "1013", "1014", "1"});
+    // The core boxes are closed outside add mode, and the minimum current while the inductance is given.
+    QStringList expected;
+    for (int id : {ControlId::Calculate, ControlId::Exit, ControlId::AddCore, ControlId::DeleteCore, ControlId::CoreList,
+                   ControlId::AddMode, ControlId::Save, ControlId::Load, ControlId::Uimp, ControlId::Udc, ControlId::j,
+                   ControlId::F, ControlId::L, ControlId::dprov, ControlId::Inom, ControlId::MaterialList,
+                   ControlId::UseWireDiameter, ControlId::UseMinCurrent, ControlId::stek, ControlId::Calculate})
+        expected << QString::number(id);
     EXPECT_EQ(visited, expected);
 }
 

@@ -31,7 +31,7 @@ protected:
 TEST_F(SaveLoad, EnterAtOnceSavesTheDefaultDesignUnderTheProposedName)
 {
     modal->saveAnswers = {QString::fromUtf8(kDefaultProposal)};
-    Click(3);
+    Click(ControlId::Save);
     ASSERT_EQ(modal->shown.size(), 1u);
     EXPECT_EQ(modal->shown[0].kind, QStringLiteral("save"));
     EXPECT_EQ(modal->shown[0].text, QString::fromUtf8(kDefaultProposal));
@@ -39,7 +39,7 @@ TEST_F(SaveLoad, EnterAtOnceSavesTheDefaultDesignUnderTheProposedName)
               QByteArray("[INI_DATA]\r\ncore\t= D 27,69\r\nmater\t= 125u Kool Mu Magnetics\r\nL\t= 20\r\nUimp\t= 24\r\n"
                          "Udc\t= 12\r\nInom\t= 10\r\nImin\t= 1\r\nF\t= 100\r\nj\t= 7\r\ndprov\t= 1\r\nstek\t= 1\r\n"
                          "use_D\t= 0\r\nus_Imin\t= 0\r\nanother\t= 0\r\n"));
-    EXPECT_EQ(QApplication::focusWidget(), Control(1));
+    EXPECT_EQ(QApplication::focusWidget(), Control(ControlId::Calculate));
 }
 
 TEST_F(SaveLoad, ProposalTurnsSlashesAndPointsAndTagsTheMaterial)
@@ -49,7 +49,7 @@ TEST_F(SaveLoad, ProposalTurnsSlashesAndPointsAndTagsTheMaterial)
     WriteSettings({{"core", "R 20/10/7"}, {"mater", "-26 желтый-белый MicroMetals"}, {"L", "4.7"}, {"Uimp", "12"},
                    {"Udc", "5"}, {"Inom", "3"}});
     Start();
-    Click(3);
+    Click(ControlId::Save);
     ASSERT_FALSE(modal->shown.empty());
     EXPECT_EQ(modal->shown.back().text, QStringLiteral("R 20x10x7 -26 4,7мкГн 12В 5В 3А.sav"));
 }
@@ -65,7 +65,7 @@ class SaveNames : public SaveLoad, public ::testing::WithParamInterface<NameCase
 TEST_P(SaveNames, GetTheExtensionUnlessTheyHoldIt)
 {
     modal->saveAnswers = {QString::fromUtf8(GetParam().typed)};
-    Click(3);
+    Click(ControlId::Save);
     EXPECT_TRUE(QFile::exists(QString::fromUtf8(GetParam().written)));
     EXPECT_EQ(QDir::current().entryList(QDir::Files | QDir::Hidden).size(), 2); // the catalogue and the design
 }
@@ -79,50 +79,56 @@ INSTANTIATE_TEST_SUITE_P(, SaveNames,
 
 TEST_F(SaveLoad, DecimalCommasAreSavedAsPoints)
 {
-    TypeInto(1007, QStringLiteral("4,7"));
+    TypeInto(ControlId::L, QStringLiteral("4,7"));
     modal->saveAnswers = {QStringLiteral("comma")};
-    Click(3);
+    Click(ControlId::Save);
     EXPECT_TRUE(ReadFile(QStringLiteral("comma.sav")).contains("L\t= 4.7\r\n"));
 }
 
 TEST_F(SaveLoad, CancellingEitherDialogChangesNothing)
 {
-    const QStringList screen = Texts({1007, 1049, 1034});
-    Click(3);
-    Click(4);
+    const QStringList screen = Texts({ControlId::L, ControlId::N, ControlId::CoreList});
+    Click(ControlId::Save);
+    Click(ControlId::Load);
     EXPECT_EQ(QDir::current().entryList(QDir::Files).size(), 1);
-    EXPECT_EQ(Texts({1007, 1049, 1034}), screen);
-    EXPECT_EQ(QApplication::focusWidget(), Control(1));
+    EXPECT_EQ(Texts({ControlId::L, ControlId::N, ControlId::CoreList}), screen);
+    EXPECT_EQ(QApplication::focusWidget(), Control(ControlId::Calculate));
 }
 
 // Save, change everything, load it back: the same inputs, flags, material, core and results.
 TEST_F(SaveLoad, SavedDesignComesBackWhole)
 {
-    PickEntry(1153, 2);
-    PickEntry(1034, 4);
-    TypeInto(1015, QStringLiteral("8"));
-    Click(1003);
-    const QStringList screen = Texts({1007, 1015, 1016, 1004, 1005, 1006, 1009, 1036, 1014, 1034, 1153, 1010, 1049, 1048,
-                                      1109, 1111, 1017});
+    PickEntry(ControlId::MaterialList, 2);
+    PickEntry(ControlId::CoreList, 4);
+    TypeInto(ControlId::Inom, QStringLiteral("8"));
+    Click(ControlId::OtherApplication);
+    const QStringList screen =
+        Texts({ControlId::L, ControlId::Inom, ControlId::Imin, ControlId::Uimp, ControlId::Udc, ControlId::F,
+               ControlId::j, ControlId::dprov, ControlId::stek, ControlId::CoreList, ControlId::MaterialList,
+               ControlId::UimpCaption, ControlId::N, ControlId::Lnom, ControlId::dT, ControlId::Rw, ControlId::RwUnit});
     modal->saveAnswers = {QStringLiteral("kept")};
-    Click(3);
+    Click(ControlId::Save);
 
-    PickEntry(1153, 12);
-    PickEntry(1034, 0);
-    TypeInto(1015, QStringLiteral("3"));
-    Click(1000);
-    Click(1013);
-    ASSERT_NE(Texts({1015, 1034, 1153}), Strings({"8", "E 40", "-26 желтый-белый MicroMetals"}));
+    PickEntry(ControlId::MaterialList, 12);
+    PickEntry(ControlId::CoreList, 0);
+    TypeInto(ControlId::Inom, QStringLiteral("3"));
+    Click(ControlId::OutputChoke);
+    Click(ControlId::UseMinCurrent);
+    ASSERT_NE(Texts({ControlId::Inom, ControlId::CoreList, ControlId::MaterialList}),
+              Strings({"8", "E 40", "-26 желтый-белый MicroMetals"}));
 
     modal->openAnswers = {QStringLiteral("kept.sav")};
-    Click(4);
-    EXPECT_EQ(Texts({1007, 1015, 1016, 1004, 1005, 1006, 1009, 1036, 1014, 1034, 1153, 1010, 1049, 1048, 1109, 1111, 1017}),
-              screen);
-    EXPECT_TRUE(qobject_cast<QAbstractButton*>(Control(1003))->isChecked());
-    EXPECT_FALSE(qobject_cast<QAbstractButton*>(Control(1013))->isChecked());
-    EXPECT_TRUE(Control(1007)->isEnabled());
-    EXPECT_FALSE(Control(1016)->isEnabled());
-    EXPECT_EQ(QApplication::focusWidget(), Control(1));
+    Click(ControlId::Load);
+    EXPECT_EQ(
+        Texts({ControlId::L, ControlId::Inom, ControlId::Imin, ControlId::Uimp, ControlId::Udc, ControlId::F,
+               ControlId::j, ControlId::dprov, ControlId::stek, ControlId::CoreList, ControlId::MaterialList,
+               ControlId::UimpCaption, ControlId::N, ControlId::Lnom, ControlId::dT, ControlId::Rw, ControlId::RwUnit}),
+        screen);
+    EXPECT_TRUE(qobject_cast<QAbstractButton*>(Control(ControlId::OtherApplication))->isChecked());
+    EXPECT_FALSE(qobject_cast<QAbstractButton*>(Control(ControlId::UseMinCurrent))->isChecked());
+    EXPECT_TRUE(Control(ControlId::L)->isEnabled());
+    EXPECT_FALSE(Control(ControlId::Imin)->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), Control(ControlId::Calculate));
 }
 
 TEST_F(SaveLoad, LoadedKindAndMinimumCurrentSetCaptionsAndBoxes)
@@ -131,19 +137,20 @@ TEST_F(SaveLoad, LoadedKindAndMinimumCurrentSetCaptionsAndBoxes)
                                            "Uimp\t= 24\r\nUdc\t= 12\r\nInom\t= 10\r\nImin\t= 1\r\nF\t= 100\r\nj\t= 7\r\n"
                                            "dprov\t= 1\r\nstek\t= 1\r\nuse_D\t= 0\r\nus_Imin\t= 1\r\nanother\t= 1\r\n");
     modal->openAnswers = {QStringLiteral("other.sav")};
-    Click(4);
-    EXPECT_EQ(Texts({1010, 1011}), Strings({"Напряжение на дросселе, ключ включен", "Напряжение на дросселе, ключ выключен"}));
-    EXPECT_FALSE(Control(1007)->isEnabled());
-    EXPECT_TRUE(Control(1016)->isEnabled());
+    Click(ControlId::Load);
+    EXPECT_EQ(Texts({ControlId::UimpCaption, ControlId::UdcCaption}),
+              Strings({"Напряжение на дросселе, ключ включен", "Напряжение на дросселе, ключ выключен"}));
+    EXPECT_FALSE(Control(ControlId::L)->isEnabled());
+    EXPECT_TRUE(Control(ControlId::Imin)->isEnabled());
 }
 
 TEST_F(SaveLoad, LoadedUnknownCoreAndMaterialFollowTheSelectionRules)
 {
     WriteFile(QStringLiteral("odd.sav"), "[INI_DATA]\r\ncore\t= Z 1\r\nmater\t= Ferrite\r\n");
     modal->openAnswers = {QStringLiteral("odd.sav")};
-    Click(4);
-    EXPECT_EQ(List(1034)->currentText(), QStringLiteral("g 60"));
-    EXPECT_EQ(List(1153)->currentIndex(), -1);
+    Click(ControlId::Load);
+    EXPECT_EQ(List(ControlId::CoreList)->currentText(), QStringLiteral("g 60"));
+    EXPECT_EQ(List(ControlId::MaterialList)->currentIndex(), -1);
     EXPECT_EQ(dialog->Design().mater, QStringLiteral("Ferrite"));
 }
 
@@ -153,9 +160,9 @@ TEST_F(SaveLoad, LoadedFileWithoutAMaterialLeavesTheListWithoutSelection)
 {
     WriteFile(QStringLiteral("empty.sav"), QByteArray());
     modal->openAnswers = {QStringLiteral("empty.sav")};
-    Click(4);
-    EXPECT_EQ(List(1153)->currentIndex(), -1);
-    EXPECT_EQ(List(1153)->currentText(), QString());
+    Click(ControlId::Load);
+    EXPECT_EQ(List(ControlId::MaterialList)->currentIndex(), -1);
+    EXPECT_EQ(List(ControlId::MaterialList)->currentText(), QString());
     EXPECT_EQ(dialog->Design().mater, QString());
 }
 
@@ -172,27 +179,27 @@ TEST_F(SaveLoad, LoadShowsEachMessageOnce)
          "Расчеты прерваны.\nНевозможно разместить такое количество провода в окне магнитопровода.\n"
          "   1. Выберите сердечник большего размера.\n   2. Увеличьте число магнитопроводов в пакете."});
     modal->openAnswers = {QStringLiteral("thin.sav")};
-    Click(4);
+    Click(ControlId::Load);
     EXPECT_EQ(modal->Messages(), once);
-    Click(1);
+    Click(ControlId::Calculate);
     EXPECT_EQ(modal->Messages(), once + once);
 }
 
 // A file that vanished after the list was filled loads nothing and says nothing.
 TEST_F(SaveLoad, VanishedFileLoadsNothing)
 {
-    const QStringList screen = Texts({1007, 1049, 1034, 1153});
+    const QStringList screen = Texts({ControlId::L, ControlId::N, ControlId::CoreList, ControlId::MaterialList});
     modal->openAnswers = {QStringLiteral("gone.sav")};
-    Click(4);
+    Click(ControlId::Load);
     EXPECT_EQ(modal->shown.size(), 1u);
-    EXPECT_EQ(Texts({1007, 1049, 1034, 1153}), screen);
+    EXPECT_EQ(Texts({ControlId::L, ControlId::N, ControlId::CoreList, ControlId::MaterialList}), screen);
 }
 
 TEST_F(SaveLoad, UnwritableNameIsReported)
 {
     ASSERT_TRUE(QDir().mkdir(QStringLiteral("taken.sav")));
     modal->saveAnswers = {QStringLiteral("taken.sav")};
-    Click(3);
+    Click(ControlId::Save);
     ASSERT_EQ(modal->Messages().size(), 1);
     EXPECT_EQ(modal->shown.back().caption, QStringLiteral("Внимание!"));
 }
@@ -207,20 +214,20 @@ TEST_F(OpenDialog, ListsTheDesignFilesSortedAndOpensOnlyASelection)
     COpenFileDlg open;
     open.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&open));
-    auto* files = open.Controls().Get<QListWidget>(1009);
+    auto* files = open.Controls().Get<QListWidget>(DialogControlId::FileList);
     QStringList listed;
     for (int i = 0; i < files->count(); ++i)
         listed << files->item(i)->text();
     EXPECT_EQ(listed, Strings({"A.sav", "b.sav", "c.SAV"}));
-    EXPECT_EQ(open.Controls().Get<QLabel>(1011)->text(), QString());
+    EXPECT_EQ(open.Controls().Get<QLabel>(DialogControlId::ChosenFile)->text(), QString());
     EXPECT_EQ(open.windowTitle(), QStringLiteral("Открыть файл..."));
 
-    QTest::mouseClick(open.Controls().Get(1), Qt::LeftButton);
-    QTest::keyClick(open.Controls().Get(1), Qt::Key_Return);
+    QTest::mouseClick(open.Controls().Get(DialogControlId::Ok), Qt::LeftButton);
+    QTest::keyClick(open.Controls().Get(DialogControlId::Ok), Qt::Key_Return);
     EXPECT_TRUE(open.isVisible());
 
     QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(files->item(1)).center());
-    EXPECT_EQ(open.Controls().Get<QLabel>(1011)->text(), QStringLiteral("b.sav"));
+    EXPECT_EQ(open.Controls().Get<QLabel>(DialogControlId::ChosenFile)->text(), QStringLiteral("b.sav"));
     // A double-click begins with a click.
     const QPoint third = files->visualItemRect(files->item(2)).center();
     QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, third);
@@ -234,7 +241,7 @@ TEST_F(OpenDialog, CancelClosesWithoutAName)
 {
     COpenFileDlg open;
     open.show();
-    QTest::mouseClick(open.Controls().Get(2), Qt::LeftButton);
+    QTest::mouseClick(open.Controls().Get(DialogControlId::Cancel), Qt::LeftButton);
     EXPECT_EQ(open.result(), QDialog::Rejected);
 }
 
@@ -244,8 +251,8 @@ TEST_F(OpenDialog, SaveDialogOffersTheProposedNameWithTheFocusOnSave)
     save.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&save));
     EXPECT_EQ(save.windowTitle(), QStringLiteral("Сохранить как..."));
-    EXPECT_EQ(save.Controls().Get<QLineEdit>(1012)->text(), QStringLiteral("D 27,69 x.sav"));
-    EXPECT_EQ(QApplication::focusWidget(), save.Controls().Get(1));
+    EXPECT_EQ(save.Controls().Get<QLineEdit>(DialogControlId::FileName)->text(), QStringLiteral("D 27,69 x.sav"));
+    EXPECT_EQ(QApplication::focusWidget(), save.Controls().Get(DialogControlId::Ok));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(save.result(), QDialog::Accepted);
     EXPECT_EQ(save.FileName(), QStringLiteral("D 27,69 x.sav"));

@@ -5,8 +5,11 @@
 
 namespace {
 
-constexpr std::initializer_list<int> kResultIds = {1048, 1104, 1053, 1106, 1049, 1054, 1050, 1002, 1008, 1110, 1111,
-                                                   1017, 1051, 1055, 1052, 1105, 1107, 1108, 1109, 1132, 1148};
+constexpr std::initializer_list<int> kResultIds = {
+    ControlId::Lnom,    ControlId::LnomUnit, ControlId::L0,   ControlId::L0Unit, ControlId::N,     ControlId::dw,
+    ControlId::strands, ControlId::Kfill,    ControlId::Jmax, ControlId::lw,     ControlId::Rw,    ControlId::RwUnit,
+    ControlId::AL,      ControlId::mue,      ControlId::Bmax, ControlId::Pcore,  ControlId::Pwind, ControlId::Ptot,
+    ControlId::dT,      ControlId::Ipk,      ControlId::dI};
 
 bool Checked(QWidget* control) { return qobject_cast<QAbstractButton*>(control)->isChecked(); }
 
@@ -16,26 +19,30 @@ TEST_F(Startup, WithoutSettingsShowsTheDefaultsCalculatedOnTheDefaultCore)
 {
     WriteCatalogue(EightRings());
     Start();
-    EXPECT_EQ(Texts({1007, 1015, 1016, 1004, 1005, 1006, 1009, 1036, 1014}),
+    EXPECT_EQ(Texts({ControlId::L, ControlId::Inom, ControlId::Imin, ControlId::Uimp, ControlId::Udc, ControlId::F,
+                     ControlId::j, ControlId::dprov, ControlId::stek}),
               Strings({"20", "10", "1", "24", "12", "100", "7", "1", "1"}));
-    EXPECT_TRUE(Checked(Control(1000)));
-    EXPECT_FALSE(Checked(Control(1003)));
-    EXPECT_FALSE(Checked(Control(1012)) || Checked(Control(1013)) || Checked(Control(1032)));
-    EXPECT_EQ(List(1153)->currentText(), QStringLiteral("125u Kool Mu Magnetics"));
-    EXPECT_EQ(List(1153)->currentIndex(), 10);
-    EXPECT_EQ(List(1034)->currentText(), QStringLiteral("D 27,69"));
-    EXPECT_EQ(Texts({1120, 1021, 1022, 1028, 1030}), Strings({"27.69", "14.1", "11.94", "65.4", "63.5"}));
+    EXPECT_TRUE(Checked(Control(ControlId::OutputChoke)));
+    EXPECT_FALSE(Checked(Control(ControlId::OtherApplication)));
+    EXPECT_FALSE(Checked(Control(ControlId::UseWireDiameter)) || Checked(Control(ControlId::UseMinCurrent)) ||
+                 Checked(Control(ControlId::AddMode)));
+    EXPECT_EQ(List(ControlId::MaterialList)->currentText(), QStringLiteral("125u Kool Mu Magnetics"));
+    EXPECT_EQ(List(ControlId::MaterialList)->currentIndex(), 10);
+    EXPECT_EQ(List(ControlId::CoreList)->currentText(), QStringLiteral("D 27,69"));
+    EXPECT_EQ(Texts({ControlId::OD, ControlId::ID, ControlId::H, ControlId::Ae, ControlId::le}),
+              Strings({"27.69", "14.1", "11.94", "65.4", "63.5"}));
     for (int id : kResultIds)
         EXPECT_FALSE(Text(id).isEmpty()) << id;
     EXPECT_TRUE(modal->shown.empty());
-    EXPECT_EQ(Texts({1010, 1011}),
+    EXPECT_EQ(Texts({ControlId::UimpCaption, ControlId::UdcCaption}),
               Strings({"Амплитуда импульса перед дросселем", "Постоянное напряжение после дросселя"}));
-    EXPECT_TRUE(Control(1007)->isEnabled());
-    EXPECT_FALSE(Control(1016)->isEnabled());
-    for (int id : {1120, 1021, 1022, 1028, 1029, 1030, 1031})
+    EXPECT_TRUE(Control(ControlId::L)->isEnabled());
+    EXPECT_FALSE(Control(ControlId::Imin)->isEnabled());
+    for (int id :
+         {ControlId::OD, ControlId::ID, ControlId::H, ControlId::Ae, ControlId::An, ControlId::le, ControlId::Ve})
         EXPECT_FALSE(Control(id)->isEnabled()) << id;
-    EXPECT_TRUE(Control(1036)->isEnabled());
-    EXPECT_EQ(QApplication::focusWidget(), Control(1));
+    EXPECT_TRUE(Control(ControlId::dprov)->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), Control(ControlId::Calculate));
 }
 
 // The complete run of the worked example, on the first screen.
@@ -44,12 +51,15 @@ TEST_F(Startup, FirstScreenShowsTheStartUpCalculation)
     WriteCatalogue({WorkedExampleRing()});
     WriteSettings({{"mater", "-26 желтый-белый MicroMetals"}});
     Start();
-    EXPECT_EQ(List(1153)->currentText(), QStringLiteral("-26 желтый-белый MicroMetals"));
-    EXPECT_EQ(Texts({1029, 1031, 1049, 1048, 1104, 1053, 1106, 1055, 1051, 1052, 1148, 1132, 1054, 1050, 1002, 1008,
-                     1110, 1111, 1017, 1105, 1107, 1108, 1109}),
-              Strings({"156.1", "4.15", "19", "21.295", "мкГн", "35.041", "мкГн", "45.6", "59.0", "0.253", "2.818",
-                           "11.409", "1.45", "1", "0.201", "6.568", "0.816", "10.351", "мОм", "1.092", "1.042",
-                           "2.134", "41"}));
+    EXPECT_EQ(List(ControlId::MaterialList)->currentText(), QStringLiteral("-26 желтый-белый MicroMetals"));
+    EXPECT_EQ(Texts({ControlId::An,    ControlId::Ve,     ControlId::N,   ControlId::Lnom,    ControlId::LnomUnit,
+                     ControlId::L0,    ControlId::L0Unit, ControlId::mue, ControlId::AL,      ControlId::Bmax,
+                     ControlId::dI,    ControlId::Ipk,    ControlId::dw,  ControlId::strands, ControlId::Kfill,
+                     ControlId::Jmax,  ControlId::lw,     ControlId::Rw,  ControlId::RwUnit,  ControlId::Pcore,
+                     ControlId::Pwind, ControlId::Ptot,   ControlId::dT}),
+              Strings({"156.1", "4.15",   "19",    "21.295", "мкГн",  "35.041", "мкГн",  "45.6",
+                       "59.0",  "0.253",  "2.818", "11.409", "1.45",  "1",      "0.201", "6.568",
+                       "0.816", "10.351", "мОм",   "1.092",  "1.042", "2.134",  "41"}));
     EXPECT_TRUE(modal->shown.empty());
 }
 
@@ -59,8 +69,8 @@ TEST_F(Startup, WithoutCatalogueWarnsAndShowsTheDefaultsWithoutResults)
     ASSERT_EQ(modal->shown.size(), 1u);
     EXPECT_EQ(modal->shown[0].caption, QStringLiteral("Внимание!"));
     EXPECT_EQ(modal->shown[0].text, QStringLiteral("В папке с программой отсутствует файл базы данных сердечников!"));
-    EXPECT_EQ(List(1034)->count(), 0);
-    EXPECT_EQ(Text(1007), QStringLiteral("20"));
+    EXPECT_EQ(List(ControlId::CoreList)->count(), 0);
+    EXPECT_EQ(Text(ControlId::L), QStringLiteral("20"));
     for (int id : kResultIds)
         EXPECT_TRUE(Text(id).isEmpty()) << id;
 }
@@ -70,8 +80,8 @@ TEST_F(Startup, StoredMaterialThatBeginsNoEntryLeavesTheListWithoutSelection)
     WriteCatalogue({D2769()});
     WriteSettings({{"mater", "Ferrite N87"}});
     Start();
-    EXPECT_EQ(List(1153)->currentIndex(), -1);
-    EXPECT_EQ(List(1153)->currentText(), QString());
+    EXPECT_EQ(List(ControlId::MaterialList)->currentIndex(), -1);
+    EXPECT_EQ(List(ControlId::MaterialList)->currentText(), QString());
     EXPECT_EQ(dialog->Design().mater, QStringLiteral("Ferrite N87"));
 }
 
@@ -80,8 +90,8 @@ TEST_F(Startup, EmptyStoredMaterialSelectsNoEntry)
     WriteCatalogue({D2769()});
     WriteSettings({{"mater", ""}});
     Start();
-    EXPECT_EQ(List(1153)->currentIndex(), -1);
-    EXPECT_EQ(List(1153)->currentText(), QString());
+    EXPECT_EQ(List(ControlId::MaterialList)->currentIndex(), -1);
+    EXPECT_EQ(List(ControlId::MaterialList)->currentText(), QString());
 }
 
 TEST_F(Startup, StoredMaterialIsFoundByItsBeginningWhateverTheCase)
@@ -89,7 +99,7 @@ TEST_F(Startup, StoredMaterialIsFoundByItsBeginningWhateverTheCase)
     WriteCatalogue({D2769()});
     WriteSettings({{"mater", "мп1"}});
     Start();
-    EXPECT_EQ(List(1153)->currentText(), QStringLiteral("МП100 Россия"));
+    EXPECT_EQ(List(ControlId::MaterialList)->currentText(), QStringLiteral("МП100 Россия"));
     EXPECT_EQ(dialog->Design().mater, QStringLiteral("мп1"));
 }
 
@@ -98,9 +108,9 @@ TEST_F(Startup, StoredCoreThatBeginsNoEntrySelectsTheSeventhEntry)
     WriteCatalogue(EightRings());
     WriteSettings({{"core", "R 99"}});
     Start();
-    EXPECT_EQ(List(1034)->currentText(), QStringLiteral("g 60"));
-    EXPECT_EQ(Texts({1120, 1021, 1022}), Strings({"60", "30", "15"}));
-    EXPECT_FALSE(Text(1049).isEmpty());
+    EXPECT_EQ(List(ControlId::CoreList)->currentText(), QStringLiteral("g 60"));
+    EXPECT_EQ(Texts({ControlId::OD, ControlId::ID, ControlId::H}), Strings({"60", "30", "15"}));
+    EXPECT_FALSE(Text(ControlId::N).isEmpty());
     EXPECT_EQ(dialog->Design().core, QStringLiteral("g 60"));
 }
 
@@ -111,10 +121,10 @@ TEST_F(Startup, StoredCoreThatBeginsNoEntryWithSixEntriesSelectsNothing)
     WriteCatalogue(six);
     WriteSettings({{"core", "R 99"}});
     Start();
-    EXPECT_EQ(List(1034)->currentIndex(), -1);
-    EXPECT_EQ(List(1034)->currentText(), QString());
-    EXPECT_TRUE(Text(1049).isEmpty());
-    EXPECT_TRUE(Text(1120).isEmpty());
+    EXPECT_EQ(List(ControlId::CoreList)->currentIndex(), -1);
+    EXPECT_EQ(List(ControlId::CoreList)->currentText(), QString());
+    EXPECT_TRUE(Text(ControlId::N).isEmpty());
+    EXPECT_TRUE(Text(ControlId::OD).isEmpty());
     EXPECT_TRUE(modal->shown.empty());
 }
 
@@ -131,17 +141,17 @@ TEST_F(Startup, LongCoreNameShowsItsStart)
     WriteCatalogue({D2769(), ring(first), ring(second)});
     WriteSettings({{"core", first}});
     Start();
-    QLineEdit* field = List(1034)->lineEdit();
+    QLineEdit* field = List(ControlId::CoreList)->lineEdit();
     ASSERT_EQ(field->text(), QString::fromUtf8(first));
     ASSERT_GT(field->fontMetrics().horizontalAdvance(field->text()), field->width());
     EXPECT_EQ(field->cursorPosition(), 0);
 
-    PickEntry(1034, List(1034)->findText(QString::fromUtf8(second)));
+    PickEntry(ControlId::CoreList, List(ControlId::CoreList)->findText(QString::fromUtf8(second)));
     ASSERT_EQ(field->text(), QString::fromUtf8(second));
     EXPECT_EQ(field->cursorPosition(), 0);
 
-    Click(1032);
-    TypeInto(1034, QString::fromUtf8(second) + QStringLiteral(" B"));
+    Click(ControlId::AddMode);
+    TypeInto(ControlId::CoreList, QString::fromUtf8(second) + QStringLiteral(" B"));
     EXPECT_EQ(field->cursorPosition(), field->text().size());
 }
 
@@ -150,7 +160,7 @@ TEST_F(Startup, StoredCoreIsFoundByItsBeginningIgnoringCase)
     WriteCatalogue(EightRings());
     WriteSettings({{"core", "d 27"}});
     Start();
-    EXPECT_EQ(List(1034)->currentText(), QStringLiteral("D 27,69"));
+    EXPECT_EQ(List(ControlId::CoreList)->currentText(), QStringLiteral("D 27,69"));
     EXPECT_EQ(dialog->Design().core, QStringLiteral("D 27,69"));
 }
 
@@ -159,12 +169,12 @@ TEST_F(Startup, OtherApplicationAndMinimumCurrentStoredShowTheirCaptionsAndBoxes
     WriteCatalogue({D2769()});
     WriteSettings({{"another", "1"}, {"us_Imin", "1"}});
     Start();
-    EXPECT_TRUE(Checked(Control(1003)));
-    EXPECT_TRUE(Checked(Control(1013)));
-    EXPECT_EQ(Texts({1010, 1011}),
+    EXPECT_TRUE(Checked(Control(ControlId::OtherApplication)));
+    EXPECT_TRUE(Checked(Control(ControlId::UseMinCurrent)));
+    EXPECT_EQ(Texts({ControlId::UimpCaption, ControlId::UdcCaption}),
               Strings({"Напряжение на дросселе, ключ включен", "Напряжение на дросселе, ключ выключен"}));
-    EXPECT_FALSE(Control(1007)->isEnabled());
-    EXPECT_TRUE(Control(1016)->isEnabled());
+    EXPECT_FALSE(Control(ControlId::L)->isEnabled());
+    EXPECT_TRUE(Control(ControlId::Imin)->isEnabled());
 }
 
 // A flag of 5 shows the box clear and reads back as 0; an application kind of 5 leaves both
@@ -174,9 +184,9 @@ TEST_F(Startup, FlagsOutsideTheirRangeShowClearAndReadBackAsTheExchangeSays)
     WriteCatalogue({D2769()});
     WriteSettings({{"use_D", "5"}, {"another", "5"}});
     Start();
-    EXPECT_FALSE(Checked(Control(1012)));
-    EXPECT_FALSE(Checked(Control(1000)));
-    EXPECT_FALSE(Checked(Control(1003)));
+    EXPECT_FALSE(Checked(Control(ControlId::UseWireDiameter)));
+    EXPECT_FALSE(Checked(Control(ControlId::OutputChoke)));
+    EXPECT_FALSE(Checked(Control(ControlId::OtherApplication)));
     dialog->TakeFields();
     EXPECT_EQ(dialog->Design().use_D, 0);
     EXPECT_EQ(dialog->Design().another, -1);
@@ -189,7 +199,7 @@ TEST_F(Startup, SettingsWithoutAKeyStartThatInputEmpty)
                                             "Uimp\t= 24\r\nUdc\t= 12\r\nInom\t= 10\r\nImin\t= 1\r\nF\t= 100\r\nj\t= 7\r\n"
                                             "stek\t= 1\r\nuse_D\t= 0\r\nus_Imin\t= 0\r\nanother\t= 0\r\n");
     Start();
-    EXPECT_EQ(Text(1036), QString());
+    EXPECT_EQ(Text(ControlId::dprov), QString());
 }
 
 } // namespace

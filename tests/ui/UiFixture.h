@@ -3,6 +3,7 @@
 #include "QtPrinters.h"
 #include "ScriptedModalWindows.h"
 #include "calc/ChokeDesign.h"
+#include "ui/ControlIds.h"
 #include "ui/KalvexDlg.h"
 
 #include <gtest/gtest.h>
