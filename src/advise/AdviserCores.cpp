@@ -1,5 +1,6 @@
 #include "advise/AdviserCores.h"
 
+#include "calc/CoreGeometry.h"
 #include "cores/CoreEntry.h"
 
 #include <QSet>

@@ -49,22 +49,42 @@ const std::vector<std::uint8_t>& MaterialRanks()
     return ranks;
 }
 
-// What every candidate of the sweep shares: the electrical inputs read once, and the material each
-// library entry resolves to when its name is chosen in the main window.
-struct SweepContext {
-    ChokeDesign design;
-    InputNumbers in{};
-    DesignCase designCase{};
-    std::vector<const Material*> materials;
+// The main window's calculation of the design's electrical inputs: read once, with the material
+// each library entry resolves to when its name is chosen in the main window.
+class DesignCalculation : public CandidateCalculation {
+public:
+    explicit DesignCalculation(const ChokeDesign& design) : m_design(design)
+    {
+        m_in = ReadInputNumbers(m_design);
+        m_case = DesignCaseOf(m_design, m_in);
+    }
+
+    bool Refused(const CoreNumbers& stack) const override
+    {
+        ChokeDesign d = m_design;
+        d.coreValue = stack;
+        return FindRejectedInput(d, m_in).has_value();
+    }
+
+    void Calculate(const Material& material, const CoreNumbers& stack, Candidate& c) const override
+    {
+        const DesignNumbers n = ComputeDesignNumbers(m_case, material, stack);
+        c.outcome = n.outcome;
+        c.shown = IsCompleted(c.outcome) ? n.shown : ResultNumbers{};
+    }
+
+private:
+    ChokeDesign m_design;
+    InputNumbers m_in{};
+    DesignCase m_case{};
 };
 
-SweepContext MakeContext(const ChokeDesign& design)
+// The library's materials as a choice in the list finds them.
+std::vector<const Material*> ChosenMaterials()
 {
-    SweepContext context{design, {}, {}, {}};
-    context.in = ReadInputNumbers(context.design);
-    context.designCase = DesignCaseOf(context.design, context.in);
-    for (const Material& m : MaterialLibrary()) context.materials.push_back(FindMaterial(m.name));
-    return context;
+    std::vector<const Material*> materials;
+    for (const Material& m : MaterialLibrary()) materials.push_back(FindMaterial(m.name));
+    return materials;
 }
 
 std::size_t CandidatesPerCore() { return MaterialLibrary().size() * kMaxStack; }
@@ -77,18 +97,18 @@ SortKey KeyOf(const Candidate& c, std::uint32_t index)
             MaterialRanks()[c.material], c.stack, stopped, false};
 }
 
-// Every candidate of one core and its sort key, into their places. `d` is the worker's own copy
-// of the design; only its core and stack change here.
-void SweepCore(const SweepContext& context, ChokeDesign& d, const AdviserCore& core, std::size_t coreIndex,
-               Candidate* out, SortKey* keys, std::size_t firstIndex)
+// Every candidate of one core and its sort key, into their places. `d` is the worker's own record
+// of the core; only its stack changes here.
+void SweepCore(const CandidateCalculation& calculation, const std::vector<const Material*>& materials, ChokeDesign& d,
+               const AdviserCore& core, std::size_t coreIndex, Candidate* out, SortKey* keys, std::size_t firstIndex)
 {
     d.coreText = core.texts;
     d.coreValue = core.numbers;
     for (int stack = 1; stack <= kMaxStack; ++stack) {
         d.stek = QString::number(stack);
         ComputeCoreGeometry(d);
-        const bool rejected = FindRejectedInput(d, context.in).has_value();
-        for (std::size_t m = 0; m < context.materials.size(); ++m) {
+        const bool rejected = calculation.Refused(d.coreValue);
+        for (std::size_t m = 0; m < materials.size(); ++m) {
             const std::size_t slot = m * kMaxStack + std::size_t(stack - 1);
             Candidate& c = out[slot];
             c.core = int(coreIndex);
@@ -97,12 +117,8 @@ void SweepCore(const SweepContext& context, ChokeDesign& d, const AdviserCore& c
             c.pareto = false;
             c.Ve = d.coreValue.Ve;
             c.outcome = RunOutcome::StoppedByInput;
-            DesignNumbers n;
-            if (!rejected) {
-                n = ComputeDesignNumbers(context.designCase, *context.materials[m], d.coreValue);
-                c.outcome = n.outcome;
-            }
-            c.shown = IsCompleted(c.outcome) ? n.shown : ResultNumbers{};
+            c.shown = ResultNumbers{};
+            if (!rejected) calculation.Calculate(*materials[m], d.coreValue, c);
             keys[slot] = KeyOf(c, std::uint32_t(firstIndex + slot));
         }
     }
@@ -152,7 +168,13 @@ SweepWorkspace& SweepWorkspace::operator=(SweepWorkspace&&) noexcept = default;
 bool SweepCandidates(const ChokeDesign& design, std::span<const AdviserCore> cores, std::vector<Candidate>& candidates,
                      SweepWorkspace& workspace, const SweepControl& control)
 {
-    const SweepContext context = MakeContext(design);
+    return SweepCandidates(DesignCalculation(design), cores, candidates, workspace, control);
+}
+
+bool SweepCandidates(const CandidateCalculation& calculation, std::span<const AdviserCore> cores,
+                     std::vector<Candidate>& candidates, SweepWorkspace& workspace, const SweepControl& control)
+{
+    const std::vector<const Material*> materials = ChosenMaterials();
     SweepWorkspace::Buffers& b = workspace.Get();
     const std::size_t perCore = CandidatesPerCore();
     const std::size_t n = cores.size() * perCore;
@@ -165,15 +187,15 @@ bool SweepCandidates(const ChokeDesign& design, std::span<const AdviserCore> cor
 
     std::atomic<std::size_t> nextCore{0};
     OnThreads(threads, [&](unsigned) {
-        ChokeDesign d = context.design;
+        ChokeDesign d;
         for (;;) {
             if (stopped()) return;
             const std::size_t first = nextCore.fetch_add(kCoresPerBatch, std::memory_order_relaxed);
             if (first >= cores.size()) return;
             const std::size_t last = std::min(first + kCoresPerBatch, cores.size());
             for (std::size_t i = first; i < last; ++i)
-                SweepCore(context, d, cores[i], i, b.calculated.data() + i * perCore, b.keys.data() + i * perCore,
-                          i * perCore);
+                SweepCore(calculation, materials, d, cores[i], i, b.calculated.data() + i * perCore,
+                          b.keys.data() + i * perCore, i * perCore);
         }
     });
     if (stopped()) return false;

@@ -1,11 +1,14 @@
 #include "cli/PfcCli.h"
 
 #include "cli/PfcReport.h"
+#include "cli/RankReport.h"
 #include "pfc/PfcFile.h"
 #include "pfc/PfcSpiceModel.h"
+#include "pfc/PfcSweep.h"
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -36,6 +39,40 @@ int WriteModel(const CliOptions& options, const CalculatedPfc& run, int status)
     return written.written ? status : Fail(kExitUsage, written.error);
 }
 
+// --pfc --rank: every core × material × stack of the catalogue for the PFC inputs.
+int Rank(const PfcDesign& design, const CoreCatalogue& catalogue, const QString& catalogueFile, const CliOptions& options)
+{
+    const std::vector<AdviserCore> cores = ReadAdviserCores(catalogue);
+    if (cores.empty())
+        return Fail(kExitStopped,
+                    QStringLiteral("в базе сердечников «%1» нет ни одного сердечника: подбирать не из чего").arg(catalogueFile));
+    const std::vector<Candidate> candidates = SweepPfcCandidates(design, cores);
+    const bool anyCompleted = std::any_of(candidates.begin(), candidates.end(),
+                                          [](const Candidate& c) { return IsCompleted(c.outcome); });
+    if (options.json)
+        Say(stdout, RankAsJson(candidates, cores), 0);
+    else if (options.csv)
+        Say(stdout, RankAsCsv(candidates, cores), 0);
+    else if (anyCompleted)
+        Say(stdout, RankAsTable(candidates, cores), 0);
+    if (anyCompleted) return kExitCompleted;
+
+    // Nothing completed: say why, from the first candidate when the inputs themselves are refused.
+    const bool allRefused = std::all_of(candidates.begin(), candidates.end(),
+                                        [](const Candidate& c) { return c.outcome == RunOutcome::StoppedByInput; });
+    PfcDesign first = design;
+    first.core = cores.front().name;
+    first.mater = MaterialLibrary().front().name;
+    first.stek = QStringLiteral("1");
+    const CalculatedPfc run = RunPfcCalculation(first, catalogue);
+    return Fail(kExitStopped,
+                QStringLiteral("ни один из %1 вариантов (сердечник × материал × число колец) не рассчитан")
+                        .arg(candidates.size()) +
+                    (allRefused && !run.messages.isEmpty()
+                         ? QStringLiteral(": ") + run.messages.last()
+                         : QStringLiteral(": для этих данных нет подходящего сердечника в базе")));
+}
+
 }  // namespace
 
 int RunPfcCommand(const CliOptions& options)
@@ -54,6 +91,7 @@ int RunPfcCommand(const CliOptions& options)
         return Fail(kExitUsage, QStringLiteral("нет файла базы данных сердечников «%1»").arg(catalogueFile));
     if (loaded.status == CatalogueLoadStatus::Unreadable) return Fail(kExitUsage, loaded.message);
     FillCoreList(catalogue);
+    if (options.rank) return Rank(design, catalogue, catalogueFile, options);
 
     const CalculatedPfc run = RunPfcCalculation(design, catalogue);
     Say(stdout, options.json ? PfcReportAsJson(run) : PfcReportAsText(run), 0);

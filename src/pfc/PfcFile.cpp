@@ -39,6 +39,13 @@ PfcReadResult ReadPfcFile(const QString& fileName, PfcDesign& design)
     return result;
 }
 
+PfcDesign KeptPfcDesign()
+{
+    PfcDesign kept;
+    if (!ReadPfcFile(kPfcSettingsFileName, kept).read) return PfcDesign{};
+    return kept;
+}
+
 QString ProposePfcFileName(const PfcDesign& d, const QString& extension)
 {
     QString name = d.core;

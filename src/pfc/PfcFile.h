@@ -32,6 +32,10 @@ struct PfcReadResult {
 // Reads the whole file and sets the inputs from it.
 PfcReadResult ReadPfcFile(const QString& fileName, PfcDesign& design);
 
+// The inputs kept from the last start in KalvexPfc.ini in the current folder; the defaults when there
+// is no such file or it cannot be read.
+PfcDesign KeptPfcDesign();
+
 // The name proposed for a design's file: core (slashes become "x"), material, power and line range,
 // points as commas, the extension added.
 QString ProposePfcFileName(const PfcDesign& design, const QString& extension = kPfcFileExtension);

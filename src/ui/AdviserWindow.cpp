@@ -1,12 +1,14 @@
 #include "ui/AdviserWindow.h"
 
 #include "calc/MaterialLibrary.h"
+#include "pfc/PfcSweep.h"
 #include "ui/AdviserScatter.h"
 #include "ui/AdviserTableModel.h"
 #include "ui/PlotView.h"
 #include "ui/WindowPlacement.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -113,7 +115,9 @@ constexpr int kFamilyMnemonicAt[kMaterialFamilies] = {0, 0, 4};
 }  // namespace
 
 struct AdviserWindow::SweepJob {
+    Source source = Source::Main;
     ChokeDesign design;
+    PfcDesign pfcDesign;
     std::shared_ptr<const std::vector<AdviserCore>> cores;
     std::vector<Candidate> candidates;
     std::unique_ptr<SweepWorkspace> workspace;
@@ -230,13 +234,25 @@ void AdviserWindow::BuildWindow()
     FitWindowToScreen(this, kWantedSize);
 }
 
-// Two short rows, so that a narrow screen can still take the window.
+// Short rows, so that a narrow screen can still take the window.
 QWidget* AdviserWindow::BuildFilters()
 {
     auto* box = new QWidget(this);
     auto* grid = new QGridLayout(box);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(new QLabel(QStringLiteral("Материалы:"), box), 0, 0);
+    m_source = new QComboBox(box);
+    m_source->setObjectName(QStringLiteral("adviserSource"));
+    m_source->addItem(QStringLiteral("главного окна"));
+    m_source->addItem(QStringLiteral("ККМ (окно «Дроссель ККМ»)"));
+    m_source->setToolTip(QStringLiteral("Для дросселя ККМ варианты ранжируются по полным потерям при том напряжении "
+                                        "сети, при котором они больше"));
+    connect(m_source, &QComboBox::currentIndexChanged, this, [this] { StartSweep(); });
+    auto* sourceRow = new QHBoxLayout;
+    sourceRow->addWidget(m_source);
+    sourceRow->addStretch(1);
+    grid->addWidget(LabelFor(QStringLiteral("&Дроссель:"), m_source, box), 0, 0);
+    grid->addLayout(sourceRow, 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Материалы:"), box), 1, 0);
     auto* families = new QHBoxLayout;
     const char* const names[kMaterialFamilies] = {"familyMicroMetals", "familyKoolMu", "familyRussian"};
     for (int f = 0; f < kMaterialFamilies; ++f) {
@@ -248,7 +264,7 @@ QWidget* AdviserWindow::BuildFilters()
         families->addWidget(check);
     }
     families->addStretch(1);
-    grid->addLayout(families, 0, 1);
+    grid->addLayout(families, 1, 1);
 
     auto* limits = new QHBoxLayout;
     m_largestStack = new QSpinBox(box);
@@ -269,8 +285,8 @@ QWidget* AdviserWindow::BuildFilters()
     m_hideFillWarnings->setObjectName(QStringLiteral("hideFillWarnings"));
     limits->addWidget(m_hideFillWarnings);
     limits->addStretch(1);
-    grid->addWidget(LabelFor(QStringLiteral("&Колец не больше:"), m_largestStack, box), 1, 0);
-    grid->addLayout(limits, 1, 1);
+    grid->addWidget(LabelFor(QStringLiteral("&Колец не больше:"), m_largestStack, box), 2, 0);
+    grid->addLayout(limits, 2, 1);
     grid->setColumnStretch(1, 1);
 
     connect(m_largestStack, &QSpinBox::valueChanged, this, &AdviserWindow::Refilter);
@@ -319,13 +335,34 @@ void AdviserWindow::SetColumnWidths()
     m_coresMeasured = m_shownCores.get();
 }
 
+AdviserWindow::Source AdviserWindow::CurrentSource() const
+{
+    return m_source->currentIndex() == 1 ? Source::Pfc : Source::Main;
+}
+
+void AdviserWindow::SetSource(Source source)
+{
+    const QSignalBlocker blocker(m_source);  // the caller's Follow sweeps
+    m_source->setCurrentIndex(source == Source::Pfc ? 1 : 0);
+}
+
+void AdviserWindow::FollowPfc(const PfcDesign& design)
+{
+    m_pfcDesign = design;
+    if (CurrentSource() == Source::Pfc) StartSweep();
+}
+
 void AdviserWindow::Follow(const ChokeDesign& design, const CoreCatalogue& catalogue)
 {
     m_design = design;
-    if (!m_cores || catalogue.text != m_catalogueText) {
+    const bool newCores = !m_cores || catalogue.text != m_catalogueText;
+    if (newCores) {
         m_catalogueText = catalogue.text;
         m_cores = std::make_shared<const std::vector<AdviserCore>>(ReadAdviserCores(catalogue));
     }
+    // A sweep for the PFC choke does not depend on the main window's inputs.
+    const bool pfcSwept = m_job ? m_job->source == Source::Pfc : m_shownSource == Source::Pfc && m_shownCores;
+    if (CurrentSource() == Source::Pfc && !newCores && pfcSwept) return;
     StartSweep();
 }
 
@@ -341,7 +378,9 @@ void AdviserWindow::StartSweep()
     m_rerun = false;
     if (!m_cores) return;
     auto job = std::make_shared<SweepJob>();
+    job->source = CurrentSource();
     job->design = m_design;
+    job->pfcDesign = m_pfcDesign;
     job->cores = m_cores;
     job->candidates = std::move(m_spare);
     job->workspace = std::move(m_workspace);
@@ -349,8 +388,10 @@ void AdviserWindow::StartSweep()
     if (!m_busy->isVisible()) m_busyDelay->start();
     m_watcher->setFuture(QtConcurrent::run([job] {
         const unsigned processors = std::max(1u, std::thread::hardware_concurrency());
-        job->complete = SweepCandidates(job->design, *job->cores, job->candidates, *job->workspace,
-                                        {std::max(1u, processors - 1), &job->stop});
+        const SweepControl control{std::max(1u, processors - 1), &job->stop};
+        job->complete = job->source == Source::Pfc
+                            ? SweepPfcCandidates(job->pfcDesign, *job->cores, job->candidates, *job->workspace, control)
+                            : SweepCandidates(job->design, *job->cores, job->candidates, *job->workspace, control);
     }));
 }
 
@@ -382,6 +423,7 @@ void AdviserWindow::SweepFinished()
     m_spare = std::move(m_candidates);
     m_candidates = std::move(job->candidates);
     m_shownCores = job->cores;
+    m_shownSource = job->source;
     if (m_coresMeasured != m_shownCores.get()) SetColumnWidths();
     ShowRows();
 
@@ -434,7 +476,12 @@ void AdviserWindow::ShowRows()
                                     "данные)")
                          .arg(m_plotted.size())
                          .arg(m_candidates.size())
-                         .arg(m_completed));
+                         .arg(m_completed) +
+                     (m_shownSource == Source::Pfc
+                          ? QStringLiteral(". Дроссель ККМ: полные потери, перегрев и потери в сердечнике и обмотке - "
+                                           "при определяющем напряжении сети, Lnom - индуктивность при амплитуде тока "
+                                           "минимальной сети")
+                          : QString()));
     UpdatePlot();
 }
 
@@ -459,5 +506,10 @@ void AdviserWindow::Apply()
     const int selected = SelectedCandidate();
     if (selected < 0) return;
     const Candidate& c = m_candidates[std::size_t(selected)];
-    emit ApplyRequested(Cores()[std::size_t(c.core)].name, MaterialLibrary()[std::size_t(c.material)].name, c.stack);
+    const QString& core = Cores()[std::size_t(c.core)].name;
+    const QString& material = MaterialLibrary()[std::size_t(c.material)].name;
+    if (m_shownSource == Source::Pfc)
+        emit PfcApplyRequested(core, material, c.stack);
+    else
+        emit ApplyRequested(core, material, c.stack);
 }

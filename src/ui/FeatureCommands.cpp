@@ -3,6 +3,7 @@
 #include "ui/AdviserWindow.h"
 #include "ui/CommandModalWindows.h"
 #include "ui/CurvesWindow.h"
+#include "pfc/PfcFile.h"
 #include "ui/PfcWindow.h"
 
 #include <QAction>
@@ -68,6 +69,15 @@ void CKalvexDlg::AddFeatureCommand(QWidget* menu, const QString& text, const QKe
 
 void CKalvexDlg::OnAdviser()
 {
+    CreateAdviser();
+    // The PFC choke's inputs as its window holds them, or as it would start.
+    m_adviser->FollowPfc(m_pfc ? m_pfc->Design() : KeptPfcDesign());
+    m_adviser->Follow(m_design, m_catalogue);
+    ShowInFront(m_adviser);
+}
+
+void CKalvexDlg::CreateAdviser()
+{
     if (!m_adviser) {
         m_adviser = new AdviserWindow(this);
         connect(m_adviser, &AdviserWindow::ApplyRequested, this,
@@ -75,12 +85,23 @@ void CKalvexDlg::OnAdviser()
                     const CommandModalWindows::Command command(*m_modal);
                     ApplyCandidate(core, material, stack);
                 });
+        connect(m_adviser, &AdviserWindow::PfcApplyRequested, this,
+                [this](const QString& core, const QString& material, int stack) {
+                    OnPfc();
+                    m_pfc->ApplyCandidate(core, material, stack);
+                });
         connect(this, &CKalvexDlg::Calculated, m_adviser, [this] {
             if (m_adviser->isVisible()) m_adviser->Follow(m_design, m_catalogue);
         });
     }
-    m_adviser->Follow(m_design, m_catalogue);
-    ShowInFront(m_adviser);
+}
+
+// The adviser from the window "Дроссель ККМ": the same window, sweeping for the PFC choke.
+void CKalvexDlg::OnPfcAdviser()
+{
+    CreateAdviser();
+    m_adviser->SetSource(AdviserWindow::Source::Pfc);
+    OnAdviser();
 }
 
 void CKalvexDlg::OnCurves()
@@ -103,6 +124,10 @@ void CKalvexDlg::OnPfc()
     if (first) {
         m_pfc = new PfcWindow(*m_modal, this);
         connect(this, &CKalvexDlg::Calculated, m_pfc, [this] { m_pfc->SetCatalogue(m_catalogue); });
+        connect(m_pfc, &PfcWindow::Calculated, this, [this] {
+            if (m_adviser && m_adviser->isVisible()) m_adviser->FollowPfc(m_pfc->Design());
+        });
+        connect(m_pfc, &PfcWindow::AdviserRequested, this, [this] { RunCommand(&CKalvexDlg::OnPfcAdviser); });
     }
     m_pfc->SetCatalogue(m_catalogue);
     ShowInFront(m_pfc);

@@ -93,6 +93,7 @@ public:
     CurvesWindow* Curves() const { return m_curves; }
     // The PFC boost choke, a design of its own on the same catalogue and materials.
     void OnPfc();
+    void OnPfcAdviser();
     PfcWindow* Pfc() const { return m_pfc; }
     // The files and texts made from the calculated design: the PDF report, the SPICE model in one
     // dialect, the inputs and results on the clipboard.
@@ -122,6 +123,7 @@ protected:
 private:
     void BuildWindow();
     void AddFeatureCommands();
+    void CreateAdviser();
     void AddFeatureCommand(QWidget* menu, const QString& text, const QKeySequence& shortcut, const QString& tip,
                            void (CKalvexDlg::*handler)());
     void ConnectEventTable();

@@ -69,9 +69,7 @@ QString Summary(const CalculatedPfc& run)
 PfcWindow::PfcWindow(ModalWindows& modal, QWidget* parent) : QWidget(parent, Qt::Window), m_modal(modal)
 {
     setWindowTitle(QStringLiteral("Дроссель ККМ"));
-    // The window's own inputs of the last start; the defaults when there are none.
-    PfcDesign kept;
-    if (ReadPfcFile(kPfcSettingsFileName, kept).read) m_design = kept;
+    m_design = KeptPfcDesign();
     BuildWindow();
     ShowFields();
     ShowResults();
@@ -118,6 +116,13 @@ void PfcWindow::BuildWindow()
     auto* load = new QPushButton(QStringLiteral("Загрузить…"), this);
     load->setObjectName(QStringLiteral("pfcLoad"));
     load->setToolTip(QStringLiteral("Прочитать исходные данные из файла дросселя ККМ (*.pfc) и рассчитать"));
+    auto* adviser = new QPushButton(QStringLiteral("Подбор сердечника"), this);
+    adviser->setObjectName(QStringLiteral("pfcAdviser"));
+    adviser->setToolTip(QStringLiteral("Все сердечники базы со всеми материалами и пакетами для этих данных"));
+    connect(adviser, &QPushButton::clicked, this, [this] {
+        TakeFields();
+        emit AdviserRequested();
+    });
     auto* report = new QPushButton(QStringLiteral("Отчёт…"), this);
     report->setObjectName(QStringLiteral("pfcReport"));
     report->setToolTip(QStringLiteral("Страница A4 в PDF: данные, результаты при обоих напряжениях сети, графики"));
@@ -135,6 +140,7 @@ void PfcWindow::BuildWindow()
     buttons->addWidget(save);
     buttons->addWidget(load);
     buttons->addSpacing(12);
+    buttons->addWidget(adviser);
     buttons->addWidget(report);
     buttons->addWidget(spice);
     buttons->addStretch(1);
@@ -433,6 +439,16 @@ void PfcWindow::OnSpiceModel(bool forLTspice)
     if (!written.written)
         ShowMessage(QStringLiteral("Модель SPICE не сохранена в файл «%1»:\n%2.")
                         .arg(QFileInfo(path).fileName(), written.error));
+}
+
+void PfcWindow::ApplyCandidate(const QString& core, const QString& material, int stack)
+{
+    TakeFields();
+    m_design.core = core;
+    m_design.mater = material;
+    m_design.stek = QString::number(stack);
+    ShowFields();
+    OnCalculate();
 }
 
 void PfcWindow::SaveSettings()

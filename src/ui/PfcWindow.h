@@ -42,6 +42,8 @@ public:
     void OnLoad();
     void OnReport();
     void OnSpiceModel(bool forLTspice);
+    // Takes a core, a material and a stack count chosen in the adviser and calculates.
+    void ApplyCandidate(const QString& core, const QString& material, int stack);
     // Writes the inputs as they stand in the boxes to KalvexPfc.ini; a failure is reported.
     void SaveSettings();
 
@@ -64,6 +66,8 @@ public:
 signals:
     // A calculation has ended, completed or stopped.
     void Calculated();
+    // The user asks for the adviser over the PFC choke's inputs.
+    void AdviserRequested();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -225,3 +225,53 @@ TEST(PfcCli, SpiceModelOfTheChoke)
 }
 
 }  // namespace
+
+namespace {
+
+// The PFC adviser as --rank gives the main design's: every candidate of the shipped catalogue, the
+// default design's own among them with its losses at the governing (low) line.
+TEST(PfcCli, RankGivesEveryCandidateOfTheShippedCatalogue)
+{
+    const CliRun json = RunPfc({QStringLiteral("--rank"), QStringLiteral("--json")});
+    ASSERT_EQ(json.exitCode, 0) << json.err.toStdString();
+    const QJsonArray candidates = Json(json).value(QStringLiteral("candidates")).toArray();
+    EXPECT_EQ(candidates.size(), 39 * 14 * 3);
+    int completed = 0;
+    bool defaultFound = false;
+    double previous = 0;
+    for (const QJsonValue& v : candidates) {
+        const QJsonObject c = v.toObject();
+        if (c.value(QStringLiteral("outcome")).toString() != u"completed") continue;
+        ++completed;
+        const double Ptot = c.value(QStringLiteral("results")).toObject().value(QStringLiteral("Ptot")).toString().toDouble();
+        EXPECT_GE(Ptot, previous);
+        previous = Ptot;
+        if (c.value(QStringLiteral("core")).toString() == u"D 27,69" &&
+            c.value(QStringLiteral("mater")).toString() == u"60u Kool Mu Magnetics" && c.value(QStringLiteral("stek")).toInt() == 3) {
+            defaultFound = true;
+            // 1.790 W at 85 V, from the independent calculation of the default design.
+            EXPECT_EQ(c.value(QStringLiteral("results")).toObject().value(QStringLiteral("Ptot")).toString(), u"1.790");
+            EXPECT_EQ(c.value(QStringLiteral("results")).toObject().value(QStringLiteral("N")).toString(), u"60");
+        }
+    }
+    EXPECT_TRUE(defaultFound);
+
+    const CliRun csv = RunPfc({QStringLiteral("--rank"), QStringLiteral("--csv")});
+    ASSERT_EQ(csv.exitCode, 0);
+    EXPECT_EQ(csv.out.count('\n'), completed + 1);
+
+    const CliRun table = RunPfc({QStringLiteral("--rank")});
+    ASSERT_EQ(table.exitCode, 0);
+    EXPECT_TRUE(table.out.contains("D 27,69"));
+}
+
+TEST(PfcCli, RankOfRefusedInputsSaysWhy)
+{
+    const CliRun run = RunPfc(QStringList{QStringLiteral("--rank")} + Sets({"Vout=300"}));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_TRUE(run.err.contains(QStringLiteral("ни один из 1638 вариантов")));
+    EXPECT_TRUE(run.err.contains(QStringLiteral("«Выходное напряжение»"))) << run.err.toStdString();
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include "calc/Messages.h"
 #include "files/Cp1251Codec.h"
 #include "pfc/PfcFile.h"
+#include "ui/AdviserWindow.h"
 #include "ui/PfcWindow.h"
 #include "ui/PlotView.h"
 
@@ -13,6 +14,8 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTableView>
 #include <QTest>
 
 namespace {
@@ -301,6 +304,44 @@ TEST_F(PfcWindowTest, ReportAndSpiceModelOfTheCalculatedChoke)
     w.OnSpiceModel(true);
     ASSERT_EQ(Warnings().size(), 1);
     EXPECT_TRUE(Warnings()[0].startsWith(QStringLiteral("Модель SPICE не построена.\n")));
+}
+
+// The adviser from the PFC window sweeps for the PFC choke; its choice goes to the PFC window and
+// leaves the main window's design as it was.
+TEST_F(PfcWindowTest, AdviserSweepsForThePfcChokeAndAppliesToItsWindow)
+{
+    PfcWindow& w = StartAndOpen();
+    const ChokeDesign mainBefore = dialog->Design();
+    const double defaultLoss = w.LastRun()->n.low.losses.Ptot;  // the low line governs the defaults
+    QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("pfcAdviser")), Qt::LeftButton);
+    AdviserWindow* a = dialog->Adviser();
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->CurrentSource(), AdviserWindow::Source::Pfc);
+    if (a->Busy()) {
+        QSignalSpy shown(a, &AdviserWindow::SweepShown);
+        ASSERT_TRUE(shown.wait(20000));
+    }
+    ASSERT_EQ(a->Candidates().size(), 2u * 14 * 3);
+    const auto own = std::find_if(a->Candidates().begin(), a->Candidates().end(), [&](const Candidate& c) {
+        return a->Cores()[std::size_t(c.core)].name == u"D 27,69" && c.material == 7 && c.stack == 3;
+    });
+    ASSERT_NE(own, a->Candidates().end());
+    EXPECT_EQ(own->shown.Ptot, defaultLoss);
+
+    // The first row: the least loss of the governing line.
+    const Candidate best = a->Candidates().front();
+    ASSERT_TRUE(IsCompleted(best.outcome));
+    auto* table = a->findChild<QTableView*>(QStringLiteral("adviserTable"));
+    table->selectRow(0);
+    QTest::mouseClick(a->findChild<QPushButton*>(QStringLiteral("adviserApply")), Qt::LeftButton);
+    EXPECT_EQ(w.CoreList()->currentText(), a->Cores()[std::size_t(best.core)].name);
+    EXPECT_EQ(w.MaterialList()->currentText(), MaterialLibrary()[best.material].name);
+    EXPECT_EQ(w.StackList()->currentText(), QString::number(best.stack));
+    ASSERT_TRUE(w.LastRun()->Completed());
+    EXPECT_EQ(w.LastRun()->n.Governing().losses.Ptot, best.shown.Ptot);
+    EXPECT_EQ(dialog->Design().core, mainBefore.core);
+    EXPECT_EQ(dialog->Design().mater, mainBefore.mater);
+    EXPECT_EQ(dialog->Design().stek, mainBefore.stek);
 }
 
 }  // namespace
