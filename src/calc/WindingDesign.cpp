@@ -104,6 +104,15 @@ WantedWireChoice ChooseWireWanted(double dprov, const WindingCurrents& c, double
     return choice;
 }
 
+std::optional<WireChoice> ChooseWire(const WindingCurrents& currents, double j, double delta,
+                                     std::optional<double> wantedDiameter, std::optional<WantedWireChoice>& wanted)
+{
+    if (!wantedDiameter) return ChooseWireAutomatic(currents, j, delta);
+    wanted = ChooseWireWanted(*wantedDiameter, currents, j, delta);
+    if (wanted->tooManyStrands) return std::nullopt;
+    return wanted->wire;
+}
+
 CopperFigures ComputeCopperFigures(const WireChoice& wire, const WindingCurrents& c, int N, double An_mm2)
 {
     CopperFigures f{};

@@ -44,6 +44,12 @@ struct WantedWireChoice {
 WantedWireChoice ChooseWireWanted(double dprov_mm, const WindingCurrents& currents, double j_Apmm2,
                                                  double delta_mm);
 
+// The wire by the design's rule: from the wanted diameter when one is given (that choice kept in
+// `wanted`), automatic otherwise. No value when the strands grow beyond anything countable.
+std::optional<WireChoice> ChooseWire(const WindingCurrents& currents, double j_Apmm2, double delta_mm,
+                                     std::optional<double> wantedDiameter_mm,
+                                     std::optional<WantedWireChoice>& wanted);
+
 // Copper and fill that follow from a wire choice.
 struct CopperFigures {
     double Scu;    // copper of all strands, mm²

@@ -47,30 +47,17 @@ int Rank(const PfcDesign& design, const CoreCatalogue& catalogue, const QString&
         return Fail(kExitStopped,
                     QStringLiteral("в базе сердечников «%1» нет ни одного сердечника: подбирать не из чего").arg(catalogueFile));
     const std::vector<Candidate> candidates = SweepPfcCandidates(design, cores);
-    const bool anyCompleted = std::any_of(candidates.begin(), candidates.end(),
-                                          [](const Candidate& c) { return IsCompleted(c.outcome); });
-    if (options.json)
-        Say(stdout, RankAsJson(candidates, cores), 0);
-    else if (options.csv)
-        Say(stdout, RankAsCsv(candidates, cores), 0);
-    else if (anyCompleted)
-        Say(stdout, RankAsTable(candidates, cores), 0);
-    if (anyCompleted) return kExitCompleted;
+    Say(stdout, RankOutput(candidates, cores, options.json, options.csv), 0);
+    if (std::any_of(candidates.begin(), candidates.end(), [](const Candidate& c) { return IsCompleted(c.outcome); }))
+        return kExitCompleted;
 
     // Nothing completed: say why, from the first candidate when the inputs themselves are refused.
-    const bool allRefused = std::all_of(candidates.begin(), candidates.end(),
-                                        [](const Candidate& c) { return c.outcome == RunOutcome::StoppedByInput; });
     PfcDesign first = design;
     first.core = cores.front().name;
     first.mater = MaterialLibrary().front().name;
     first.stek = QStringLiteral("1");
     const CalculatedPfc run = RunPfcCalculation(first, catalogue);
-    return Fail(kExitStopped,
-                QStringLiteral("ни один из %1 вариантов (сердечник × материал × число колец) не рассчитан")
-                        .arg(candidates.size()) +
-                    (allRefused && !run.messages.isEmpty()
-                         ? QStringLiteral(": ") + run.messages.last()
-                         : QStringLiteral(": для этих данных нет подходящего сердечника в базе")));
+    return Fail(kExitStopped, NothingRankedMessage(candidates, run.messages.isEmpty() ? QString() : run.messages.last()));
 }
 
 }  // namespace

@@ -51,15 +51,9 @@ int Rank(const ChokeDesign& design, const CoreCatalogue& catalogue, const QStrin
                                                  "чего")
                                       .arg(catalogueFile));
     const std::vector<Candidate> candidates = SweepCandidates(design, cores);
-    const bool anyCompleted = std::any_of(candidates.begin(), candidates.end(),
-                                          [](const Candidate& c) { return IsCompleted(c.outcome); });
-    if (options.json)
-        Print(stdout, RankAsJson(candidates, cores));
-    else if (options.csv)
-        Print(stdout, RankAsCsv(candidates, cores));
-    else if (anyCompleted)
-        Print(stdout, RankAsTable(candidates, cores));
-    if (anyCompleted) return kExitCompleted;
+    Print(stdout, RankOutput(candidates, cores, options.json, options.csv));
+    if (std::any_of(candidates.begin(), candidates.end(), [](const Candidate& c) { return IsCompleted(c.outcome); }))
+        return kExitCompleted;
 
     // Nothing completed: say why, from the first candidate (all of them, when the inputs are refused).
     MessageCollector collector;
@@ -69,13 +63,8 @@ int Rank(const ChokeDesign& design, const CoreCatalogue& catalogue, const QStrin
     d.mater = MaterialLibrary().front().name;
     d.stek = QStringLiteral("1");
     RunCalculation(d, collector);
-    const bool allRefused = std::all_of(candidates.begin(), candidates.end(),
-                                        [](const Candidate& c) { return c.outcome == RunOutcome::StoppedByInput; });
     return Fail(kExitStopped,
-                QStringLiteral("ни один из %1 вариантов (сердечник × материал × число колец) не рассчитан").arg(candidates.size()) +
-                    (allRefused && !collector.messages.isEmpty() ? QStringLiteral(": ") + collector.messages.last()
-                                                                  : QStringLiteral(": для этих данных нет подходящего "
-                                                                                   "сердечника в базе")));
+                NothingRankedMessage(candidates, collector.messages.isEmpty() ? QString() : collector.messages.last()));
 }
 
 }  // namespace

@@ -33,14 +33,16 @@ bool SweepLine(PfcLine& line, const PfcCase& c, const Material& material, const 
 {
     line.Iac = LineCurrent(c, line.Vac);
     line.Ipk = kSqrt2 * line.Iac;
+    const CoreLossAtFrequency loss(material, c.F);
     const double vpk = kSqrt2 * line.Vac;
-    if (keepSamples) line.samples.reserve(kPfcSamples);
+    if (keepSamples) line.samples.resize(kPfcSamples);
     double sumI2 = 0.0, sumRipple2 = 0.0, sumPv = 0.0;
-    for (int k = 0; k < kPfcSamples; ++k) {
-        const double theta = (k + 0.5) * kPi / kPfcSamples;
-        const double s = std::sin(theta);
+    // The half cycle is symmetric about its crest: the sample k and the sample K-1-k share their
+    // sine, and so every figure. Each pair is worked out once.
+    static_assert(kPfcSamples % 2 == 0);
+    for (int k = 0; k < kPfcSamples / 2; ++k) {
+        const double s = std::sin((k + 0.5) * kPi / kPfcSamples);
         PfcSample p{};
-        p.theta_deg = (k + 0.5) * 180.0 / kPfcSamples;
         p.v_V = vpk * s;
         p.i_A = line.Ipk * s;
         const BoostPoint boost = BoostAt(p.v_V, c.Vout, c.F);
@@ -51,15 +53,21 @@ bool SweepLine(PfcLine& line, const PfcCase& c, const Material& material, const 
         p.L_uH = *L;
         p.dI_A = p.Vus / p.L_uH;
         p.Bac_T = FluxAmplitude(p.Vus, core, N);
-        p.Pv_mWpcm3 = CoreLossDensity(material, p.Bac_T, c.F);
+        p.Pv_mWpcm3 = loss(p.Bac_T);
 
         // The current of each switching period is a triangle of height dI around i.
-        sumI2 += p.i_A * p.i_A + p.dI_A * p.dI_A / 12.0;
-        sumRipple2 += p.dI_A * p.dI_A / 12.0;
-        sumPv += p.Pv_mWpcm3;
+        sumI2 += 2.0 * (p.i_A * p.i_A + p.dI_A * p.dI_A / 12.0);
+        sumRipple2 += 2.0 * (p.dI_A * p.dI_A / 12.0);
+        sumPv += 2.0 * p.Pv_mWpcm3;
         line.dI_max = std::max(line.dI_max, p.dI_A);
         line.I_peak = std::max(line.I_peak, p.i_A + p.dI_A / 2.0);
-        if (keepSamples) line.samples.push_back(p);
+        if (keepSamples) {
+            const int mirror = kPfcSamples - 1 - k;
+            line.samples[std::size_t(k)] = p;
+            line.samples[std::size_t(k)].theta_deg = (k + 0.5) * 180.0 / kPfcSamples;
+            line.samples[std::size_t(mirror)] = p;
+            line.samples[std::size_t(mirror)].theta_deg = (mirror + 0.5) * 180.0 / kPfcSamples;
+        }
     }
     line.Irms = std::sqrt(sumI2 / kPfcSamples);
     line.IrmsAc = std::sqrt(sumRipple2 / kPfcSamples);
@@ -69,15 +77,6 @@ bool SweepLine(PfcLine& line, const PfcCase& c, const Material& material, const 
     if (!Bmax) return false;
     line.Bmax = *Bmax;
     return true;
-}
-
-std::optional<WireChoice> ChooseWire(PfcNumbers& n, const PfcCase& c)
-{
-    const double delta = SkinDepth(c.F);
-    if (!c.useWantedDiameter) return ChooseWireAutomatic(n.currents, c.j, delta);
-    n.wanted = ChooseWireWanted(c.dprov, n.currents, c.j, delta);
-    if (n.wanted->tooManyStrands) return std::nullopt;
-    return n.wanted->wire;
 }
 
 bool AllFinite(const PfcNumbers& n)
@@ -134,7 +133,9 @@ PfcNumbers ComputePfcNumbers(const PfcCase& c, const Material& material, const C
     // The wire carries the low line's currents, the larger ones, where the output choke takes its
     // RMS and ripple currents.
     n.currents = WindingCurrentsOf(n.low.Irms, n.low.IrmsAc, c.j);
-    const std::optional<WireChoice> wire = ChooseWire(n, c);
+    const std::optional<WireChoice> wire =
+        ChooseWire(n.currents, c.j, SkinDepth(c.F), c.useWantedDiameter ? std::optional<double>(c.dprov) : std::nullopt,
+                   n.wanted);
     if (!wire) {
         n.outcome = RunOutcome::StoppedByNonFinite;
         return n;

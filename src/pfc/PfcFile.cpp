@@ -1,6 +1,5 @@
 #include "pfc/PfcFile.h"
 
-#include "files/Cp1251Codec.h"
 #include "files/DesignFile.h"
 
 QString PfcFileText(const PfcDesign& design)
@@ -18,25 +17,15 @@ void ParsePfcText(const QString& text, PfcDesign& design)
 
 FileWriteResult WritePfcFile(const QString& fileName, const PfcDesign& design)
 {
-    FileWriteResult result = ReplaceTextFile(fileName, PfcFileText(design));
-    if (!result.written)
-        result.error = QStringLiteral("Не удалось записать файл «%1»: %2.").arg(fileName, result.error);
-    return result;
+    return WriteKeyValueFile(fileName, PfcFileText(design));
 }
 
 PfcReadResult ReadPfcFile(const QString& fileName, PfcDesign& design)
 {
-    PfcReadResult result;
-    const FileReadResult file = ReadWholeFile(fileName);
-    if (file.status != FileReadStatus::Read) {
-        result.error = QStringLiteral("Не удалось прочитать файл «%1»: %2.")
-                           .arg(fileName, file.status == FileReadStatus::Missing ? QStringLiteral("файл не найден")
-                                                                                   : file.error);
-        return result;
-    }
-    ParsePfcText(DecodeCp1251(TextBeforeZero(file.bytes)), design);
-    result.read = true;
-    return result;
+    const KeyValueFileText file = ReadKeyValueFile(fileName);
+    if (!file.text) return {false, file.error};
+    ParsePfcText(*file.text, design);
+    return {true, {}};
 }
 
 PfcDesign KeptPfcDesign()

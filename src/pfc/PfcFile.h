@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/DesignFile.h"
 #include "files/FileAccess.h"
 #include "pfc/PfcDesign.h"
 
@@ -24,10 +25,8 @@ void ParsePfcText(const QString& text, PfcDesign& design);
 // the old file stays. The error names the file.
 FileWriteResult WritePfcFile(const QString& fileName, const PfcDesign& design);
 
-struct PfcReadResult {
-    bool read = false;  // false: the file could not be read and the design is unchanged
-    QString error;      // why, in Russian
-};
+// false: the file could not be read and the design is unchanged; the error says why.
+using PfcReadResult = DesignReadResult;
 
 // Reads the whole file and sets the inputs from it.
 PfcReadResult ReadPfcFile(const QString& fileName, PfcDesign& design);

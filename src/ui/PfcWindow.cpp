@@ -11,6 +11,7 @@
 #include "plot/PfcReport.h"
 #include "ui/ModalWindows.h"
 #include "ui/PlotView.h"
+#include "ui/SpiceExport.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -425,20 +426,11 @@ void PfcWindow::OnSpiceModel(bool forLTspice)
 {
     const CalculatedPfc* run = CurrentCompletedRun(QStringLiteral("Модель SPICE не построена.\n"));
     if (!run) return;
-    const std::optional<QString> chosen =
-        m_modal.AskExportFileName(ProposePfcFileName(m_design, QStringLiteral(".cir")), QStringLiteral("SPICE"));
-    if (!chosen || chosen->trimmed().isEmpty()) return;
-    const QString path = QFileInfo(*chosen).suffix().isEmpty() ? *chosen + QStringLiteral(".cir") : *chosen;
-    const SpiceModelText model = BuildPfcSpiceModel(*run, forLTspice ? SpiceDialect::LTspice : SpiceDialect::Ngspice,
-                                                    SubcircuitNameForFile(path));
-    if (model.text.isEmpty()) {
-        ShowMessage(QStringLiteral("Модель SPICE не составлена: %1").arg(model.error));
-        return;
-    }
-    const FileWriteResult written = WriteSpiceModel(path, model.text);
-    if (!written.written)
-        ShowMessage(QStringLiteral("Модель SPICE не сохранена в файл «%1»:\n%2.")
-                        .arg(QFileInfo(path).fileName(), written.error));
+    AskAndWriteSpiceModel(m_modal, ProposePfcFileName(m_design, QStringLiteral(".cir")),
+                          [run, forLTspice](const QString& name) {
+                              return BuildPfcSpiceModel(*run, forLTspice ? SpiceDialect::LTspice : SpiceDialect::Ngspice,
+                                                        name);
+                          });
 }
 
 void PfcWindow::ApplyCandidate(const QString& core, const QString& material, int stack)
