@@ -52,33 +52,6 @@ const std::vector<std::uint8_t>& MaterialRanks()
     return ranks;
 }
 
-// What every candidate of the sweep shares: the electrical inputs read once, and the material each
-// library entry resolves to when its name is chosen in the main window.
-struct SweepContext {
-    ChokeDesign design;
-    InputNumbers in{};
-    DesignCase designCase{};
-    std::vector<const Material*> materials;
-    RankKey key = RankKey::Ptot;  // the total loss too when the range is refused
-    RangeInputs range{};
-};
-
-SweepContext MakeContext(const ChokeDesign& design, const Ranking& ranking)
-{
-    SweepContext context{design, {}, {}, {}, RankKey::Ptot, {}};
-    context.in = ReadInputNumbers(context.design);
-    context.designCase = DesignCaseOf(context.design, context.in);
-    for (const Material& m : MaterialLibrary()) context.materials.push_back(FindMaterial(m.name));
-    if (ranking.key != RankKey::Ptot) {
-        const RangeReading reading = ReadRangeInputs(ranking.range, context.designCase, ranking.tolerance_pct);
-        if (!reading.error) {
-            context.key = ranking.key;
-            context.range = reading.inputs;
-        }
-    }
-    return context;
-}
-
 std::size_t CandidatesPerCore() { return MaterialLibrary().size() * kMaxStack; }
 
 // The candidate's key in the order; `index` is its place among the calculated candidates.
@@ -114,18 +87,72 @@ CandidateRange RangeFiguresOf(const OperatingRange& r)
     return figures;
 }
 
-// Every candidate of one core and its sort key, into their places. `d` is the worker's own copy
-// of the design; only its core and stack change here.
-void SweepCore(const SweepContext& context, ChokeDesign& d, const AdviserCore& core, std::size_t coreIndex,
-               Candidate* out, SortKey* keys, std::size_t firstIndex)
+// The main window's calculation of the design's electrical inputs: read once, with the material
+// each library entry resolves to when its name is chosen in the main window, and the operating range
+// when the ranking takes it (a range it refuses ranks by the total loss).
+class DesignCalculation : public CandidateCalculation {
+public:
+    DesignCalculation(const ChokeDesign& design, const Ranking& ranking) : m_design(design)
+    {
+        m_in = ReadInputNumbers(m_design);
+        m_case = DesignCaseOf(m_design, m_in);
+        if (ranking.key != RankKey::Ptot) {
+            const RangeReading reading = ReadRangeInputs(ranking.range, m_case, ranking.tolerance_pct);
+            if (!reading.error) {
+                m_key = ranking.key;
+                m_range = reading.inputs;
+            }
+        }
+    }
+
+    bool Refused(const CoreNumbers& stack) const override
+    {
+        ChokeDesign d = m_design;
+        d.coreValue = stack;
+        return FindRejectedInput(d, m_in).has_value();
+    }
+
+    void Calculate(const Material& material, const CoreNumbers& stack, Candidate& c) const override
+    {
+        const DesignNumbers n = ComputeDesignNumbers(m_case, material, stack);
+        c.outcome = n.outcome;
+        c.shown = IsCompleted(c.outcome) ? n.shown : ResultNumbers{};
+        c.range = m_key != RankKey::Ptot && IsCompleted(c.outcome)
+                      ? RangeFiguresOf(ComputeOperatingRange(m_case, material, stack, n, m_range))
+                      : CandidateRange{};
+    }
+
+    RankKey Key() const override { return m_key; }
+
+private:
+    ChokeDesign m_design;
+    InputNumbers m_in{};
+    DesignCase m_case{};
+    RankKey m_key = RankKey::Ptot;
+    RangeInputs m_range{};
+};
+
+// The library's materials as a choice in the list finds them.
+std::vector<const Material*> ChosenMaterials()
+{
+    std::vector<const Material*> materials;
+    for (const Material& m : MaterialLibrary()) materials.push_back(FindMaterial(m.name));
+    return materials;
+}
+
+// Every candidate of one core and its sort key, into their places. `d` is the worker's own record
+// of the core; only its stack changes here.
+void SweepCore(const CandidateCalculation& calculation, const std::vector<const Material*>& materials, ChokeDesign& d,
+               const AdviserCore& core, std::size_t coreIndex, Candidate* out, SortKey* keys, std::size_t firstIndex)
 {
     d.coreText = core.texts;
     d.coreValue = core.numbers;
+    const RankKey key = calculation.Key();
     for (int stack = 1; stack <= kMaxStack; ++stack) {
         d.stek = QString::number(stack);
         ComputeCoreGeometry(d);
-        const bool rejected = FindRejectedInput(d, context.in).has_value();
-        for (std::size_t m = 0; m < context.materials.size(); ++m) {
+        const bool rejected = calculation.Refused(d.coreValue);
+        for (std::size_t m = 0; m < materials.size(); ++m) {
             const std::size_t slot = m * kMaxStack + std::size_t(stack - 1);
             Candidate& c = *std::construct_at(out + slot);
             c.core = int(coreIndex);
@@ -134,17 +161,8 @@ void SweepCore(const SweepContext& context, ChokeDesign& d, const AdviserCore& c
             c.pareto = false;
             c.Ve = d.coreValue.Ve;
             c.outcome = RunOutcome::StoppedByInput;
-            DesignNumbers n;
-            if (!rejected) {
-                n = ComputeDesignNumbers(context.designCase, *context.materials[m], d.coreValue);
-                c.outcome = n.outcome;
-            }
-            c.shown = IsCompleted(c.outcome) ? n.shown : ResultNumbers{};
-            c.range = context.key != RankKey::Ptot && IsCompleted(c.outcome)
-                          ? RangeFiguresOf(ComputeOperatingRange(context.designCase, *context.materials[m],
-                                                                 d.coreValue, n, context.range))
-                          : CandidateRange{};
-            std::construct_at(keys + slot, KeyOf(c, std::uint32_t(firstIndex + slot), context.key));
+            if (!rejected) calculation.Calculate(*materials[m], d.coreValue, c);
+            std::construct_at(keys + slot, KeyOf(c, std::uint32_t(firstIndex + slot), key));
         }
     }
 }
@@ -228,7 +246,13 @@ RangeReading RangeOfRanking(const ChokeDesign& design, const Ranking& ranking)
 bool SweepCandidates(const ChokeDesign& design, std::span<const AdviserCore> cores, std::vector<Candidate>& candidates,
                      SweepWorkspace& workspace, const SweepControl& control, const Ranking& ranking)
 {
-    const SweepContext context = MakeContext(design, ranking);
+    return SweepCandidates(DesignCalculation(design, ranking), cores, candidates, workspace, control);
+}
+
+bool SweepCandidates(const CandidateCalculation& calculation, std::span<const AdviserCore> cores,
+                     std::vector<Candidate>& candidates, SweepWorkspace& workspace, const SweepControl& control)
+{
+    const std::vector<const Material*> materials = ChosenMaterials();
     SweepWorkspace::Buffers& b = workspace.Get();
     const std::size_t perCore = CandidatesPerCore();
     const std::size_t n = cores.size() * perCore;
@@ -241,14 +265,14 @@ bool SweepCandidates(const ChokeDesign& design, std::span<const AdviserCore> cor
 
     std::atomic<std::size_t> nextCore{0};
     OnThreads(threads, [&](unsigned) {
-        ChokeDesign d = context.design;
+        ChokeDesign d;
         for (;;) {
             if (stopped()) return;
             const std::size_t first = nextCore.fetch_add(kCoresPerBatch, std::memory_order_relaxed);
             if (first >= cores.size()) return;
             const std::size_t last = std::min(first + kCoresPerBatch, cores.size());
             for (std::size_t i = first; i < last; ++i)
-                SweepCore(context, d, cores[i], i, calculated + i * perCore, keys + i * perCore, i * perCore);
+                SweepCore(calculation, materials, d, cores[i], i, calculated + i * perCore, keys + i * perCore, i * perCore);
         }
     });
     if (stopped()) return false;
@@ -268,7 +292,7 @@ bool SweepCandidates(const ChokeDesign& design, std::span<const AdviserCore> cor
     }
 
     // The front of total loss against volume; the keys are in that order only when ranked by the loss.
-    const bool byLoss = context.key == RankKey::Ptot;
+    const bool byLoss = calculation.Key() == RankKey::Ptot;
     const std::size_t completed =
         std::size_t(std::find_if(keys, keys + n, [](const SortKey& k) { return k.stopped; }) - keys);
     if (byLoss)

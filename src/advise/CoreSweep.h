@@ -72,6 +72,25 @@ struct SweepControl {
 // The operating range a ranking takes for the design's electrical inputs, or the box it refuses.
 RangeReading RangeOfRanking(const ChokeDesign& design, const Ranking& ranking);
 
+// What a sweep calculates for each candidate; it is asked from several threads at once.
+class CandidateCalculation {
+public:
+    virtual ~CandidateCalculation() = default;
+    // True when the inputs cannot be calculated on this stack (its quantities set): every material
+    // then stops by input.
+    virtual bool Refused(const CoreNumbers& stack) const = 0;
+    // Sets the candidate's outcome and, when it completed, its results (and its range figures when
+    // the calculation ranks by the range).
+    virtual void Calculate(const Material& material, const CoreNumbers& stack, Candidate& candidate) const = 0;
+    // The key its candidates are ranked by.
+    virtual RankKey Key() const { return RankKey::Ptot; }
+};
+
+// The sweep of any calculation over every core × material of the library × stack of 1 to 3, into
+// the order of its key with the Pareto front, as the sweep of a design below.
+bool SweepCandidates(const CandidateCalculation& calculation, std::span<const AdviserCore> cores,
+                     std::vector<Candidate>& candidates, SweepWorkspace& workspace, const SweepControl& control = {});
+
 // Runs the numbers-only calculation of the design's electrical inputs (everything but its core,
 // material and stack) for every core × material of the library × stack of 1 to 3, marks the Pareto
 // front of total loss against volume and sorts: completed first by the ranking's key (the total loss,

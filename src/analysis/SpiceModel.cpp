@@ -32,14 +32,13 @@ QString CommentText(QString text)
 }
 
 struct ModelParts {
-    const CalculatedDesign& run;
+    const SpiceChoke& choke;
     InductanceTable table;
     double Rw_Ohm = 0;
 };
 
 QString Header(const ModelParts& m, SpiceDialect dialect, const QString& name)
 {
-    const DesignNumbers& n = m.run.n;
     const CurvePoint& last = m.table.points.back();
     const auto [Lend, LendUnit] = InductanceText(last.y);
     const auto [Rw, RwUnit] = ResistanceText(m.Rw_Ohm);
@@ -49,8 +48,8 @@ QString Header(const ModelParts& m, SpiceDialect dialect, const QString& name)
     lines << QStringLiteral("Дроссель Kalvex, модель для %1: подсхема %2 с двумя выводами").arg(dialectName, name)
           << QStringLiteral("Подключение: X1 <вывод 1> <вывод 2> %1").arg(name)
           << QStringLiteral("Индуктивность L(I) по кривой материала (витков: %1, колец в пакете: %2), одинаковая")
-                 .arg(n.turns.N)
-                 .arg(m.run.core.stackCount)
+                 .arg(m.choke.N)
+                 .arg(m.choke.stackCount)
           << QStringLiteral("  при токе любого знака; таблица от 0 до %1 А (конец кривой материала), при большем "
                             "токе L = %2 %3")
                  .arg(FormatFixed(last.x, 3), Lend, LendUnit)
@@ -58,7 +57,7 @@ QString Header(const ModelParts& m, SpiceDialect dialect, const QString& name)
           << QString()
           << QStringLiteral("Исходные данные и результаты расчета:");
 
-    for (const DesignTableLine& line : DesignTable(m.run))
+    for (const DesignTableLine& line : m.choke.table)
         lines << QStringLiteral("  ") + line.caption + QStringLiteral(": ") + line.value +
                      (line.unit.isEmpty() ? QString() : u' ' + line.unit);
 
@@ -118,19 +117,27 @@ std::optional<SpiceDialect> SpiceDialectNamed(const QString& name)
 
 SpiceModelText BuildSpiceModel(const CalculatedDesign& run, SpiceDialect dialect, const QString& subcircuitName)
 {
+    if (!run.Completed()) return NoSpiceModel(run.messages);
+    const SpiceChoke choke{run.material,     {run.core.AeStack, run.core.le}, run.n.turns.N, run.core.stackCount,
+                           {run.c.in.Inom, run.n.rated.Ipk}, run.n.losses.Rw, DesignTable(run)};
+    return BuildSpiceModel(choke, dialect, subcircuitName);
+}
+
+SpiceModelText NoSpiceModel(const QStringList& messages)
+{
     SpiceModelText result;
-    if (!run.Completed()) {
-        result.error = QStringLiteral("Модель SPICE не построена.\n") +
-                       (run.messages.isEmpty() ? QStringLiteral("Расчет не выполнен.") : run.messages.last());
-        return result;
-    }
-    ModelParts m{run, {}, run.n.losses.Rw};
-    const DesignNumbers& n = run.n;
-    const MagneticCore core{run.core.AeStack, run.core.le};
+    result.error = QStringLiteral("Модель SPICE не построена.\n") +
+                   (messages.isEmpty() ? QStringLiteral("Расчет не выполнен.") : messages.last());
+    return result;
+}
+
+SpiceModelText BuildSpiceModel(const SpiceChoke& choke, SpiceDialect dialect, const QString& subcircuitName)
+{
+    SpiceModelText result;
+    ModelParts m{choke, {}, choke.Rw_Ohm};
     // A current whose field lies beyond every material's curve: the table runs to the curve's end.
-    const double beyondCurve_A = 2.0 * kLongestCurveField_Apm * run.core.le / 1000.0 / n.turns.N;
-    const double exactAt[] = {run.c.in.Inom, n.rated.Ipk};
-    m.table = TabulateInductance(*run.material, core, n.turns.N, beyondCurve_A, exactAt,
+    const double beyondCurve_A = 2.0 * kLongestCurveField_Apm * choke.core.le_mm / 1000.0 / choke.N;
+    m.table = TabulateInductance(*choke.material, choke.core, choke.N, beyondCurve_A, choke.exactAt_A,
                                  dialect == SpiceDialect::Ngspice ? kInductanceTolerance : kFluxTolerance);
     const auto& points = m.table.points;
     const bool usable = points.size() >= 2 && points.back().x > 0 && std::isfinite(m.Rw_Ohm) && m.Rw_Ohm >= 0 &&

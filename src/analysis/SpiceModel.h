@@ -1,11 +1,14 @@
 #pragma once
 
+#include "analysis/DesignTable.h"
 #include "calc/CalculatedDesign.h"
+#include "calc/MagneticDesign.h"
 #include "files/FileAccess.h"
 
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 // The circuit simulators whose model text we write.
 enum class SpiceDialect {
@@ -28,6 +31,25 @@ struct SpiceModelText {
 // material is known; beyond it the inductance keeps its last value (the flux its last slope). A
 // comment header gives the design's inputs and results. No model for a run that stopped.
 SpiceModelText BuildSpiceModel(const CalculatedDesign& run, SpiceDialect dialect, const QString& subcircuitName);
+
+// What the model of any choke needs: its winding on its stack and material, the currents at which
+// the table of L(I) takes a point of its own, the winding's resistance, and the lines of inputs and
+// results the header lists.
+struct SpiceChoke {
+    const Material* material = nullptr;
+    MagneticCore core{};
+    int N = 0;
+    int stackCount = 1;
+    std::vector<double> exactAt_A;
+    double Rw_Ohm = 0;
+    std::vector<DesignTableLine> table;
+};
+
+// The same subcircuit for any choke; the material must be set and N at least 1.
+SpiceModelText BuildSpiceModel(const SpiceChoke& choke, SpiceDialect dialect, const QString& subcircuitName);
+
+// The refusal of a model for a run that stopped, with the run's last message.
+SpiceModelText NoSpiceModel(const QStringList& messages);
 
 // A subcircuit name made from a file name: the Latin letters, digits and "_" of its base name, each
 // run of other characters between them as one "_"; "choke" when nothing is left.

@@ -18,15 +18,6 @@ bool AllFinite(const ResultNumbers& v)
     return true;
 }
 
-// The wire by the design's rule; no value when the strands grow beyond anything countable.
-std::optional<WireChoice> ChooseWire(DesignNumbers& n, const DesignCase& c, double delta_mm)
-{
-    if (!c.useWantedDiameter) return ChooseWireAutomatic(n.currents, c.in.j, delta_mm);
-    n.wanted = ChooseWireWanted(c.in.dprov, n.currents, c.in.j, delta_mm);
-    if (n.wanted->tooManyStrands) return std::nullopt;
-    return n.wanted->wire;
-}
-
 }  // namespace
 
 DesignCase DesignCaseOf(const ChokeDesign& d, const InputNumbers& in)
@@ -71,7 +62,10 @@ void CompleteDesignNumbers(DesignNumbers& n, const DesignCase& c, const Material
     n.rated = *rated;
     n.currents = ComputeWindingCurrents(in.Inom, n.rated.dI, in.j);
 
-    const auto wire = fixedWire ? std::optional<WireChoice>(*fixedWire) : ChooseWire(n, c, SkinDepth(in.F));
+    const auto wire = fixedWire ? std::optional<WireChoice>(*fixedWire)
+                                : ChooseWire(n.currents, in.j, SkinDepth(in.F),
+                                             c.useWantedDiameter ? std::optional<double>(in.dprov) : std::nullopt,
+                                             n.wanted);
     if (!wire) {
         n.outcome = RunOutcome::StoppedByNonFinite;
         return;

@@ -69,9 +69,8 @@ std::optional<QString> CheckVoltages(const ChokeDesign& d, const InputNumbers& i
     return std::nullopt;
 }
 
-std::optional<QString> CheckCore(const ChokeDesign& d)
+std::optional<QString> CheckCore(const CoreNumbers& c)
 {
-    const CoreNumbers& c = d.coreValue;
     if (c.stackCount < 0) return Needs(QStringLiteral("Число колец в пакете"), QStringLiteral("целое число от 1 до 3"));
     if (c.OD == 0 && c.ID == 0 && c.H == 0 && c.Ae == 0 && c.le == 0)
         return kStopped + QStringLiteral("Сердечник не выбран.\nВыберите сердечник из списка или добавьте его в базу.");
@@ -114,8 +113,10 @@ std::optional<QString> FindRejectedInput(const ChokeDesign& d, const InputNumber
     if (auto m = CheckPositive(in.j, QStringLiteral("Плотность тока"))) return m;
     // A wanted diameter of 0 or below is no error: the thinnest wire of the table is taken, with its notice.
     if (d.use_D && !std::isfinite(in.dprov)) return Needs(QStringLiteral("Диаметр провода"), kSmaller);
-    return CheckCore(d);
+    return CheckCore(d.coreValue);
 }
+
+std::optional<QString> FindRejectedCore(const CoreNumbers& core) { return CheckCore(core); }
 
 QString NoRippleMessage()
 {

@@ -20,6 +20,10 @@ InputNumbers ReadInputNumbers(ChokeDesign& design);
 // it names the box by its caption and says what value it needs. Nothing when all inputs are usable.
 std::optional<QString> FindRejectedInput(const ChokeDesign& design, const InputNumbers& in);
 
+// The message for a core that no calculation can take: none selected, a stack count below 0, or
+// values that are no ring. Nothing when the core is usable.
+std::optional<QString> FindRejectedCore(const CoreNumbers& core);
+
 // The message for a minimum-current design whose voltages give no ripple, so no inductance.
 QString NoRippleMessage();
 

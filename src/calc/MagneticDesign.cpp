@@ -93,13 +93,25 @@ std::optional<RatedValues> ComputeRatedValues(const Material& material, const Ma
     r.Ipk = Inom_A + r.dI / 2.0;
     r.Hpk = FieldStrength(t.N, r.Ipk, core);
 
-    // The entry at the largest multiple of 100 A/m not above the peak field, no interpolation.
-    const std::shared_ptr<const BHTable> table = MaterialBHTable(material);
-    const BHTable& bh = *table;
-    if (!(r.Hpk / 100.0 < bh.kmax + 1.0)) return std::nullopt;
-    r.Bmax = bh.B_T[std::size_t(r.Hpk / 100.0)];
+    const std::optional<double> Bmax = FluxDensityAtField(material, r.Hpk);
+    if (!Bmax) return std::nullopt;
+    r.Bmax = *Bmax;
 
-    r.Bac = op.Vus / core.AeStack_mm2 / t.N * 0.5;  // half the swing; V·µs per mm² is T
+    r.Bac = FluxAmplitude(op.Vus, core, t.N);
     r.Pv = CoreLossDensity(material, r.Bac, F_kHz);
     return r;
+}
+
+std::optional<double> FluxDensityAtField(const Material& material, double H_Apm)
+{
+    // The entry at the largest multiple of 100 A/m not above the field, no interpolation.
+    const std::shared_ptr<const BHTable> table = MaterialBHTable(material);
+    const BHTable& bh = *table;
+    if (!(H_Apm / 100.0 < bh.kmax + 1.0)) return std::nullopt;
+    return bh.B_T[std::size_t(H_Apm / 100.0)];
+}
+
+double FluxAmplitude(double Vus, const MagneticCore& core, int N)
+{
+    return Vus / core.AeStack_mm2 / N * 0.5;  // half the swing; V·µs per mm² is T
 }

@@ -75,3 +75,10 @@ struct RatedValues {
 std::optional<RatedValues> ComputeRatedValues(const Material& material, const MagneticCore& core,
                                               const OperatingPoint& op, const TurnsResult& turns, double Inom_A,
                                               double F_kHz);
+
+// The flux density at a field, read from the material's B(H) table at the largest multiple of
+// 100 A/m not above it, T. No value beyond the filled part of the table.
+std::optional<double> FluxDensityAtField(const Material& material, double H_Apm);
+
+// Amplitude of the AC flux density of N turns carrying a swing of Vus V·µs: half the swing, T.
+double FluxAmplitude(double Vus, const MagneticCore& core, int N);

@@ -69,16 +69,27 @@ const Material* FindMaterial(const QString& mater)
 
 double CoreLossDensity(const Material& material, double B_T, double F_kHz)
 {
+    return CoreLossAtFrequency(material, F_kHz)(B_T);
+}
+
+CoreLossAtFrequency::CoreLossAtFrequency(const Material& material, double F_kHz)
+    : m_material(material), m_f_Hz(1000.0 * F_kHz), m_eddyFactor(material.lossCoef[3] * F_kHz * F_kHz),
+      m_powerOfF(material.lossKind == LossKind::PowerLaw ? std::pow(F_kHz, material.lossCoef[2]) : 0.0)
+{
+}
+
+double CoreLossAtFrequency::operator()(double B_T) const
+{
     // No flux swing, no loss (the four-term quotients would all be infinite).
     if (B_T == 0.0) return 0.0;
-    const auto& k = material.lossCoef;
-    if (material.lossKind == LossKind::FourTerm) {
-        const double f_Hz = 1000.0 * F_kHz;
-        const double hysteresis = f_Hz / (k[0] / (B_T * B_T * B_T) + k[1] / std::pow(B_T, 2.3) + k[2] / std::pow(B_T, 1.65));
-        const double eddy = k[3] * F_kHz * F_kHz * B_T * B_T;
+    const auto& k = m_material.lossCoef;
+    if (m_material.lossKind == LossKind::FourTerm) {
+        const double hysteresis =
+            m_f_Hz / (k[0] / (B_T * B_T * B_T) + k[1] / std::pow(B_T, 2.3) + k[2] / std::pow(B_T, 1.65));
+        const double eddy = m_eddyFactor * B_T * B_T;
         return hysteresis + eddy;
     }
-    return k[0] * std::pow(B_T, k[1]) * std::pow(F_kHz, k[2]);
+    return k[0] * std::pow(B_T, k[1]) * m_powerOfF;
 }
 
 std::shared_ptr<const BHTable> MaterialBHTable(const Material& material)

@@ -40,6 +40,20 @@ const Material* FindMaterial(const QString& mater);
 // Core loss per volume, mW/cm³, at an AC flux amplitude B (T) and a frequency F (kHz).
 double CoreLossDensity(const Material& material, double B_T, double F_kHz);
 
+// The same loss rule at one frequency, for many flux amplitudes: the terms of the frequency are
+// worked out once. Gives exactly CoreLossDensity(material, B, F).
+class CoreLossAtFrequency {
+public:
+    CoreLossAtFrequency(const Material& material, double F_kHz);
+    double operator()(double B_T) const;
+
+private:
+    const Material& m_material;
+    double m_f_Hz;        // four-term: the frequency in Hz
+    double m_eddyFactor;  // four-term: d·F², F in kHz
+    double m_powerOfF;    // power law: F^c
+};
+
 // The B(H) curve of a material: the trapezoid integral of mu0·mui·fraction(H) in 100 A/m steps.
 // Built once per library material; the table depends on nothing else. Any other material (a copy
 // with its permeability scaled) gets its table built when asked, and the last 32 are kept for the

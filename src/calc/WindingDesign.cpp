@@ -39,11 +39,13 @@ double SkinDepth(double F_kHz) { return kSkinDepthFactor / std::sqrt(F_kHz); }
 WindingCurrents ComputeWindingCurrents(double Inom_A, double dI_A, double j_Apmm2)
 {
     const double valley = Inom_A - dI_A / 2.0;
-    WindingCurrents c{};
-    c.Irms = std::sqrt(valley * valley + valley * dI_A + dI_A * dI_A / 3.0);
-    c.Iac = std::sqrt(1.0 / 3.0) * dI_A / 2.0;
-    c.Sreq = (c.Irms + c.Iac) / j_Apmm2;
-    return c;
+    return WindingCurrentsOf(std::sqrt(valley * valley + valley * dI_A + dI_A * dI_A / 3.0),
+                             std::sqrt(1.0 / 3.0) * dI_A / 2.0, j_Apmm2);
+}
+
+WindingCurrents WindingCurrentsOf(double Irms_A, double Iac_A, double j_Apmm2)
+{
+    return {Irms_A, Iac_A, (Irms_A + Iac_A) / j_Apmm2};
 }
 
 std::optional<WireChoice> ChooseWireAutomatic(const WindingCurrents& c, double j, double delta)
@@ -100,6 +102,15 @@ WantedWireChoice ChooseWireWanted(double dprov, const WindingCurrents& c, double
     const int strands = m / whole > 1.1 ? whole + 1 : whole;
     choice.wire = WireOfRow(row, strands, Seff);
     return choice;
+}
+
+std::optional<WireChoice> ChooseWire(const WindingCurrents& currents, double j, double delta,
+                                     std::optional<double> wantedDiameter, std::optional<WantedWireChoice>& wanted)
+{
+    if (!wantedDiameter) return ChooseWireAutomatic(currents, j, delta);
+    wanted = ChooseWireWanted(*wantedDiameter, currents, j, delta);
+    if (wanted->tooManyStrands) return std::nullopt;
+    return wanted->wire;
 }
 
 CopperFigures ComputeCopperFigures(const WireChoice& wire, const WindingCurrents& c, int N, double An_mm2)

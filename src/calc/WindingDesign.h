@@ -12,6 +12,9 @@ struct WindingCurrents {
 
 WindingCurrents ComputeWindingCurrents(double Inom_A, double dI_A, double j_Apmm2);
 
+// The copper for a winding of known RMS and ripple currents: their sum at the allowed density.
+WindingCurrents WindingCurrentsOf(double Irms_A, double Iac_A, double j_Apmm2);
+
 // Skin depth in copper, mm, at F kHz.
 double SkinDepth(double F_kHz);
 
@@ -40,6 +43,12 @@ struct WantedWireChoice {
 };
 WantedWireChoice ChooseWireWanted(double dprov_mm, const WindingCurrents& currents, double j_Apmm2,
                                                  double delta_mm);
+
+// The wire by the design's rule: from the wanted diameter when one is given (that choice kept in
+// `wanted`), automatic otherwise. No value when the strands grow beyond anything countable.
+std::optional<WireChoice> ChooseWire(const WindingCurrents& currents, double j_Apmm2, double delta_mm,
+                                     std::optional<double> wantedDiameter_mm,
+                                     std::optional<WantedWireChoice>& wanted);
 
 // Copper and fill that follow from a wire choice.
 struct CopperFigures {

@@ -2,6 +2,7 @@
 
 #include "cores/CoreCatalogue.h"
 #include "files/DesignFile.h"
+#include "pfc/PfcDesign.h"
 
 #include <QRegularExpression>
 
@@ -40,13 +41,36 @@ QString AddSet(CliOptions& options, const QString& argument)
         if (options.firstRangeKey.isEmpty()) options.firstRangeKey = key;
         return {};
     }
-    if (!DesignFileKeys().contains(key)) {
-        return QStringLiteral("неизвестный ключ «%1»; допустимы: %2, а с --range также %3")
-            .arg(key, DesignFileKeys().join(QStringLiteral(", ")), RangeKeys().join(QStringLiteral(", ")));
-    }
-    if (IsDesignFlagKey(key) && !IsWholeNumber(value))
-        return QStringLiteral("значение ключа %1 должно быть целым числом, получено «%2»").arg(key, value);
     options.sets.emplace_back(key, value);
+    return {};
+}
+
+// The keys of --set belong to the design asked for: the main window's or, with --pfc, the PFC choke's.
+QString CheckSets(const CliOptions& options)
+{
+    const QStringList& keys = options.pfc ? PfcKeys() : DesignFileKeys();
+    for (const auto& [key, value] : options.sets) {
+        if (!keys.contains(key)) {
+            if (options.pfc)
+                return QStringLiteral("неизвестный ключ «%1»; допустимы: %2").arg(key, keys.join(QStringLiteral(", ")));
+            return QStringLiteral("неизвестный ключ «%1»; допустимы: %2, а с --range также %3")
+                .arg(key, keys.join(QStringLiteral(", ")), RangeKeys().join(QStringLiteral(", ")));
+        }
+        const bool flag = options.pfc ? key == QStringLiteral("use_D") : IsDesignFlagKey(key);
+        if (flag && !IsWholeNumber(value))
+            return QStringLiteral("значение ключа %1 должно быть целым числом, получено «%2»").arg(key, value);
+    }
+    return {};
+}
+
+// The PFC choke has no curves, worst case, operating range or one-design table.
+QString CheckPfcOptions(const CliOptions& options, bool toleranceGiven)
+{
+    if (!options.pfc) return {};
+    if (options.curves) return QStringLiteral("--curves не действует с --pfc");
+    if (options.range) return QStringLiteral("--range не действует с --pfc");
+    if (toleranceGiven) return QStringLiteral("--tolerance не действует с --pfc");
+    if (options.csv && !options.rank) return QStringLiteral("с --pfc вывод --csv бывает только вместе с --rank");
     return {};
 }
 
@@ -113,6 +137,8 @@ CliParseResult ParseCliArguments(const QStringList& arguments)
             options.json = true;
         } else if (arg == QStringLiteral("--rank")) {
             options.rank = true;
+        } else if (arg == QStringLiteral("--pfc")) {
+            options.pfc = true;
         } else if (arg == QStringLiteral("--csv")) {
             options.csv = true;
         } else if (is(QStringLiteral("--catalogue"))) {
@@ -165,10 +191,36 @@ CliParseResult ParseCliArguments(const QStringList& arguments)
         }
     }
     if (options.json && options.csv) result.error = QStringLiteral("--json и --csv вместе не бывают: выберите один вывод");
+    if (result.error.isEmpty()) result.error = CheckSets(options);
+    if (result.error.isEmpty()) result.error = CheckPfcOptions(options, toleranceGiven);
     if (result.error.isEmpty()) result.error = CheckAnalysisOptions(options, toleranceGiven);
     if (result.error.isEmpty()) result.error = ExportOptionsConflict(options.exports, options.rank);
     return result;
 }
+
+namespace {
+
+QString PfcHelpText()
+{
+    return QStringLiteral(
+        "  --pfc              повышающий дроссель корректора коэффициента мощности (ККМ) за полупериод\n"
+        "                     сети при минимальном и максимальном напряжении сети; PFC_FILE - файл\n"
+        "                     дросселя ККМ (*.pfc); ключи --set: core, mater, Vac_min, Vac_max (В),\n"
+        "                     Fline (Гц), Vout (В), Pout (Вт), eff (%), F (кГц), ripple (% от амплитуды\n"
+        "                     тока при минимальном напряжении), j (А/мм2), dprov (мм), stek (1..3),\n"
+        "                     use_D (1 - желаемый диаметр провода); по умолчанию 85-265 В, 50 Гц,\n"
+        "                     400 В, 300 Вт, 95 %, 100 кГц, 30 %, 7 А/мм2, кольцо «D 27,69», материал\n"
+        "                     «60u Kool Mu Magnetics», 3 кольца. Вывод: строки «KEY = TEXT»; с --json\n"
+        "                     {\"outcome\", \"stop\", \"inputs\", \"results\": {\"Lreq\", \"N\", \"L0\",\n"
+        "                     \"L_crest\", \"dw\", \"strands\", \"Kfill\", \"lw\", \"Rw\", \"low\": {\"Ipk\",\n"
+        "                     \"Irms\", \"dI_max\", \"I_peak\", \"Bmax\", \"Pcore\", \"Pwind\", \"Ptot\", \"dT\"},\n"
+        "                     \"high\": {...}, \"governing\": \"low\" | \"high\"}, \"line_cycle\": {\"low\":\n"
+        "                     [[theta_deg, i_A, L_uH, dI_A, loss_mW_cm3], ...], \"high\": [...]},\n"
+        "                     \"messages\"} (мкГн, А, мм, м, Ом, Тл, Вт, К); с --rank - подбор сердечника\n"
+        "                     для дросселя ККМ по полным потерям на определяющем напряжении сети\n");
+}
+
+}  // namespace
 
 QString CliHelpText()
 {
@@ -178,6 +230,9 @@ QString CliHelpText()
         "                          [--spice FILE [--dialect ngspice|ltspice]] [DESIGN_FILE]\n"
         "               kalvex-cli --rank [--range[=Ptot|dT] [--tolerance PERCENT]] [--json | --csv]\n"
         "                          [--catalogue FILE] [--set KEY=VALUE]... [DESIGN_FILE]\n"
+        "               kalvex-cli --pfc [--json] [--catalogue FILE] [--set KEY=VALUE]...\n"
+        "                          [--spice FILE [--dialect ngspice|ltspice]] [PFC_FILE]\n"
+        "               kalvex-cli --pfc --rank [--json | --csv] [--catalogue FILE] [--set KEY=VALUE]... [PFC_FILE]\n"
         "\n"
         "Расчет дросселя на кольце из распыленного материала без окна программы, так же, как\n"
         "кнопка «Рассчитать!»: для сценариев и машин без дисплея.\n"
@@ -220,7 +275,7 @@ QString CliHelpText()
         "                     (Ptot, по умолчанию) или по перегреву самого горячего режима (dT); варианты,\n"
         "                     у которых поле в каком-либо режиме выходит за кривую материала, - после\n"
         "                     остальных; фронт Парето - по-прежнему по полным потерям расчета и объему\n") +
-           ExportOptionsHelp() +
+           PfcHelpText() + ExportOptionsHelp() +
            QStringLiteral(
         "  -h, --help         эта справка\n"
         "  -v, --version      версия программы\n"

@@ -339,3 +339,22 @@ QByteArray RankAsCsv(std::span<const Candidate> candidates, std::span<const Advi
         out << '\n';
     }, "");
 }
+
+QByteArray RankOutput(std::span<const Candidate> candidates, std::span<const AdviserCore> cores, bool json, bool csv,
+                      bool range)
+{
+    if (json) return RankAsJson(candidates, cores, range);
+    if (csv) return RankAsCsv(candidates, cores, range);
+    const bool anyCompleted =
+        std::any_of(candidates.begin(), candidates.end(), [](const Candidate& c) { return IsCompleted(c.outcome); });
+    return anyCompleted ? RankAsTable(candidates, cores, range) : QByteArray();
+}
+
+QString NothingRankedMessage(std::span<const Candidate> candidates, const QString& refusal)
+{
+    const bool allRefused = std::all_of(candidates.begin(), candidates.end(),
+                                        [](const Candidate& c) { return c.outcome == RunOutcome::StoppedByInput; });
+    return QStringLiteral("ни один из %1 вариантов (сердечник × материал × число колец) не рассчитан").arg(candidates.size()) +
+           (allRefused && !refusal.isEmpty() ? QStringLiteral(": ") + refusal
+                                             : QStringLiteral(": для этих данных нет подходящего сердечника в базе"));
+}

@@ -3,6 +3,7 @@
 #include "advise/CoreSweep.h"
 
 #include <QByteArray>
+#include <QString>
 
 #include <span>
 #include <vector>
@@ -19,3 +20,12 @@ QByteArray RankAsJson(std::span<const Candidate> candidates, std::span<const Adv
 
 // A header row and one row per completed candidate, comma-separated, numbers with a point.
 QByteArray RankAsCsv(std::span<const Candidate> candidates, std::span<const AdviserCore> cores, bool range = false);
+
+// What --rank prints: JSON or CSV of every candidate, else the table when any completed (nothing when
+// none did).
+QByteArray RankOutput(std::span<const Candidate> candidates, std::span<const AdviserCore> cores, bool json, bool csv,
+                      bool range = false);
+
+// Why no candidate completed: the refusal of the inputs when every candidate was refused and there
+// is one, else that the catalogue holds no fitting core.
+QString NothingRankedMessage(std::span<const Candidate> candidates, const QString& refusal);

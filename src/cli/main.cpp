@@ -6,6 +6,7 @@
 #include "cli/CliExports.h"
 #include "cli/CliOptions.h"
 #include "cli/CliReport.h"
+#include "cli/PfcCli.h"
 #include "cli/RankReport.h"
 #include "cores/CoreCatalogue.h"
 #include "cores/CoreSelection.h"
@@ -58,12 +59,7 @@ int Rank(const ChokeDesign& design, const CoreCatalogue& catalogue, const QStrin
         if (const RangeReading range = RangeOfRanking(design, ranking); range.error)
             return Fail(kExitUsage, QStringLiteral("--set ") + RangeInputKeyMessage(*range.error) +
                                         QStringLiteral("\nСправка: kalvex-cli --help"));
-    if (options.json)
-        Print(stdout, RankAsJson(candidates, cores, options.range));
-    else if (options.csv)
-        Print(stdout, RankAsCsv(candidates, cores, options.range));
-    else if (anyCompleted)
-        Print(stdout, RankAsTable(candidates, cores, options.range));
+    Print(stdout, RankOutput(candidates, cores, options.json, options.csv, options.range));
     if (anyCompleted) return kExitCompleted;
 
     // Nothing completed: say why, from the first candidate (all of them, when the inputs are refused).
@@ -74,13 +70,8 @@ int Rank(const ChokeDesign& design, const CoreCatalogue& catalogue, const QStrin
     d.mater = MaterialLibrary().front().name;
     d.stek = QStringLiteral("1");
     RunCalculation(d, collector);
-    const bool allRefused = std::all_of(candidates.begin(), candidates.end(),
-                                        [](const Candidate& c) { return c.outcome == RunOutcome::StoppedByInput; });
     return Fail(kExitStopped,
-                QStringLiteral("ни один из %1 вариантов (сердечник × материал × число колец) не рассчитан").arg(candidates.size()) +
-                    (allRefused && !collector.messages.isEmpty() ? QStringLiteral(": ") + collector.messages.last()
-                                                                  : QStringLiteral(": для этих данных нет подходящего "
-                                                                                   "сердечника в базе")));
+                NothingRankedMessage(candidates, collector.messages.isEmpty() ? QString() : collector.messages.last()));
 }
 
 }  // namespace
@@ -103,6 +94,7 @@ int main(int argc, char** argv)
         Print(stdout, QByteArrayLiteral("kalvex-cli " KALVEX_VERSION "\n"));
         return kExitCompleted;
     }
+    if (options.pfc) return RunPfcCommand(options);
 
     ChokeDesign design;
     if (!options.designFile.isEmpty()) {

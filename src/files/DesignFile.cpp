@@ -107,25 +107,33 @@ void ParseDesignText(const QString& text, ChokeDesign& design)
     for (const QString& key : kKeys) SetDesignInput(design, key, FindDesignKeyValue(text, kDesignSection, key));
 }
 
-FileWriteResult WriteDesignFile(const QString& fileName, const ChokeDesign& design)
+FileWriteResult WriteKeyValueFile(const QString& fileName, const QString& text)
 {
-    FileWriteResult result = ReplaceTextFile(fileName, DesignFileText(design));
+    FileWriteResult result = ReplaceTextFile(fileName, text);
     if (!result.written)
         result.error = QStringLiteral("Не удалось записать файл «%1»: %2.").arg(fileName, result.error);
     return result;
 }
 
+KeyValueFileText ReadKeyValueFile(const QString& fileName)
+{
+    const FileReadResult file = ReadWholeFile(fileName);
+    if (file.status != FileReadStatus::Read)
+        return {std::nullopt, QStringLiteral("Не удалось прочитать файл «%1»: %2.")
+                                  .arg(fileName, file.status == FileReadStatus::Missing ? QStringLiteral("файл не найден")
+                                                                                          : file.error)};
+    return {DecodeCp1251(TextBeforeZero(file.bytes)), {}};
+}
+
+FileWriteResult WriteDesignFile(const QString& fileName, const ChokeDesign& design)
+{
+    return WriteKeyValueFile(fileName, DesignFileText(design));
+}
+
 DesignReadResult ReadDesignFile(const QString& fileName, ChokeDesign& design)
 {
-    DesignReadResult result;
-    const FileReadResult file = ReadWholeFile(fileName);
-    if (file.status != FileReadStatus::Read) {
-        result.error = QStringLiteral("Не удалось прочитать файл «%1»: %2.")
-                           .arg(fileName, file.status == FileReadStatus::Missing ? QStringLiteral("файл не найден")
-                                                                                   : file.error);
-        return result;
-    }
-    ParseDesignText(DecodeCp1251(TextBeforeZero(file.bytes)), design);
-    result.read = true;
-    return result;
+    const KeyValueFileText file = ReadKeyValueFile(fileName);
+    if (!file.text) return {false, file.error};
+    ParseDesignText(*file.text, design);
+    return {true, {}};
 }

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // The design file: the fourteen inputs of a design under the section [INI_DATA], one "key<TAB>= value"
 // line each, Windows-1251, CR LF. The same format serves the ".sav" files and the settings file.
 
@@ -38,6 +40,18 @@ struct DesignReadResult {
 
 // Reads the whole file (any length) and sets the fourteen inputs from it.
 DesignReadResult ReadDesignFile(const QString& fileName, ChokeDesign& design);
+
+// Any file of "key = value" lines: its whole text, decoded, up to its first zero byte; none when it
+// cannot be read, with why in a sentence that names the file.
+struct KeyValueFileText {
+    std::optional<QString> text;
+    QString error;
+};
+KeyValueFileText ReadKeyValueFile(const QString& fileName);
+
+// Writes such a file's text over the named file, or creates it; on failure nothing half-written is
+// left, the old file stays and the error is a sentence that names the file.
+FileWriteResult WriteKeyValueFile(const QString& fileName, const QString& text);
 
 // Text input or flag of a design by its design-file key; false for an unknown key.
 bool SetDesignInput(ChokeDesign& design, const QString& key, const QString& value);

@@ -5,104 +5,21 @@
 #include "calc/NumberFormat.h"
 #include "plot/DesignPlots.h"
 #include "plot/PaintPlot.h"
+#include "plot/ReportPage.h"
 #include "plot/WindingPicture.h"
 
-#include <QBuffer>
-#include <QFontMetricsF>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 
 #include <algorithm>
 
 namespace {
 
-// The page is laid out in millimetres of an A4 sheet; `Page` turns them into device pixels of the
-// area given, so the same layout serves any device and any scale.
-class Page {
-public:
-    Page(QPainter& painter, const QRectF& area) : m_painter(painter), m_area(area), m_scale(area.width() / 210.0) {}
-
-    double mm(double v) const { return v * m_scale; }
-    QRectF Rect(double x, double y, double w, double h) const
-    {
-        return {m_area.left() + mm(x), m_area.top() + mm(y), mm(w), mm(h)};
-    }
-    // A font whose size is given in points of the A4 sheet (1 pt = 0.3528 mm).
-    QFont Font(double points, bool bold = false) const
-    {
-        QFont font(QStringLiteral("DejaVu Sans"));
-        font.setPixelSize(std::max(1, int(mm(points * 0.3528) + 0.5)));
-        font.setBold(bold);
-        return font;
-    }
-    QPainter& painter() const { return m_painter; }
-
-private:
-    QPainter& m_painter;
-    QRectF m_area;
-    double m_scale;  // device pixels per millimetre
-};
-
-constexpr double kMargin = 12.0;        // mm
-constexpr double kWidth = 210.0 - 2 * kMargin;
-constexpr double kLine = 4.1;           // mm per table line
-constexpr double kTextPt = 8.0;
-
-// Text in a box, shrunk until it fits (a long core name never runs off the page).
-void FittedText(const Page& page, const QRectF& box, const QString& text, double points, bool bold, int flags)
-{
-    QFont font = page.Font(points, bold);
-    for (int step = 0; step < 8; ++step) {
-        const QFontMetricsF metrics(font, page.painter().device());
-        if (metrics.horizontalAdvance(text) <= box.width()) break;
-        font.setPixelSize(std::max(1, int(font.pixelSize() * 0.9)));
-    }
-    page.painter().setFont(font);
-    page.painter().drawText(box, flags | Qt::TextSingleLine, text);
-}
-
-// A heading with a rule under it.
-double Heading(const Page& page, double x, double y, double w, const QString& text)
-{
-    page.painter().setPen(Qt::black);
-    FittedText(page, page.Rect(x, y, w, 5), text, 9.5, true, Qt::AlignLeft | Qt::AlignBottom);
-    page.painter().setPen(QPen(QColor(90, 90, 90), page.mm(0.2)));
-    page.painter().drawLine(page.Rect(x, y + 5.6, w, 0).topLeft(), page.Rect(x, y + 5.6, w, 0).topRight());
-    return y + 7.0;
-}
-
-// Caption on the left, value and unit on the right, one line each: the value takes the width it
-// needs, the caption the rest.
-double Lines(const Page& page, double x, double y, double w, const std::vector<DesignTableLine>& lines)
-{
-    page.painter().setPen(Qt::black);
-    const QFontMetricsF bold(page.Font(kTextPt, true), page.painter().device());
-    for (const DesignTableLine& line : lines) {
-        const QString value = line.unit.isEmpty() ? line.value : line.value + u' ' + line.unit;
-        const double valueWidth = std::min(w * 0.6, bold.horizontalAdvance(value) / page.mm(1) + 1);
-        FittedText(page, page.Rect(x, y, w - valueWidth - 1.5, kLine), line.caption, kTextPt, false,
-                   Qt::AlignLeft | Qt::AlignVCenter);
-        FittedText(page, page.Rect(x + w - valueWidth, y, valueWidth, kLine), value, kTextPt, true,
-                   Qt::AlignRight | Qt::AlignVCenter);
-        y += kLine;
-    }
-    return y;
-}
+using namespace report;
 
 double Title(const Page& page, const ChokeDesign& d, const QDate& date)
 {
-    QPainter& p = page.painter();
-    p.setPen(Qt::black);
-    FittedText(page, page.Rect(kMargin, kMargin, kWidth - 30, 7), QStringLiteral("Дроссель на кольце %1").arg(d.core),
-               14, true, Qt::AlignLeft | Qt::AlignVCenter);
-    FittedText(page, page.Rect(kMargin + kWidth - 30, kMargin, 30, 7), date.toString(QStringLiteral("dd.MM.yyyy")),
-               9, false, Qt::AlignRight | Qt::AlignVCenter);
-    FittedText(page, page.Rect(kMargin, kMargin + 7.5, kWidth, 5),
-               QStringLiteral("Материал %1, колец в пакете: %2. Расчет Kalvex.").arg(d.mater, d.stek), 9.5, false,
-               Qt::AlignLeft | Qt::AlignVCenter);
-    return kMargin + 15;
+    return report::Title(page, QStringLiteral("Дроссель на кольце %1").arg(d.core),
+                         QStringLiteral("Материал %1, колец в пакете: %2. Расчет Kalvex.").arg(d.mater, d.stek), date);
 }
 
 // The worst-case table: figure, low corner, design, high corner; then the verdict.
@@ -133,33 +50,6 @@ double WorstCaseTable(const Page& page, double x, double y, double w, const Wors
     page.painter().drawText(verdict, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
                             GuaranteeText(wc, n.turns.N));
     return y + 3 * kLine;
-}
-
-// Paragraphs word-wrapped across the width, one after another; the height they took is added to y.
-double Paragraphs(const Page& page, double x, double y, double w, const QStringList& paragraphs, const QColor& colour)
-{
-    QPainter& p = page.painter();
-    p.setPen(colour);
-    p.setFont(page.Font(kTextPt));
-    const QFontMetricsF metrics(p.font(), p.device());
-    for (const QString& text : paragraphs) {
-        const QRectF box = page.Rect(x, y, w, 40);
-        const QRectF used = metrics.boundingRect(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
-        p.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
-        y += used.height() / page.mm(1) + 1.0;
-    }
-    p.setPen(Qt::black);
-    return y;
-}
-
-// Every message the run gave, a paragraph each under a heading; nothing when it gave none.
-double Messages(const Page& page, double x, double y, double w, const QStringList& messages)
-{
-    if (messages.isEmpty()) return y;
-    y = Heading(page, x, y, w, QStringLiteral("Сообщения расчета"));
-    QStringList paragraphs;
-    for (const QString& message : messages) paragraphs << QString(message).replace(u'\n', u' ').simplified();
-    return Paragraphs(page, x, y, w, paragraphs, Qt::black) + 2.0;
 }
 
 // The range's inputs in one line: "Uimp от 20 до 30 В, I от 5 до 12 А, µ ±8 %, Tсреды 40 °C, …".
@@ -229,13 +119,6 @@ void PaintRangePage(const Page& page, const DesignAnalysis& analysis)
     Paragraphs(page, kMargin, y + 1, kWidth, warnings, QColor(176, 0, 0));
 }
 
-void Frame(const Page& page, const QRectF& box)
-{
-    page.painter().setPen(QPen(QColor(170, 170, 170), page.mm(0.2)));
-    page.painter().setBrush(Qt::NoBrush);
-    page.painter().drawRect(box);
-}
-
 }  // namespace
 
 std::vector<DesignTableLine> ReportInputLines(const CalculatedDesign& run)
@@ -300,21 +183,7 @@ void PaintRangeReport(QPainter& painter, const QRectF& area, const DesignAnalysi
 
 FileWriteResult WriteDesignReport(const QString& path, const DesignAnalysis& analysis, const QDate& date)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-        writer.setResolution(600);
-        writer.setTitle(QStringLiteral("Дроссель на кольце %1").arg(analysis.run.design.core));
-        writer.setCreator(QStringLiteral("Kalvex"));
-        QPainter painter;
-        if (!painter.begin(&writer)) return {false, QStringLiteral("не удалось начать страницу PDF")};
-        const QRect page = writer.pageLayout().paintRectPixels(writer.resolution());
-        PaintDesignReport(painter, QRectF(page), analysis, date);
-        writer.newPage();
-        PaintRangeReport(painter, QRectF(page), analysis);
-        painter.end();
-    }
-    return ReplaceFileContents(path, buffer.data());
+    return WritePdfPages(path, QStringLiteral("Дроссель на кольце %1").arg(analysis.run.design.core),
+                         {[&](QPainter& painter, const QRectF& page) { PaintDesignReport(painter, page, analysis, date); },
+                          [&](QPainter& painter, const QRectF& page) { PaintRangeReport(painter, page, analysis); }});
 }

@@ -1,6 +1,7 @@
 #include "ui/AdviserWindow.h"
 
 #include "calc/MaterialLibrary.h"
+#include "pfc/PfcSweep.h"
 #include "ui/AdviserScatter.h"
 #include "ui/AdviserTableModel.h"
 #include "ui/PlotView.h"
@@ -135,8 +136,10 @@ constexpr int kFamilyMnemonicAt[kMaterialFamilies] = {0, 0, 4};
 }  // namespace
 
 struct AdviserWindow::SweepJob {
+    Source source = Source::Main;
     ChokeDesign design;
     Ranking ranking;
+    PfcDesign pfcDesign;
     std::shared_ptr<const std::vector<AdviserCore>> cores;
     std::vector<Candidate> candidates;
     std::unique_ptr<SweepWorkspace> workspace;
@@ -270,13 +273,25 @@ void AdviserWindow::BuildWindow()
     FitWindowToScreen(this, kWantedSize);
 }
 
-// Two short rows, so that a narrow screen can still take the window.
+// Short rows, so that a narrow screen can still take the window.
 QWidget* AdviserWindow::BuildFilters()
 {
     auto* box = new QWidget(this);
     auto* grid = new QGridLayout(box);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(new QLabel(QStringLiteral("Материалы:"), box), 0, 0);
+    m_source = new QComboBox(box);
+    m_source->setObjectName(QStringLiteral("adviserSource"));
+    m_source->addItem(QStringLiteral("главного окна"));
+    m_source->addItem(QStringLiteral("ККМ (окно «Дроссель ККМ»)"));
+    m_source->setToolTip(QStringLiteral("Для дросселя ККМ варианты ранжируются по полным потерям при том напряжении "
+                                        "сети, при котором они больше"));
+    connect(m_source, &QComboBox::currentIndexChanged, this, [this] { StartSweep(); });
+    auto* sourceRow = new QHBoxLayout;
+    sourceRow->addWidget(m_source);
+    sourceRow->addStretch(1);
+    grid->addWidget(LabelFor(QStringLiteral("&Дроссель:"), m_source, box), 0, 0);
+    grid->addLayout(sourceRow, 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Материалы:"), box), 1, 0);
     auto* families = new QHBoxLayout;
     const char* const names[kMaterialFamilies] = {"familyMicroMetals", "familyKoolMu", "familyRussian"};
     for (int f = 0; f < kMaterialFamilies; ++f) {
@@ -298,10 +313,10 @@ QWidget* AdviserWindow::BuildFilters()
     // Narrow enough for a small screen; the list opens as wide as its longest entry.
     m_rankKey->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_rankKey->setMinimumContentsLength(12);
-    families->addWidget(LabelFor(QStringLiteral("Пор&ядок:"), m_rankKey, box));
-    families->addWidget(m_rankKey);
+    sourceRow->insertWidget(1, LabelFor(QStringLiteral("Пор&ядок:"), m_rankKey, box));
+    sourceRow->insertWidget(2, m_rankKey);
     connect(m_rankKey, &QComboBox::currentIndexChanged, this, &AdviserWindow::StartSweep);
-    grid->addLayout(families, 0, 1);
+    grid->addLayout(families, 1, 1);
 
     auto* limits = new QHBoxLayout;
     m_largestStack = new QSpinBox(box);
@@ -322,8 +337,8 @@ QWidget* AdviserWindow::BuildFilters()
     m_hideFillWarnings->setObjectName(QStringLiteral("hideFillWarnings"));
     limits->addWidget(m_hideFillWarnings);
     limits->addStretch(1);
-    grid->addWidget(LabelFor(QStringLiteral("&Колец не больше:"), m_largestStack, box), 1, 0);
-    grid->addLayout(limits, 1, 1);
+    grid->addWidget(LabelFor(QStringLiteral("&Колец не больше:"), m_largestStack, box), 2, 0);
+    grid->addLayout(limits, 2, 1);
     grid->setColumnStretch(1, 1);
 
     connect(m_largestStack, &QSpinBox::valueChanged, this, &AdviserWindow::Refilter);
@@ -393,13 +408,34 @@ Ranking AdviserWindow::CurrentRanking() const
     return {RankKey(m_rankKey->currentData().toInt()), m_range.range, m_range.tolerance_pct};
 }
 
+AdviserWindow::Source AdviserWindow::CurrentSource() const
+{
+    return m_source->currentIndex() == 1 ? Source::Pfc : Source::Main;
+}
+
+void AdviserWindow::SetSource(Source source)
+{
+    const QSignalBlocker blocker(m_source);  // the caller's Follow sweeps
+    m_source->setCurrentIndex(source == Source::Pfc ? 1 : 0);
+}
+
+void AdviserWindow::FollowPfc(const PfcDesign& design)
+{
+    m_pfcDesign = design;
+    if (CurrentSource() == Source::Pfc) StartSweep();
+}
+
 void AdviserWindow::Follow(const ChokeDesign& design, const CoreCatalogue& catalogue)
 {
     m_design = design;
-    if (!m_cores || catalogue.text != m_catalogueText) {
+    const bool newCores = !m_cores || catalogue.text != m_catalogueText;
+    if (newCores) {
         m_catalogueText = catalogue.text;
         m_cores = std::make_shared<const std::vector<AdviserCore>>(ReadAdviserCores(catalogue));
     }
+    // A sweep for the PFC choke does not depend on the main window's inputs.
+    const bool pfcSwept = m_job ? m_job->source == Source::Pfc : m_shownSource == Source::Pfc && m_shownCores;
+    if (CurrentSource() == Source::Pfc && !newCores && pfcSwept) return;
     StartSweep();
 }
 
@@ -413,10 +449,14 @@ void AdviserWindow::StartSweep()
         return;
     }
     m_rerun = false;
+    // The PFC choke has no operating range of the main window's design to rank by.
+    m_rankKey->setEnabled(CurrentSource() == Source::Main);
     if (!m_cores) return;
     auto job = std::make_shared<SweepJob>();
+    job->source = CurrentSource();
     job->design = m_design;
     job->ranking = CurrentRanking();
+    job->pfcDesign = m_pfcDesign;
     job->cores = m_cores;
     job->candidates = std::move(m_spare);
     job->workspace = std::move(m_workspace);
@@ -425,8 +465,11 @@ void AdviserWindow::StartSweep()
     m_watcher->setFuture(QtConcurrent::run(m_pool, [job] {
         YieldToTheWindow();
         const unsigned processors = std::max(1u, std::thread::hardware_concurrency());
-        job->complete = SweepCandidates(job->design, *job->cores, job->candidates, *job->workspace,
-                                        {std::max(1u, processors - 1), &job->stop}, job->ranking);
+        const SweepControl control{std::max(1u, processors - 1), &job->stop};
+        job->complete = job->source == Source::Pfc
+                            ? SweepPfcCandidates(job->pfcDesign, *job->cores, job->candidates, *job->workspace, control)
+                            : SweepCandidates(job->design, *job->cores, job->candidates, *job->workspace, control,
+                                              job->ranking);
     }));
 }
 
@@ -458,8 +501,10 @@ void AdviserWindow::SweepFinished()
     m_spare = std::move(m_candidates);
     m_candidates = std::move(job->candidates);
     m_shownCores = job->cores;
-    // A range the design's inputs refuse ranks by the total loss; the window says why.
-    m_shownKey = job->ranking.key;
+    m_shownSource = job->source;
+    // A range the design's inputs refuse ranks by the total loss; the window says why. The PFC choke
+    // ranks by its governing line's total loss.
+    m_shownKey = job->source == Source::Pfc ? RankKey::Ptot : job->ranking.key;
     m_rangeRefusal.clear();
     if (m_shownKey != RankKey::Ptot)
         if (const RangeReading range = RangeOfRanking(job->design, job->ranking); range.error) {
@@ -522,6 +567,11 @@ void AdviserWindow::ShowRows()
                          .arg(m_plotted.size())
                          .arg(m_candidates.size())
                          .arg(m_completed) +
+                     (m_shownSource == Source::Pfc
+                          ? QStringLiteral(". Дроссель ККМ: полные потери, перегрев и потери в сердечнике и обмотке - "
+                                           "при определяющем напряжении сети, Lnom - индуктивность при амплитуде тока "
+                                           "минимальной сети")
+                          : QString()) +
                      (m_rangeRefusal.isEmpty() ? QString() : u'\n' + m_rangeRefusal));
     UpdatePlot();
 }
@@ -547,5 +597,10 @@ void AdviserWindow::Apply()
     const int selected = SelectedCandidate();
     if (selected < 0) return;
     const Candidate& c = m_candidates[std::size_t(selected)];
-    emit ApplyRequested(Cores()[std::size_t(c.core)].name, MaterialLibrary()[std::size_t(c.material)].name, c.stack);
+    const QString& core = Cores()[std::size_t(c.core)].name;
+    const QString& material = MaterialLibrary()[std::size_t(c.material)].name;
+    if (m_shownSource == Source::Pfc)
+        emit PfcApplyRequested(core, material, c.stack);
+    else
+        emit ApplyRequested(core, material, c.stack);
 }

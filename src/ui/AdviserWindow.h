@@ -5,6 +5,7 @@
 #include "analysis/DesignAnalysis.h"
 #include "calc/ChokeDesign.h"
 #include "cores/CoreCatalogue.h"
+#include "pfc/PfcDesign.h"
 
 #include <QFutureWatcher>
 #include <QWidget>
@@ -34,6 +35,9 @@ class QTimer;
 class AdviserWindow : public QWidget {
     Q_OBJECT
 public:
+    // Whose inputs the candidates are calculated for: the main window's design or the PFC choke's.
+    enum class Source { Main, Pfc };
+
     explicit AdviserWindow(QWidget* parent = nullptr);
     ~AdviserWindow() override;
 
@@ -41,6 +45,13 @@ public:
     void Follow(const ChokeDesign& design, const CoreCatalogue& catalogue);
     // The tolerance and the operating range the range's ranking takes; sweeps again when it ranks by them.
     void SetRange(const AnalysisSettings& settings);
+    // New inputs of the PFC choke: sweeps again when they are the ones chosen.
+    void FollowPfc(const PfcDesign& design);
+
+    // Chooses whose inputs the next sweep is for, as the list at the top of the window does; the
+    // sweep itself comes with the next Follow.
+    void SetSource(Source source);
+    Source CurrentSource() const;
 
     // How long a sweep runs before the window shows that it works.
     void SetBusySignDelay(std::chrono::milliseconds delay);
@@ -52,6 +63,8 @@ public:
 signals:
     // The user asks for this core, material and stack in the main window.
     void ApplyRequested(const QString& core, const QString& material, int stack);
+    // The same for a candidate of the PFC choke, in its window.
+    void PfcApplyRequested(const QString& core, const QString& material, int stack);
     // A sweep's results are on the screen.
     void SweepShown();
 
@@ -79,6 +92,7 @@ private:
     // The inputs of the next sweep.
     ChokeDesign m_design;
     AnalysisSettings m_range;
+    PfcDesign m_pfcDesign;
     QString m_catalogueText;
     std::shared_ptr<const std::vector<AdviserCore>> m_cores;
 
@@ -87,6 +101,7 @@ private:
     std::shared_ptr<const std::vector<AdviserCore>> m_shownCores;
     RankKey m_shownKey = RankKey::Ptot;  // what they are ranked by
     QString m_rangeRefusal;              // why the range's ranking fell back to the total loss
+    Source m_shownSource = Source::Main;
     std::vector<int> m_plotted;  // candidate index of each scatter point
     std::vector<bool> m_onFront;  // per candidate: on the front of those shown
     int m_completed = 0;
@@ -101,6 +116,7 @@ private:
     QFutureWatcher<void>* m_watcher = nullptr;
     QTimer* m_busyDelay = nullptr;
 
+    QComboBox* m_source = nullptr;
     std::array<QCheckBox*, kMaterialFamilies> m_families{};
     QSpinBox* m_largestStack = nullptr;
     QSpinBox* m_highestRise = nullptr;

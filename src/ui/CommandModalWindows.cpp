@@ -40,3 +40,8 @@ std::optional<QString> CommandModalWindows::AskExportFileName(const QString& pro
 {
     return m_windows->AskExportFileName(proposed, format);
 }
+
+std::optional<QString> CommandModalWindows::AskImportFileName(const QString& format)
+{
+    return m_windows->AskImportFileName(format);
+}

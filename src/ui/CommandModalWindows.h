@@ -33,6 +33,7 @@ public:
     std::optional<QString> AskSaveFileName(const QString& proposed) override;
     std::optional<QString> AskOpenFileName() override;
     std::optional<QString> AskExportFileName(const QString& proposed, const QString& format) override;
+    std::optional<QString> AskImportFileName(const QString& format) override;
 
 private:
     std::unique_ptr<ModalWindows> m_windows;

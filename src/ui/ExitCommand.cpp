@@ -1,6 +1,7 @@
 #include "ui/KalvexDlg.h"
 
 #include "files/DesignFile.h"
+#include "ui/PfcWindow.h"
 #include "ui/UiTexts.h"
 
 // The inputs are written as they stand in their boxes, without a calculation; the window closes
@@ -13,5 +14,6 @@ void CKalvexDlg::OnExit()
     const FileWriteResult written = ReplaceTextFile(kSettingsFileName, DesignFileText(m_design));
     if (!written.written)
         ShowMessage(SettingsNotWrittenMessage(written.error));
+    if (m_pfc) m_pfc->SaveSettings();
     QDialog::reject();
 }

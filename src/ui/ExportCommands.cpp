@@ -6,6 +6,7 @@
 #include "files/FileNames.h"
 #include "plot/DesignReport.h"
 #include "ui/CurvesWindow.h"
+#include "ui/SpiceExport.h"
 
 #include <QClipboard>
 #include <QDate>
@@ -37,20 +38,11 @@ void CKalvexDlg::OnSpiceModel(bool forLTspice)
         ShowMessage(QStringLiteral("Модель SPICE не построена.\n") + *reason);
         return;
     }
-    const std::optional<QString> chosen =
-        m_modal->AskExportFileName(ProposeFileNameWithExtension(m_design, QStringLiteral(".cir")), QStringLiteral("SPICE"));
-    if (!chosen || chosen->trimmed().isEmpty()) return;
-    const QString path = QFileInfo(*chosen).suffix().isEmpty() ? *chosen + QStringLiteral(".cir") : *chosen;
-    const SpiceModelText model = BuildSpiceModel(*LastRun(), forLTspice ? SpiceDialect::LTspice : SpiceDialect::Ngspice,
-                                                 SubcircuitNameForFile(path));
-    if (model.text.isEmpty()) {
-        ShowMessage(QStringLiteral("Модель SPICE не составлена: %1").arg(model.error));
-        return;
-    }
-    const FileWriteResult written = WriteSpiceModel(path, model.text);
-    if (!written.written)
-        ShowMessage(QStringLiteral("Модель SPICE не сохранена в файл «%1»:\n%2.")
-                        .arg(QFileInfo(path).fileName(), written.error));
+    const CalculatedDesign& run = *LastRun();
+    AskAndWriteSpiceModel(*m_modal, ProposeFileNameWithExtension(m_design, QStringLiteral(".cir")),
+                          [&run, forLTspice](const QString& name) {
+                              return BuildSpiceModel(run, forLTspice ? SpiceDialect::LTspice : SpiceDialect::Ngspice, name);
+                          });
 }
 
 void CKalvexDlg::OnSpiceModelForNgspice() { OnSpiceModel(false); }

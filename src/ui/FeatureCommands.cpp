@@ -4,6 +4,8 @@
 #include "ui/AdviserWindow.h"
 #include "ui/CommandModalWindows.h"
 #include "ui/CurvesWindow.h"
+#include "pfc/PfcFile.h"
+#include "ui/PfcWindow.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -47,6 +49,9 @@ void CKalvexDlg::AddFeatureCommands()
     AddFeatureCommand(m_menuBar, QStringLiteral("Копировать результаты"), Qt::CTRL | Qt::SHIFT | Qt::Key_C,
                       QStringLiteral("Данные и результаты в буфер обмена: название, значение, единица"),
                       &CKalvexDlg::OnCopyResults);
+    AddFeatureCommand(m_menuBar, QStringLiteral("Дроссель ККМ"), Qt::CTRL | Qt::Key_K,
+                      QStringLiteral("Повышающий дроссель корректора коэффициента мощности за полупериод сети"),
+                      &CKalvexDlg::OnPfc);
 }
 
 // A command of a menu or of the menu bar itself, with its shortcut anywhere in the main window; it
@@ -65,6 +70,16 @@ void CKalvexDlg::AddFeatureCommand(QWidget* menu, const QString& text, const QKe
 
 void CKalvexDlg::OnAdviser()
 {
+    CreateAdviser();
+    // The PFC choke's inputs as its window holds them, or as it would start.
+    m_adviser->FollowPfc(m_pfc ? m_pfc->Design() : KeptPfcDesign());
+    m_adviser->SetRange(CurvesSettings());
+    m_adviser->Follow(m_design, m_catalogue);
+    ShowInFront(m_adviser);
+}
+
+void CKalvexDlg::CreateAdviser()
+{
     if (!m_adviser) {
         m_adviser = new AdviserWindow(this);
         connect(m_adviser, &AdviserWindow::ApplyRequested, this,
@@ -72,14 +87,24 @@ void CKalvexDlg::OnAdviser()
                     const CommandModalWindows::Command command(*m_modal);
                     ApplyCandidate(core, material, stack);
                 });
+        connect(m_adviser, &AdviserWindow::PfcApplyRequested, this,
+                [this](const QString& core, const QString& material, int stack) {
+                    OnPfc();
+                    m_pfc->ApplyCandidate(core, material, stack);
+                });
         connect(this, &CKalvexDlg::Calculated, m_adviser, [this] {
             if (m_adviser->isVisible()) m_adviser->Follow(m_design, m_catalogue);
         });
         ConnectRangeToAdviser();
     }
-    m_adviser->SetRange(CurvesSettings());
-    m_adviser->Follow(m_design, m_catalogue);
-    ShowInFront(m_adviser);
+}
+
+// The adviser from the window "Дроссель ККМ": the same window, sweeping for the PFC choke.
+void CKalvexDlg::OnPfcAdviser()
+{
+    CreateAdviser();
+    m_adviser->SetSource(AdviserWindow::Source::Pfc);
+    OnAdviser();
 }
 
 void CKalvexDlg::OnCurves()
@@ -102,4 +127,23 @@ void CKalvexDlg::ConnectRangeToAdviser()
 {
     if (!m_adviser || !m_curves) return;
     connect(m_curves, &CurvesWindow::SettingsChanged, m_adviser, [this] { m_adviser->SetRange(m_curves->Settings()); });
+}
+
+// The window keeps its own inputs; it takes the catalogue as the main window holds it, also after
+// an add or a delete there.
+void CKalvexDlg::OnPfc()
+{
+    const bool first = !m_pfc;
+    if (first) {
+        m_pfc = new PfcWindow(*m_modal, this);
+        connect(this, &CKalvexDlg::Calculated, m_pfc, [this] { m_pfc->SetCatalogue(m_catalogue); });
+        connect(m_pfc, &PfcWindow::Calculated, this, [this] {
+            if (m_adviser && m_adviser->isVisible()) m_adviser->FollowPfc(m_pfc->Design());
+        });
+        connect(m_pfc, &PfcWindow::AdviserRequested, this, [this] { RunCommand(&CKalvexDlg::OnPfcAdviser); });
+    }
+    m_pfc->SetCatalogue(m_catalogue);
+    ShowInFront(m_pfc);
+    // The kept inputs are calculated at once, as the main window calculates its own at start-up.
+    if (first) m_pfc->OnCalculate();
 }

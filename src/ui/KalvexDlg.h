@@ -22,6 +22,7 @@ class QKeySequence;
 class ToolTipRelay;
 class AdviserWindow;
 class CurvesWindow;
+class PfcWindow;
 
 // The main window: the design, the core catalogue and every handler of the program.
 // Handlers read the controls into the design, act, and write the design back; they call one
@@ -93,6 +94,10 @@ public:
     CurvesWindow* Curves() const { return m_curves; }
     // The tolerance and the range the window "Графики" holds, or as it kept them while it was never opened.
     AnalysisSettings CurvesSettings() const;
+    // The PFC boost choke, a design of its own on the same catalogue and materials.
+    void OnPfc();
+    void OnPfcAdviser();
+    PfcWindow* Pfc() const { return m_pfc; }
     // The files and texts made from the calculated design: the PDF report, the SPICE model in one
     // dialect, the inputs and results on the clipboard.
     void OnReport();
@@ -121,6 +126,7 @@ protected:
 private:
     void BuildWindow();
     void AddFeatureCommands();
+    void CreateAdviser();
     void AddFeatureCommand(QWidget* menu, const QString& text, const QKeySequence& shortcut, const QString& tip,
                            void (CKalvexDlg::*handler)());
     void ConnectEventTable();
@@ -137,6 +143,7 @@ private:
     QAction* m_aboutAction = nullptr;
     AdviserWindow* m_adviser = nullptr;
     CurvesWindow* m_curves = nullptr;
+    PfcWindow* m_pfc = nullptr;
     QComboBox* m_coreList = nullptr;
     QComboBox* m_materialList = nullptr;
     ToolTipRelay* m_toolTips = nullptr;

@@ -25,6 +25,9 @@ QMessageBox::Icon ToQt(ModalWindows::Icon icon)
     return QMessageBox::NoIcon;
 }
 
+// The files of PFC chokes, as the dialogs offer them.
+QString PfcFilter() { return QStringLiteral("Дроссель ККМ (*.pfc)"); }
+
 } // namespace
 
 void QtModalWindows::ShowMessage(const QString& text, const QString& caption, Icon icon)
@@ -82,6 +85,9 @@ std::optional<QString> QtModalWindows::AskExportFileName(const QString& proposed
         title = QStringLiteral("Сохранить модель SPICE");
         filter = QStringLiteral("Модель SPICE (*.cir *.lib *.sub)");
         suffix = QStringLiteral("cir");
+    } else if (format == QStringLiteral("PFC")) {
+        title = QStringLiteral("Сохранить дроссель ККМ");
+        filter = PfcFilter();
     }
     QFileDialog dialog(over, title, proposed);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -89,6 +95,18 @@ std::optional<QString> QtModalWindows::AskExportFileName(const QString& proposed
     dialog.setNameFilter(filter);
     dialog.setDefaultSuffix(suffix);
     dialog.selectFile(proposed);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().first();
+}
+
+std::optional<QString> QtModalWindows::AskImportFileName(const QString& format)
+{
+    QWidget* over = QApplication::activeWindow() ? QApplication::activeWindow() : m_owner;
+    const QString filter = format == QStringLiteral("PFC") ? PfcFilter() : QString();
+    QFileDialog dialog(over, QStringLiteral("Загрузить дроссель ККМ"), QString(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().first();

@@ -14,7 +14,7 @@
 class ScriptedModalWindows : public ModalWindows {
 public:
     struct Shown {
-        QString kind; // "message", "question", "help", "about", "save", "open", "export"
+        QString kind; // "message", "question", "help", "about", "save", "open", "export", "import"
         QString caption;
         QString text;
         QStringList snapshot;
@@ -51,6 +51,11 @@ public:
         Record(QStringLiteral("export"), format, proposed);
         return NextName(exportAnswers);
     }
+    std::optional<QString> AskImportFileName(const QString& format) override
+    {
+        Record(QStringLiteral("import"), format, {});
+        return NextName(importAnswers);
+    }
 
     // Texts of the message boxes, in order.
     QStringList Messages() const
@@ -68,6 +73,7 @@ public:
     std::deque<std::optional<QString>> saveAnswers;
     std::deque<std::optional<QString>> openAnswers;
     std::deque<std::optional<QString>> exportAnswers;
+    std::deque<std::optional<QString>> importAnswers;
 
 private:
     void Record(const QString& kind, const QString& caption, const QString& text, Icon icon = Icon::None)

@@ -1,0 +1,93 @@
+#include "pfc/PfcDesign.h"
+
+#include "calc/ChokeDesign.h"
+
+namespace {
+
+const std::array<PfcInputInfo, kPfcDecimalInputs> kInputs = {{
+    {QStringLiteral("Vac_min"), QStringLiteral("Напряжение сети, минимальное"), QStringLiteral("В"),
+     QStringLiteral("Наименьшее действующее напряжение сети: при нем ток и потери в меди наибольшие")},
+    {QStringLiteral("Vac_max"), QStringLiteral("Напряжение сети, максимальное"), QStringLiteral("В"),
+     QStringLiteral("Наибольшее действующее напряжение сети; его амплитуда должна быть ниже выходного напряжения")},
+    {QStringLiteral("Fline"), QStringLiteral("Частота сети"), QStringLiteral("Гц"),
+     QStringLiteral("50 или 60 Гц: только для оси времени на графиках")},
+    {QStringLiteral("Vout"), QStringLiteral("Выходное напряжение"), QStringLiteral("В"),
+     QStringLiteral("Постоянное напряжение на выходе корректора, выше амплитуды максимального напряжения сети")},
+    {QStringLiteral("Pout"), QStringLiteral("Выходная мощность"), QStringLiteral("Вт"),
+     QStringLiteral("Мощность на выходе корректора")},
+    {QStringLiteral("eff"), QStringLiteral("КПД"), QStringLiteral("%"),
+     QStringLiteral("Коэффициент полезного действия корректора, не больше 100 %")},
+    {QStringLiteral("F"), QStringLiteral("Частота преобразования"), QStringLiteral("кГц"),
+     QStringLiteral("Частота переключения ключа")},
+    {QStringLiteral("ripple"), QStringLiteral("Размах пульсации тока"), QStringLiteral("%"),
+     QStringLiteral("Размах пульсации тока на вершине синусоиды при минимальном напряжении сети, в процентах от "
+                    "амплитуды тока сети")},
+    {QStringLiteral("j"), QStringLiteral("Плотность тока"), QStringLiteral("А/мм2"),
+     QStringLiteral("Допустимая плотность тока в проводе обмотки")},
+    {QStringLiteral("dprov"), QStringLiteral("Диаметр провода"), QStringLiteral("мм"),
+     QStringLiteral("Желаемый диаметр провода; используется, если отмечен флажок ниже")},
+}};
+
+const QStringList kKeys = {
+    QStringLiteral("core"), QStringLiteral("mater"), QStringLiteral("Vac_min"), QStringLiteral("Vac_max"),
+    QStringLiteral("Fline"), QStringLiteral("Vout"), QStringLiteral("Pout"), QStringLiteral("eff"),
+    QStringLiteral("F"), QStringLiteral("ripple"), QStringLiteral("j"), QStringLiteral("dprov"),
+    QStringLiteral("stek"), QStringLiteral("use_D"),
+};
+
+template <typename Design>
+auto* FieldOf(Design& d, const QString& key)
+{
+    for (int i = 0; i < kPfcDecimalInputs; ++i)
+        if (kInputs[std::size_t(i)].key == key) return &TextOf(d, PfcInput(i));
+    if (key == QStringLiteral("core")) return &d.core;
+    if (key == QStringLiteral("mater")) return &d.mater;
+    if (key == QStringLiteral("stek")) return &d.stek;
+    return static_cast<decltype(&d.core)>(nullptr);
+}
+
+template <typename Design>
+auto& TextField(Design& d, PfcInput input)
+{
+    switch (input) {
+    case PfcInput::Vac_min: return d.Vac_min;
+    case PfcInput::Vac_max: return d.Vac_max;
+    case PfcInput::Fline: return d.Fline;
+    case PfcInput::Vout: return d.Vout;
+    case PfcInput::Pout: return d.Pout;
+    case PfcInput::eff: return d.eff;
+    case PfcInput::F: return d.F;
+    case PfcInput::ripple: return d.ripple;
+    case PfcInput::j: return d.j;
+    case PfcInput::dprov: break;
+    }
+    return d.dprov;
+}
+
+}  // namespace
+
+const QStringList& PfcKeys() { return kKeys; }
+
+const PfcInputInfo& InfoOf(PfcInput input) { return kInputs[std::size_t(input)]; }
+
+QString& TextOf(PfcDesign& design, PfcInput input) { return TextField(design, input); }
+const QString& TextOf(const PfcDesign& design, PfcInput input) { return TextField(design, input); }
+
+bool SetPfcInput(PfcDesign& design, const QString& key, const QString& value)
+{
+    if (key == QStringLiteral("use_D")) {
+        design.use_D = ParseLeadingInteger(value);
+        return true;
+    }
+    QString* field = FieldOf(design, key);
+    if (!field) return false;
+    *field = value;
+    return true;
+}
+
+QString PfcInputText(const PfcDesign& design, const QString& key)
+{
+    if (key == QStringLiteral("use_D")) return QString::number(design.use_D);
+    const QString* field = FieldOf(design, key);
+    return field ? *field : QString();
+}
