@@ -242,16 +242,16 @@ void AdviserWindow::BuildWindow()
     layout->addWidget(splitter, 1);
 
     auto* buttons = new QHBoxLayout;
-    auto* hint = new QLabel(QStringLiteral("Enter, двойной щелчок по строке или «Применить» переносит сердечник, "
-                                           "материал и число колец в главное окно."),
-                            this);
-    hint->setWordWrap(true);
+    m_applyHint = new QLabel(this);
+    m_applyHint->setObjectName(QStringLiteral("adviserApplyHint"));
+    m_applyHint->setWordWrap(true);
+    ShowApplyHint(Source::Main);
     m_apply = new QPushButton(QStringLiteral("&Применить"), this);
     m_apply->setObjectName(QStringLiteral("adviserApply"));
     m_apply->setEnabled(false);
     auto* close = new QPushButton(QStringLiteral("&Закрыть"), this);
     close->setObjectName(QStringLiteral("adviserClose"));
-    buttons->addWidget(hint, 1);
+    buttons->addWidget(m_applyHint, 1);
     buttons->addWidget(m_apply);
     buttons->addWidget(close);
     layout->addLayout(buttons);
@@ -441,6 +441,16 @@ void AdviserWindow::Follow(const ChokeDesign& design, const CoreCatalogue& catal
 
 // The sweep runs on the processors the window's thread leaves free; a sweep still running is told
 // to stop, and the newest inputs sweep as soon as it has.
+// Where "Применить" takes the chosen candidate: the window whose inputs were swept.
+void AdviserWindow::ShowApplyHint(Source source)
+{
+    m_applyHint->setText(source == Source::Pfc
+                             ? QStringLiteral("Enter, двойной щелчок по строке или «Применить» переносит сердечник, "
+                                              "материал и число колец в окно «Дроссель ККМ».")
+                             : QStringLiteral("Enter, двойной щелчок по строке или «Применить» переносит сердечник, "
+                                              "материал и число колец в главное окно."));
+}
+
 void AdviserWindow::StartSweep()
 {
     if (m_job) {
@@ -502,6 +512,7 @@ void AdviserWindow::SweepFinished()
     m_candidates = std::move(job->candidates);
     m_shownCores = job->cores;
     m_shownSource = job->source;
+    ShowApplyHint(m_shownSource);
     // A range the design's inputs refuse ranks by the total loss; the window says why. The PFC choke
     // ranks by its governing line's total loss.
     m_shownKey = job->source == Source::Pfc ? RankKey::Ptot : job->ranking.key;

@@ -78,6 +78,7 @@ private:
     QWidget* BuildFilters();
     void SetColumnWidths();
     void StartSweep();
+    void ShowApplyHint(Source source);
     void SweepFinished();
     void ShowSweep();
     void ShowRows();
@@ -123,6 +124,7 @@ private:
     QCheckBox* m_hideFillWarnings = nullptr;
     QComboBox* m_rankKey = nullptr;
     QLabel* m_count = nullptr;
+    QLabel* m_applyHint = nullptr;
     QProgressBar* m_busy = nullptr;
     QTableView* m_table = nullptr;
     AdviserTableModel* m_model = nullptr;

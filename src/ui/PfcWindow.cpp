@@ -190,8 +190,8 @@ QWidget* PfcWindow::BuildInputs()
     addRow(kPfcCoreCaption, m_coreList, {}, QStringLiteral("Кольцо из базы сердечников главного окна"));
     m_materialList = new QComboBox(box);
     m_materialList->setObjectName(QStringLiteral("pfcMaterial"));
-    m_materialList->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    m_materialList->setMinimumContentsLength(12);
+    // The fourteen names of the library are short enough to show whole.
+    m_materialList->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     for (const Material& m : MaterialLibrary()) m_materialList->addItem(m.name);
     addRow(kPfcMaterialCaption, m_materialList, {}, QStringLiteral("Материал кольца из библиотеки материалов"));
     m_stackList = new QComboBox(box);

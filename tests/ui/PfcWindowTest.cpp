@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -322,6 +323,9 @@ TEST_F(PfcWindowTest, AdviserSweepsForThePfcChokeAndAppliesToItsWindow)
         ASSERT_TRUE(shown.wait(20000));
     }
     ASSERT_EQ(a->Candidates().size(), 2u * 14 * 3);
+    // "Применить" goes to this window, and the main design's range orders nothing here.
+    EXPECT_TRUE(a->findChild<QLabel*>(QStringLiteral("adviserApplyHint"))->text().contains(u"«Дроссель ККМ»"));
+    EXPECT_FALSE(a->findChild<QComboBox*>(QStringLiteral("rankKey"))->isEnabled());
     const auto own = std::find_if(a->Candidates().begin(), a->Candidates().end(), [&](const Candidate& c) {
         return a->Cores()[std::size_t(c.core)].name == u"D 27,69" && c.material == 7 && c.stack == 3;
     });
