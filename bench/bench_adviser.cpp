@@ -18,14 +18,14 @@ std::vector<AdviserCore> ShippedCores()
 }
 
 // Sweep after sweep into the same storage, as the adviser's window and a script's loop do.
-void Sweep(benchmark::State& state, const std::vector<AdviserCore>& cores)
+void Sweep(benchmark::State& state, const std::vector<AdviserCore>& cores, const Ranking& ranking = {})
 {
     const ChokeDesign design;
     std::vector<Candidate> candidates;
     SweepWorkspace workspace;
     std::size_t completed = 0;
     for (auto _ : state) {
-        SweepCandidates(design, cores, candidates, workspace);
+        SweepCandidates(design, cores, candidates, workspace, {}, ranking);
         benchmark::DoNotOptimize(candidates.data());
     }
     completed = std::size_t(std::count_if(candidates.begin(), candidates.end(),
@@ -36,6 +36,18 @@ void Sweep(benchmark::State& state, const std::vector<AdviserCore>& cores)
 
 void BM_SweepShippedCatalogue(benchmark::State& state) { Sweep(state, ShippedCores()); }
 BENCHMARK(BM_SweepShippedCatalogue)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Ranked by the worst corner's total loss over 20 to 30 V, 5 to 12 A, ±8 %, 40 °C: the twelve corners
+// of every completed candidate besides its calculation.
+void BM_SweepShippedCatalogueByWorstCorner(benchmark::State& state)
+{
+    Ranking ranking;
+    ranking.key = RankKey::WorstCornerPtot;
+    ranking.range = {QStringLiteral("20"), QStringLiteral("30"), QStringLiteral("5"), QStringLiteral("12"),
+                     QStringLiteral("40"), QString()};
+    Sweep(state, ShippedCores(), ranking);
+}
+BENCHMARK(BM_SweepShippedCatalogueByWorstCorner)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_SweepThousandCores(benchmark::State& state) { Sweep(state, ReadAdviserCores(GeneratedCatalogue(1000))); }
 BENCHMARK(BM_SweepThousandCores)->Unit(benchmark::kMillisecond)->UseRealTime();
