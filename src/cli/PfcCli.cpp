@@ -1,5 +1,6 @@
 #include "cli/PfcCli.h"
 
+#include "cli/CliOutput.h"
 #include "cli/PfcReport.h"
 #include "cli/RankReport.h"
 #include "pfc/PfcFile.h"
@@ -12,20 +13,6 @@
 #include <cstdio>
 
 namespace {
-
-enum ExitStatus { kExitCompleted = 0, kExitStopped = 1, kExitUsage = 2 };
-
-int Say(FILE* stream, const QByteArray& bytes, int status)
-{
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
-    std::fflush(stream);
-    return status;
-}
-
-int Fail(int status, const QString& error)
-{
-    return Say(stderr, (QStringLiteral("kalvex-cli: ") + error + u'\n').toUtf8(), status);
-}
 
 // The model --spice asks for, after a completed run only.
 int WriteModel(const CliOptions& options, const CalculatedPfc& run, int status)
@@ -47,7 +34,7 @@ int Rank(const PfcDesign& design, const CoreCatalogue& catalogue, const QString&
         return Fail(kExitStopped,
                     QStringLiteral("в базе сердечников «%1» нет ни одного сердечника: подбирать не из чего").arg(catalogueFile));
     const std::vector<Candidate> candidates = SweepPfcCandidates(design, cores);
-    Say(stdout, RankOutput(candidates, cores, options.json, options.csv), 0);
+    Print(stdout, RankOutput(candidates, cores, options.json, options.csv));
     if (std::any_of(candidates.begin(), candidates.end(), [](const Candidate& c) { return IsCompleted(c.outcome); }))
         return kExitCompleted;
 
@@ -71,17 +58,14 @@ int RunPfcCommand(const CliOptions& options)
     }
     for (const auto& [key, value] : options.sets) SetPfcInput(design, key, value);
 
-    CoreCatalogue catalogue;
-    const QString catalogueFile = options.catalogue.isEmpty() ? kCatalogueFileName : options.catalogue;
-    const CatalogueLoadResult loaded = LoadCatalogue(catalogue, catalogueFile);
-    if (loaded.status == CatalogueLoadStatus::Missing)
-        return Fail(kExitUsage, QStringLiteral("нет файла базы данных сердечников «%1»").arg(catalogueFile));
-    if (loaded.status == CatalogueLoadStatus::Unreadable) return Fail(kExitUsage, loaded.message);
-    FillCoreList(catalogue);
+    const CliCatalogue loaded = LoadCliCatalogue(options);
+    if (loaded.failure) return *loaded.failure;
+    const CoreCatalogue& catalogue = loaded.catalogue;
+    const QString& catalogueFile = loaded.file;
     if (options.rank) return Rank(design, catalogue, catalogueFile, options);
 
     const CalculatedPfc run = RunPfcCalculation(design, catalogue);
-    Say(stdout, options.json ? PfcReportAsJson(run) : PfcReportAsText(run), 0);
+    Print(stdout, options.json ? PfcReportAsJson(run) : PfcReportAsText(run));
     if (!run.Completed())
         return Fail(kExitStopped, QStringLiteral("расчет прерван: %1").arg(run.messages.isEmpty() ? QString()
                                                                                                : run.messages.last()));

@@ -5,6 +5,7 @@
 #include "calc/CalculationRun.h"
 #include "cli/CliExports.h"
 #include "cli/CliOptions.h"
+#include "cli/CliOutput.h"
 #include "cli/CliReport.h"
 #include "cli/PfcCli.h"
 #include "cli/RankReport.h"
@@ -19,8 +20,6 @@
 
 namespace {
 
-enum ExitStatus { kExitCompleted = 0, kExitStopped = 1, kExitUsage = 2 };
-
 // The messages of the run, kept in the order the window shows them; nothing to refresh here.
 class MessageCollector : public CalculationListener {
 public:
@@ -29,17 +28,6 @@ public:
     QStringList messages;
 };
 
-void Print(FILE* stream, const QByteArray& bytes)
-{
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
-    std::fflush(stream);
-}
-
-int Fail(int status, const QString& error)
-{
-    Print(stderr, (QStringLiteral("kalvex-cli: ") + error + u'\n').toUtf8());
-    return status;
-}
 
 // --rank: every core × material × stack of the catalogue for the design's electrical inputs.
 int Rank(const ChokeDesign& design, const CoreCatalogue& catalogue, const QString& catalogueFile,
@@ -103,13 +91,10 @@ int main(int argc, char** argv)
     }
     for (const auto& [key, value] : options.sets) SetDesignInput(design, key, value);
 
-    CoreCatalogue catalogue;
-    const QString catalogueFile = options.catalogue.isEmpty() ? kCatalogueFileName : options.catalogue;
-    const CatalogueLoadResult loaded = LoadCatalogue(catalogue, catalogueFile);
-    if (loaded.status == CatalogueLoadStatus::Missing)
-        return Fail(kExitUsage, QStringLiteral("нет файла базы данных сердечников «%1»").arg(catalogueFile));
-    if (loaded.status == CatalogueLoadStatus::Unreadable) return Fail(kExitUsage, loaded.message);
-    FillCoreList(catalogue);
+    CliCatalogue loaded = LoadCliCatalogue(options);
+    if (loaded.failure) return *loaded.failure;
+    CoreCatalogue& catalogue = loaded.catalogue;
+    const QString& catalogueFile = loaded.file;
     if (options.rank) return Rank(design, catalogue, catalogueFile, options);
 
     CliReport report;
