@@ -248,6 +248,15 @@ void CurvesWindow::RecomputeRange()
 
 // Written when a value is settled (a tolerance step, a box left), and only when it changed; the
 // window's followers hear of it whether or not the file could take it.
+// A box still being edited is kept as it stands. The boxes lose their focus while the window is
+// taken down, when it can no longer answer them.
+CurvesWindow::~CurvesWindow()
+{
+    disconnect(m_range, nullptr, this, nullptr);
+    disconnect(m_worstCase, nullptr, this, nullptr);
+    if (CurvesSettingsBytes(Settings()) != m_keptSettings) WriteCurvesSettings(Settings());
+}
+
 void CurvesWindow::KeepSettings()
 {
     const QByteArray bytes = CurvesSettingsBytes(Settings());

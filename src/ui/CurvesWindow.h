@@ -31,6 +31,7 @@ public:
 
     // Messages and the save dialog go through the main window's modal windows.
     explicit CurvesWindow(ModalWindows& modal, QWidget* parent = nullptr);
+    ~CurvesWindow() override;
 
     // The main window's last run (null before the first) and its design as it stands after a
     // calculation, completed or stopped.

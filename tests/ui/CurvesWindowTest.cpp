@@ -485,4 +485,19 @@ TEST_F(CurvesRange, SettingsAreKeptInAFileOfTheirOwn)
     EXPECT_EQ(again.WorstCaseView()->Table()->horizontalHeaderItem(WorstCasePanel::kLow)->text(), QStringLiteral("µ −6.5 %"));
 }
 
+// A box still being edited when the program closes is kept as it stands, and taking the window down
+// answers no signal of its boxes (the window would be half gone by then).
+TEST_F(CurvesRange, BoxBeingEditedAtTheCloseIsKept)
+{
+    StartWorkedExample();
+    CurvesWindow& w = OpenRange();
+    QLineEdit* ta = w.RangeView()->Box(RangeBox::Ta);
+    ta->setFocus();
+    TypeChars(ta, QStringLiteral("45"));
+    EXPECT_FALSE(QFile::exists(QStringLiteral("KalvexGraphs.ini")));
+    dialog.reset();
+    EXPECT_EQ(ReadFile(QStringLiteral("KalvexGraphs.ini")),
+              QByteArray("[GRAPHS]\r\ntolerance=8\r\nUimp_min=\r\nUimp_max=\r\nI_min=\r\nI_max=\r\nTa=45\r\nT_wire=\r\n"));
+}
+
 }  // namespace
