@@ -287,7 +287,7 @@ void CurvesWindow::SavePicture(Picture picture, Format format)
     if (!written.written)
         m_modal.ShowMessage(QStringLiteral("Рисунок не сохранен в файл «%1»:\n%2.")
                                 .arg(QFileInfo(path).fileName(), written.error),
-                            kWarningCaption, ModalWindows::Icon::Warning);
+                            Translated("Messages", kWarningCaption), ModalWindows::Icon::Warning);
 }
 
 // The window comes back where the user left it, for as long as the program runs.

@@ -358,7 +358,7 @@ void PfcWindow::ShowResults()
     m_plots[3]->SetPlot(PfcCurvePlot(run));
 }
 
-void PfcWindow::ShowMessage(const QString& text) { m_modal.ShowMessage(text, kWarningCaption, ModalWindows::Icon::Warning); }
+void PfcWindow::ShowMessage(const QString& text) { m_modal.ShowMessage(text, Translated("Messages", kWarningCaption), ModalWindows::Icon::Warning); }
 
 void PfcWindow::OnCalculate()
 {
