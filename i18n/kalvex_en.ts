@@ -2,11 +2,142 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="ru_RU">
 <context>
+    <name>Adviser</name>
+    <message>
+        <source> макс, </source>
+        <translation> max, </translation>
+    </message>
+    <message>
+        <source>Сердечник</source>
+        <translation>Core</translation>
+    </message>
+    <message>
+        <source>Материал</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Колец</source>
+        <translation>Stack</translation>
+    </message>
+    <message>
+        <source>Провод, мм</source>
+        <translation>Wire, mm</translation>
+    </message>
+    <message>
+        <source>Размер пакета, мм</source>
+        <translation>Stack size, mm</translation>
+    </message>
+    <message>
+        <source>На фронте Парето: среди показанных нет варианта, у которого и потери, и объем меньше</source>
+        <translation>On the Pareto front: no candidate shown has both less loss and less volume</translation>
+    </message>
+    <message>
+        <source>Коэффициент заполнения окна больше 0,4</source>
+        <translation>Window fill factor above 0.4</translation>
+    </message>
+    <message>
+        <source>В каком-либо режиме поле выходит за кривую материала</source>
+        <translation>At some operating point the field leaves the material's curve</translation>
+    </message>
+    <message>
+        <source>Подбор сердечника</source>
+        <translation>Core selection</translation>
+    </message>
+    <message>
+        <source>Расчет…</source>
+        <translation>Calculating…</translation>
+    </message>
+    <message>
+        <source>Enter, двойной щелчок по строке или «Применить» переносит сердечник, материал и число колец в главное окно.</source>
+        <translation>Enter, a double-click on a row or "Apply" takes the core, the material and the stack into the main window.</translation>
+    </message>
+    <message>
+        <source>&amp;Применить</source>
+        <translation>&amp;Apply</translation>
+    </message>
+    <message>
+        <source>&amp;Закрыть</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>главного окна</source>
+        <translation>of the main window</translation>
+    </message>
+    <message>
+        <source>ККМ (окно «Дроссель ККМ»)</source>
+        <translation>PFC (window "PFC choke")</translation>
+    </message>
+    <message>
+        <source>Для дросселя ККМ варианты ранжируются по полным потерям при том напряжении сети, при котором они больше</source>
+        <translation>For the PFC choke the candidates are ranked by total loss at the line voltage where it is higher</translation>
+    </message>
+    <message>
+        <source>&amp;Дроссель:</source>
+        <translation>C&amp;hoke:</translation>
+    </message>
+    <message>
+        <source>Материалы:</source>
+        <translation>Materials:</translation>
+    </message>
+    <message>
+        <source>по Ptot расчета</source>
+        <translation>by Ptot of the design</translation>
+    </message>
+    <message>
+        <source>по Ptot худшего режима</source>
+        <translation>by Ptot of the worst operating point</translation>
+    </message>
+    <message>
+        <source>по dT самого горячего режима</source>
+        <translation>by dT of the hottest operating point</translation>
+    </message>
+    <message>
+        <source>Режимы работы и допуск проницаемости - как в окне «Графики»</source>
+        <translation>Operating range and permeability tolerance as in the window "Curves"</translation>
+    </message>
+    <message>
+        <source>Пор&amp;ядок:</source>
+        <translation>&amp;Order:</translation>
+    </message>
+    <message>
+        <source>любой</source>
+        <translation>any</translation>
+    </message>
+    <message>
+        <source>П&amp;ерегрев не больше:</source>
+        <translation>Temperature &amp;rise at most:</translation>
+    </message>
+    <message>
+        <source>&amp;Скрыть Kfill &gt; 0,4</source>
+        <translation>&amp;Hide Kfill &gt; 0.4</translation>
+    </message>
+    <message>
+        <source>&amp;Колец не больше:</source>
+        <translation>&amp;Stack at most:</translation>
+    </message>
+    <message>
+        <source>999.999 мкГн</source>
+        <translation>999.999 µH</translation>
+    </message>
+    <message>
+        <source>Порядок по режимам не применен: </source>
+        <translation>Ranking by operating range not applied: </translation>
+    </message>
+    <message>
+        <source>Показано %1 из %2 вариантов (рассчитано %3; остальные прерваны: поле, окно или данные)</source>
+        <translation>Showing %1 of %2 candidates (%3 calculated; the rest stopped: field, window or inputs)</translation>
+    </message>
+    <message>
+        <source>. Дроссель ККМ: полные потери, перегрев и потери в сердечнике и обмотке - при определяющем напряжении сети, Lnom - индуктивность при амплитуде тока минимальной сети</source>
+        <translation>. PFC choke: total loss, temperature rise, core and winding loss at the governing line voltage; Lnom is the inductance at the peak current of the minimum line</translation>
+    </message>
+</context>
+<context>
     <name>Catalogue</name>
     <message>
         <source>Не удалось записать файл базы данных сердечников «%1»: %2.
 База данных не изменена.</source>
-        <translation>Could not write the core catalogue file &quot;%1&quot;: %2.
+        <translation>Could not write the core catalogue file "%1": %2.
 The catalogue is unchanged.</translation>
     </message>
     <message>
@@ -23,7 +154,7 @@ The catalogue is unchanged.</translation>
     </message>
     <message>
         <source>Файл базы данных сердечников «%1» не удалось прочитать при запуске программы, поэтому программа его не изменяет: добавление и удаление сердечников невозможны.</source>
-        <translation>The core catalogue file &quot;%1&quot; could not be read when the program started, so the program does not change it: cores cannot be added or deleted.</translation>
+        <translation>The core catalogue file "%1" could not be read when the program started, so the program does not change it: cores cannot be added or deleted.</translation>
     </message>
     <message>
         <source>его не удалось прочитать заново (%1)</source>
@@ -32,19 +163,19 @@ The catalogue is unchanged.</translation>
     <message>
         <source>Сердечник «%1» не добавлен: в его имени или размерах стоит нулевой символ, на котором файл базы данных обрывается.
 База данных не изменена.</source>
-        <translation>Core &quot;%1&quot; was not added: its name or dimensions hold a null character, at which the catalogue file would end.
+        <translation>Core "%1" was not added: its name or dimensions hold a null character, at which the catalogue file would end.
 The catalogue is unchanged.</translation>
     </message>
     <message>
         <source>Сердечник «%1» не добавлен: в его имени или размерах есть символы, которых нет в кодировке файла базы данных (Windows-1251): %2.
 Замените их и добавьте сердечник снова.</source>
-        <translation>Core &quot;%1&quot; was not added: its name or dimensions hold characters that the catalogue file&apos;s encoding (Windows-1251) lacks: %2.
+        <translation>Core "%1" was not added: its name or dimensions hold characters that the catalogue file's encoding (Windows-1251) lacks: %2.
 Replace them and add the core again.</translation>
     </message>
     <message>
         <source>Файл базы данных сердечников «%1» не удалось прочитать: %2.
 Список сердечников пуст; добавление и удаление сердечников отключены, чтобы файл не был испорчен.</source>
-        <translation>The core catalogue file &quot;%1&quot; could not be read: %2.
+        <translation>The core catalogue file "%1" could not be read: %2.
 The core list is empty; adding and deleting cores are disabled so that the file is not damaged.</translation>
     </message>
 </context>
@@ -52,7 +183,7 @@ The core list is empty; adding and deleting cores are disabled so that the file 
     <name>Cli</name>
     <message>
         <source>в базе сердечников «%1» нет ни одного сердечника: подбирать не из чего</source>
-        <translation>the core catalogue &quot;%1&quot; holds no core: there is nothing to choose from</translation>
+        <translation>the core catalogue "%1" holds no core: there is nothing to choose from</translation>
     </message>
     <message>
         <source>
@@ -62,34 +193,78 @@ Help: kalvex-cli --help</translation>
     </message>
     <message>
         <source>нет файла базы данных сердечников «%1»</source>
-        <translation>no core catalogue file &quot;%1&quot;</translation>
+        <translation>no core catalogue file "%1"</translation>
     </message>
     <message>
         <source>ни один сердечник базы «%1» не начинается с «%2», а в базе не больше шести сердечников: сердечник не выбран, расчет не выполнен</source>
-        <translation>no core of the catalogue &quot;%1&quot; begins with &quot;%2&quot;, and the catalogue holds no more than six cores: no core selected, no calculation done</translation>
+        <translation>no core of the catalogue "%1" begins with "%2", and the catalogue holds no more than six cores: no core selected, no calculation done</translation>
     </message>
     <message>
         <source>расчет прерван: %1</source>
         <translation>calculation stopped: %1</translation>
+    </message>
+    <message>
+        <source>Материал</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Колец</source>
+        <translation>Stack</translation>
+    </message>
+    <message>
+        <source>Провод, мм</source>
+        <translation>Wire, mm</translation>
+    </message>
+    <message>
+        <source>Сердечник</source>
+        <translation>Core</translation>
+    </message>
+    <message>
+        <source>Ptot макс, Вт</source>
+        <translation>Ptot max, W</translation>
+    </message>
+    <message>
+        <source>dT макс, °C</source>
+        <translation>dT max, °C</translation>
+    </message>
+    <message>
+        <source>* - на фронте Парето: нет варианта с меньшими и потерями, и объемом
+</source>
+        <translation>* - on the Pareto front: no candidate has both less loss and less volume
+</translation>
+    </message>
+    <message>
+        <source>Ptot макс и dT макс - наибольшие по режимам работы; «!» - в каком-либо режиме поле выходит за кривую материала
+</source>
+        <translation>Ptot max and dT max - the largest over the operating range; "!" - at some operating point the field leaves the material's curve
+</translation>
+    </message>
+    <message>
+        <source>ни один из %1 вариантов (сердечник × материал × число колец) не рассчитан</source>
+        <translation>none of the %1 candidates (core × material × stack) could be calculated</translation>
+    </message>
+    <message>
+        <source>: для этих данных нет подходящего сердечника в базе</source>
+        <translation>: the catalogue holds no suitable core for these inputs</translation>
     </message>
 </context>
 <context>
     <name>CliOptions</name>
     <message>
         <source>--set ожидает KEY=VALUE, получено «%1»</source>
-        <translation>--set expects KEY=VALUE, got &quot;%1&quot;</translation>
+        <translation>--set expects KEY=VALUE, got "%1"</translation>
     </message>
     <message>
         <source>неизвестный ключ «%1»; допустимы: %2</source>
-        <translation>unknown key &quot;%1&quot;; valid keys: %2</translation>
+        <translation>unknown key "%1"; valid keys: %2</translation>
     </message>
     <message>
         <source>неизвестный ключ «%1»; допустимы: %2, а с --range также %3</source>
-        <translation>unknown key &quot;%1&quot;; valid keys: %2, and with --range also %3</translation>
+        <translation>unknown key "%1"; valid keys: %2, and with --range also %3</translation>
     </message>
     <message>
         <source>значение ключа %1 должно быть целым числом, получено «%2»</source>
-        <translation>the value of key %1 must be an integer, got &quot;%2&quot;</translation>
+        <translation>the value of key %1 must be an integer, got "%2"</translation>
     </message>
     <message>
         <source>--curves не действует с --pfc</source>
@@ -109,7 +284,7 @@ Help: kalvex-cli --help</translation>
     </message>
     <message>
         <source>после --tolerance нужно число процентов от 0 до %1, получено «%2»</source>
-        <translation>--tolerance needs a percentage from 0 to %1, got &quot;%2&quot;</translation>
+        <translation>--tolerance needs a percentage from 0 to %1, got "%2"</translation>
     </message>
     <message>
         <source>ключ %1 действует только вместе с --range</source>
@@ -145,15 +320,15 @@ Help: kalvex-cli --help</translation>
     </message>
     <message>
         <source>после --range= нужно Ptot или dT, получено «%1»</source>
-        <translation>--range= needs Ptot or dT, got &quot;%1&quot;</translation>
+        <translation>--range= needs Ptot or dT, got "%1"</translation>
     </message>
     <message>
         <source>неизвестный параметр «%1»</source>
-        <translation>unknown option &quot;%1&quot;</translation>
+        <translation>unknown option "%1"</translation>
     </message>
     <message>
         <source>можно указать только один файл проекта, лишний: «%1»</source>
-        <translation>only one design file may be given; extra: &quot;%1&quot;</translation>
+        <translation>only one design file may be given; extra: "%1"</translation>
     </message>
     <message>
         <source>--json и --csv вместе не бывают: выберите один вывод</source>
@@ -176,7 +351,7 @@ Help: kalvex-cli --help</translation>
 из меню рабочего стола ее запускает kalvex-launcher в папке пользователя.</source>
         <translation>Kalvex: design of chokes wound on toroidal powder cores.
 The program keeps its core catalogue, help, settings and designs in the current folder;
-from the desktop menu, kalvex-launcher starts it in the user&apos;s folder.</translation>
+from the desktop menu, kalvex-launcher starts it in the user's folder.</translation>
     </message>
 </context>
 <context>
@@ -503,14 +678,157 @@ from the desktop menu, kalvex-launcher starts it in the user&apos;s folder.</tra
     </message>
 </context>
 <context>
+    <name>Figures</name>
+    <message>
+        <source>Индуктивность дросселя</source>
+        <translation>Inductance at rated current</translation>
+    </message>
+    <message>
+        <source>Индуктивность при Iном</source>
+        <translation>Inductance at Inom</translation>
+    </message>
+    <message>
+        <source>Индуктивность дросселя без тока</source>
+        <translation>Inductance at zero current</translation>
+    </message>
+    <message>
+        <source>Индуктивность без тока</source>
+        <translation>Inductance at zero current</translation>
+    </message>
+    <message>
+        <source>Число витков дросселя</source>
+        <translation>Turns</translation>
+    </message>
+    <message>
+        <source>Число витков</source>
+        <translation>Turns</translation>
+    </message>
+    <message>
+        <source>Диаметр провода дросселя</source>
+        <translation>Wire diameter</translation>
+    </message>
+    <message>
+        <source>Диаметр провода</source>
+        <translation>Wire diameter</translation>
+    </message>
+    <message>
+        <source>Число жил в обмотке</source>
+        <translation>Strands</translation>
+    </message>
+    <message>
+        <source>Число жил</source>
+        <translation>Strands</translation>
+    </message>
+    <message>
+        <source>Коэффициент заполнения окна</source>
+        <translation>Window fill factor</translation>
+    </message>
+    <message>
+        <source>Заполнение окна</source>
+        <translation>Window fill</translation>
+    </message>
+    <message>
+        <source>Плотность тока, максимальная</source>
+        <translation>Peak current density</translation>
+    </message>
+    <message>
+        <source>Наибольшая плотность тока</source>
+        <translation>Peak current density</translation>
+    </message>
+    <message>
+        <source>Примерная длина провода</source>
+        <translation>Approximate wire length</translation>
+    </message>
+    <message>
+        <source>Длина провода</source>
+        <translation>Wire length</translation>
+    </message>
+    <message>
+        <source>Примерное сопротивление провода</source>
+        <translation>Approximate winding resistance</translation>
+    </message>
+    <message>
+        <source>Сопротивление обмотки</source>
+        <translation>Winding resistance</translation>
+    </message>
+    <message>
+        <source>Индуктивность сердечника</source>
+        <translation>Inductance factor AL</translation>
+    </message>
+    <message>
+        <source>Индуктивность на виток²</source>
+        <translation>Inductance per turn²</translation>
+    </message>
+    <message>
+        <source>Эффективная магнитная проницаемость</source>
+        <translation>Effective permeability</translation>
+    </message>
+    <message>
+        <source>Эффективная проницаемость</source>
+        <translation>Effective permeability</translation>
+    </message>
+    <message>
+        <source>Максимальная индукция</source>
+        <translation>Peak flux density</translation>
+    </message>
+    <message>
+        <source>Мощность потерь в магнитопроводе</source>
+        <translation>Core loss</translation>
+    </message>
+    <message>
+        <source>Потери в сердечнике</source>
+        <translation>Core loss</translation>
+    </message>
+    <message>
+        <source>Мощность потерь в обмотке</source>
+        <translation>Winding loss</translation>
+    </message>
+    <message>
+        <source>Потери в обмотке</source>
+        <translation>Winding loss</translation>
+    </message>
+    <message>
+        <source>Полная мощность потерь</source>
+        <translation>Total loss</translation>
+    </message>
+    <message>
+        <source>Полные потери</source>
+        <translation>Total loss</translation>
+    </message>
+    <message>
+        <source>Ожидаемая температура перегрева</source>
+        <translation>Expected temperature rise</translation>
+    </message>
+    <message>
+        <source>Перегрев</source>
+        <translation>Temperature rise</translation>
+    </message>
+    <message>
+        <source>Амплитуда тока дросселя</source>
+        <translation>Peak choke current</translation>
+    </message>
+    <message>
+        <source>Амплитуда тока</source>
+        <translation>Peak current</translation>
+    </message>
+    <message>
+        <source>Размах пульсации тока в дросселе</source>
+        <translation>Peak-to-peak ripple current</translation>
+    </message>
+    <message>
+        <source>Размах пульсации тока</source>
+        <translation>Ripple current, peak-to-peak</translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>Не удалось записать файл «%1»: %2.</source>
-        <translation>Could not write the file &quot;%1&quot;: %2.</translation>
+        <translation>Could not write the file "%1": %2.</translation>
     </message>
     <message>
         <source>Не удалось прочитать файл «%1»: %2.</source>
-        <translation>Could not read the file &quot;%1&quot;: %2.</translation>
+        <translation>Could not read the file "%1": %2.</translation>
     </message>
     <message>
         <source>файл не найден</source>
@@ -588,11 +906,11 @@ from the desktop menu, kalvex-launcher starts it in the user&apos;s folder.</tra
     <name>MainWindow</name>
     <message>
         <source>Снимите флажок «Добавление в базу», чтобы перенести подобранный сердечник в главное окно.</source>
-        <translation>Clear the box &quot;Add to catalogue&quot; to take the chosen core into the main window.</translation>
+        <translation>Clear the box "Add to catalogue" to take the chosen core into the main window.</translation>
     </message>
     <message>
         <source>Сердечника «%1» больше нет в базе: подбор будет выполнен заново.</source>
-        <translation>Core &quot;%1&quot; is no longer in the catalogue: the search will run again.</translation>
+        <translation>Core "%1" is no longer in the catalogue: the search will run again.</translation>
     </message>
     <message>
         <source>Плотность тока зависит от условий охлаждения и от размеров сердечника.
@@ -606,7 +924,7 @@ The higher values suit small cores.</translation>
     </message>
     <message>
         <source>При добавлении сердечника в базу в поле редактирования вводится назавание нового сердечника.</source>
-        <translation>When adding a core to the catalogue, type the new core&apos;s name in this field.</translation>
+        <translation>When adding a core to the catalogue, type the new core's name in this field.</translation>
     </message>
     <message>
         <source>При необходимости можно здесь указать количество колец в пакете.
@@ -616,7 +934,7 @@ For practical reasons it is limited to 3.</translation>
     </message>
     <message>
         <source>Ввод размеров и данных производится из документации производителя.</source>
-        <translation>Enter the dimensions and parameters from the manufacturer&apos;s data sheet.</translation>
+        <translation>Enter the dimensions and parameters from the manufacturer's data sheet.</translation>
     </message>
     <message>
         <source>Для использования желаемого диаметра провода поставьте здесь галочку. Предлагаю сначала дать программе рассчитать диаметры проводов и число жил в обмотках, чтобы оптимально задать диаметры.</source>
@@ -688,7 +1006,7 @@ For practical reasons it is limited to 3.</translation>
     </message>
     <message>
         <source>Не удалось записать файл «%1» (%2), поэтому при следующем запуске язык будет выбран по системе.</source>
-        <translation>Could not write the file &quot;%1&quot; (%2), so at the next start the language will follow the system.</translation>
+        <translation>Could not write the file "%1" (%2), so at the next start the language will follow the system.</translation>
     </message>
     <message>
         <source>Дроссель ККМ (*.pfc)</source>
@@ -731,18 +1049,18 @@ For practical reasons it is limited to 3.</translation>
         <translation>Error!</translation>
     </message>
     <message>
-        <source>В папке с программой отсутствует файл &quot;ReadMe.txt&quot;.
+        <source>В папке с программой отсутствует файл "ReadMe.txt".
 Помощь не загружена</source>
-        <translation>The file &quot;ReadMe-en.txt&quot; is missing from the program&apos;s folder.
+        <translation>The file "ReadMe-en.txt" is missing from the program's folder.
 Help is not loaded</translation>
     </message>
     <message>
         <source>Не удалось записать файл настроек «Kalvex.ini»%1, поэтому при следующем запуске будут показаны прежние данные.</source>
-        <translation>Could not write the settings file &quot;Kalvex.ini&quot;%1, so the next start will show the earlier inputs.</translation>
+        <translation>Could not write the settings file "Kalvex.ini"%1, so the next start will show the earlier inputs.</translation>
     </message>
     <message>
         <source> Вы забыли перед добавлением ввести название сердечника</source>
-        <translation> Enter the core&apos;s name before adding it</translation>
+        <translation> Enter the core's name before adding it</translation>
     </message>
     <message>
         <source> Вы забыли перед добавлением ввести все размеры и данные</source>
@@ -763,7 +1081,7 @@ Help is not loaded</translation>
     </message>
     <message>
         <source>В поле «%1» нужно %2.</source>
-        <translation>The field &quot;%1&quot; needs %2.</translation>
+        <translation>The field "%1" needs %2.</translation>
     </message>
     <message>
         <source>число больше 0</source>
@@ -803,12 +1121,12 @@ Choose a core from the list or add it to the catalogue.</translation>
         <source>При этих напряжениях ток дросселя не пульсирует, и индуктивность по минимальному току не определить.
 Измените напряжения или снимите флажок «Использовать минимальный выходной ток».</source>
         <translation>At these voltages the choke current has no ripple, so the inductance cannot be found from the minimum current.
-Change the voltages or clear the box &quot;Design for the minimum output current&quot;.</translation>
+Change the voltages or clear the box "Design for the minimum output current".</translation>
     </message>
     <message>
         <source>Материал «%1» не найден в библиотеке материалов.
 Выберите материал кольца из списка.</source>
-        <translation>Material &quot;%1&quot; is not in the material library.
+        <translation>Material "%1" is not in the material library.
 Choose the core material from the list.</translation>
     </message>
     <message>
@@ -872,8 +1190,39 @@ Check that the winding fits, or choose a larger core.</translation>
 Сердечник «%1» не найден в базе сердечников.
 Выберите сердечник из списка или добавьте его в базу.</source>
         <translation>Calculation stopped.
-Core &quot;%1&quot; is not in the core catalogue.
+Core "%1" is not in the core catalogue.
 Choose a core from the list or add it to the catalogue.</translation>
+    </message>
+</context>
+<context>
+    <name>Plots</name>
+    <message>
+        <source>Полные потери и объем сердечника</source>
+        <translation>Total loss and core volume</translation>
+    </message>
+    <message>
+        <source>см³</source>
+        <translation>cm³</translation>
+    </message>
+    <message>
+        <source>Вт</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>Фильтры скрывают все рассчитанные варианты (%1)</source>
+        <translation>The filters hide all calculated candidates (%1)</translation>
+    </message>
+    <message>
+        <source>Нет рассчитанных вариантов для показа</source>
+        <translation>No calculated candidates to show</translation>
+    </message>
+    <message>
+        <source>Варианты</source>
+        <translation>Candidates</translation>
+    </message>
+    <message>
+        <source>Фронт Парето</source>
+        <translation>Pareto front</translation>
     </message>
 </context>
 <context>
@@ -897,6 +1246,50 @@ Choose a core from the list or add it to the catalogue.</translation>
     <message>
         <source>мкОм</source>
         <translation>µΩ</translation>
+    </message>
+    <message>
+        <source>А</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>В</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>кГц</source>
+        <translation>kHz</translation>
+    </message>
+    <message>
+        <source>А/мм²</source>
+        <translation>A/mm²</translation>
+    </message>
+    <message>
+        <source>мм</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>мм²</source>
+        <translation>mm²</translation>
+    </message>
+    <message>
+        <source>см³</source>
+        <translation>cm³</translation>
+    </message>
+    <message>
+        <source>м</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>нГн/виток²</source>
+        <translation>nH/turn²</translation>
+    </message>
+    <message>
+        <source>Тл</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>Вт</source>
+        <translation>W</translation>
     </message>
 </context>
 </TS>
