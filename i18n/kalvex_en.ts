@@ -678,6 +678,83 @@ from the desktop menu, kalvex-launcher starts it in the user's folder.</translat
     </message>
 </context>
 <context>
+    <name>Curves</name>
+    <message>
+        <source>Индуктивность под током</source>
+        <translation>Inductance under bias</translation>
+    </message>
+    <message>
+        <source>Проницаемость материала</source>
+        <translation>Material permeability</translation>
+    </message>
+    <message>
+        <source>Кривая намагничивания</source>
+        <translation>Magnetisation curve</translation>
+    </message>
+    <message>
+        <source>Обмотка</source>
+        <translation>Winding</translation>
+    </message>
+    <message>
+        <source>Кольцо %1 × %2, материал %3; витков %4, провод %5 мм × %6</source>
+        <translation>Core %1 × %2, material %3; %4 turns, wire %5 mm × %6</translation>
+    </message>
+    <message>
+        <source>Кривые и обмотка</source>
+        <translation>Curves and winding</translation>
+    </message>
+    <message>
+        <source>Допуск и режимы</source>
+        <translation>Tolerance and operating range</translation>
+    </message>
+    <message>
+        <source>Графики</source>
+        <translation>Curves</translation>
+    </message>
+    <message>
+        <source>Наведите мышь на график, чтобы прочесть значения; правый щелчок по рисунку сохраняет его в файл PNG или SVG.</source>
+        <translation>Rest the mouse on a plot to read its values; a right-click on a picture saves it to a PNG or SVG file.</translation>
+    </message>
+    <message>
+        <source>Сохранить рисунок</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source> в </source>
+        <translation> as </translation>
+    </message>
+    <message>
+        <source>Сохранить в </source>
+        <translation>Save as </translation>
+    </message>
+    <message>
+        <source>Нет рассчитанного дросселя.</source>
+        <translation>No calculated choke.</translation>
+    </message>
+    <message>
+        <source>Расчет прерван</source>
+        <translation>Calculation stopped</translation>
+    </message>
+    <message>
+        <source>Нет результатов расчета</source>
+        <translation>No results</translation>
+    </message>
+    <message>
+        <source>Допуск и режимы не сохранены в файл «%1»: %2.</source>
+        <translation>The tolerance and operating range were not saved to the file "%1": %2.</translation>
+    </message>
+    <message>
+        <source>Рисунок не сохранен в файл «%1»:
+%2.</source>
+        <translation>The picture was not saved to the file "%1":
+%2.</translation>
+    </message>
+</context>
+<context>
     <name>Figures</name>
     <message>
         <source>Индуктивность дросселя</source>
