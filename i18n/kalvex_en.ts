@@ -1272,6 +1272,139 @@ Choose a core from the list or add it to the catalogue.</translation>
     </message>
 </context>
 <context>
+    <name>Pfc</name>
+    <message>
+        <source>Кольцо %1 × %2, материал %3; витков %4, провод %5 мм × %6. %7.</source>
+        <translation>Core %1 × %2, material %3; %4 turns, wire %5 mm × %6. %7.</translation>
+    </message>
+    <message>
+        <source>Дроссель ККМ</source>
+        <translation>PFC choke</translation>
+    </message>
+    <message>
+        <source>Рассчитать</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>Сохранить…</source>
+        <translation>Save…</translation>
+    </message>
+    <message>
+        <source>Записать исходные данные в файл дросселя ККМ (*.pfc)</source>
+        <translation>Write the inputs to a PFC choke file (*.pfc)</translation>
+    </message>
+    <message>
+        <source>Загрузить…</source>
+        <translation>Load…</translation>
+    </message>
+    <message>
+        <source>Прочитать исходные данные из файла дросселя ККМ (*.pfc) и рассчитать</source>
+        <translation>Read the inputs from a PFC choke file (*.pfc) and calculate</translation>
+    </message>
+    <message>
+        <source>Подбор сердечника</source>
+        <translation>Core selection</translation>
+    </message>
+    <message>
+        <source>Все сердечники базы со всеми материалами и пакетами для этих данных</source>
+        <translation>Every core of the catalogue with every material and stack for these inputs</translation>
+    </message>
+    <message>
+        <source>Отчёт…</source>
+        <translation>Report…</translation>
+    </message>
+    <message>
+        <source>Страница A4 в PDF: данные, результаты при обоих напряжениях сети, графики</source>
+        <translation>One A4 page in PDF: inputs, results at both line voltages, plots</translation>
+    </message>
+    <message>
+        <source>Модель SPICE…</source>
+        <translation>SPICE model…</translation>
+    </message>
+    <message>
+        <source>Подсхема дросселя: L(I) и сопротивление обмотки</source>
+        <translation>Choke subcircuit: L(I) and winding resistance</translation>
+    </message>
+    <message>
+        <source>для ngspice…</source>
+        <translation>for ngspice…</translation>
+    </message>
+    <message>
+        <source>для LTspice…</source>
+        <translation>for LTspice…</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Исходные данные</source>
+        <translation>Inputs</translation>
+    </message>
+    <message>
+        <source>Кольцо из базы сердечников главного окна</source>
+        <translation>A core of the main window's catalogue</translation>
+    </message>
+    <message>
+        <source>Материал кольца из библиотеки материалов</source>
+        <translation>The core material from the material library</translation>
+    </message>
+    <message>
+        <source>Число одинаковых колец, сложенных в пакет: от 1 до 3</source>
+        <translation>Number of identical cores stacked: 1 to 3</translation>
+    </message>
+    <message>
+        <source>Мотать проводом указанного диаметра (ближайшего стандартного)</source>
+        <translation>Wind with wire of the given diameter (the nearest standard size)</translation>
+    </message>
+    <message>
+        <source>Результаты расчета</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>По напряжению сети</source>
+        <translation>By line voltage</translation>
+    </message>
+    <message>
+        <source>мин. сеть</source>
+        <translation>min. line</translation>
+    </message>
+    <message>
+        <source>макс. сеть</source>
+        <translation>max. line</translation>
+    </message>
+    <message>
+        <source>Введите данные и нажмите «Рассчитать».</source>
+        <translation>Enter the inputs and press "Calculate".</translation>
+    </message>
+    <message>
+        <source>Расчет прерван.</source>
+        <translation>Calculation stopped.</translation>
+    </message>
+    <message>
+        <source>Отчет составляется по рассчитанному дросселю.
+</source>
+        <translation>A report needs a calculated choke.
+</translation>
+    </message>
+    <message>
+        <source>Отчет не сохранен в файл «%1»:
+%2.</source>
+        <translation>The report was not saved to the file "%1":
+%2.</translation>
+    </message>
+    <message>
+        <source>Модель SPICE не построена.
+</source>
+        <translation>No SPICE model was made.
+</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл «%1»%2, поэтому окно «Дроссель ККМ» при следующем запуске покажет прежние данные.</source>
+        <translation>Could not write the file "%1"%2, so the window "PFC choke" will show the earlier inputs at the next start.</translation>
+    </message>
+</context>
+<context>
     <name>Plots</name>
     <message>
         <source>Полные потери и объем сердечника</source>
