@@ -374,15 +374,15 @@ from the desktop menu, kalvex-launcher starts it in the user's folder.</translat
     </message>
     <message>
         <source>Наружный диаметр, мм</source>
-        <translation>Outer diameter, mm</translation>
+        <translation>Outer dia., mm</translation>
     </message>
     <message>
         <source>Внутрнний диамтр, мм</source>
-        <translation>Inner diameter, mm</translation>
+        <translation>Inner dia., mm</translation>
     </message>
     <message>
         <source>Высота кольца, мм</source>
-        <translation>Core height, mm</translation>
+        <translation>Height, mm</translation>
     </message>
     <message>
         <source>le, мм</source>

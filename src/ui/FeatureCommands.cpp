@@ -15,6 +15,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QToolButton>
 
 namespace {
 
@@ -95,12 +96,20 @@ void CKalvexDlg::RetranslateMenus()
 }
 
 // Each language names itself, so that a user who reads neither of the menu's other texts still
-// finds his own. The choice applies at once and is kept for the next start.
+// finds his own. The chooser sits in the menu bar's corner, apart from the program's commands. The
+// choice applies at once and is kept for the next start.
 void CKalvexDlg::AddLanguageMenu()
 {
-    auto* menu = new QMenu(QStringLiteral("Язык / Language"), m_menuBar);
+    auto* chooser = new QToolButton(m_menuBar);
+    chooser->setObjectName(QStringLiteral("languageChooser"));
+    chooser->setText(QStringLiteral("Язык / Language"));
+    chooser->setPopupMode(QToolButton::InstantPopup);
+    chooser->setAutoRaise(true);
+    chooser->setFocusPolicy(Qt::NoFocus);  // as the menu bar's commands: not in the window's Tab order
+    auto* menu = new QMenu(chooser);
     menu->setObjectName(QStringLiteral("languageMenu"));
-    m_menuBar->addMenu(menu);
+    chooser->setMenu(menu);
+    m_menuBar->setCornerWidget(chooser, Qt::TopRightCorner);
     auto* group = new QActionGroup(menu);
     const auto addLanguage = [&](const QString& name, Language language) {
         QAction* action = menu->addAction(name);

@@ -61,12 +61,18 @@ Language StartLanguage() { return ReadKeptLanguage().value_or(SystemLanguage());
 
 bool SwitchLanguage(QCoreApplication& application, Language language)
 {
+    bool switched = false;
     if (language == Language::English) {
         RemoveRussianTexts(application);
-        return SetProgramLanguage(application, Language::English);
+        switched = SetProgramLanguage(application, Language::English);
+    } else {
+        const bool program = SetProgramLanguage(application, Language::Russian);
+        switched = InstallRussianTexts(application) && program;
     }
-    const bool program = SetProgramLanguage(application, Language::Russian);
-    return InstallRussianTexts(application) && program;
+    // The windows are told through posted events; they speak the new language before the command
+    // that switched it ends.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    return switched;
 }
 
 bool CKalvexApp::InitInstance(QApplication& application)

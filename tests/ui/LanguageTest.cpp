@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
@@ -57,7 +58,7 @@ TEST_F(WindowLanguage, EnglishWindowShowsNoRussianButNames)
     for (const QString& text : WindowTexts(*dialog))
         if (text.contains(cyrillic) && !IsLanguageName(text)) russian << text;
     EXPECT_EQ(russian, QStringList());
-    EXPECT_EQ(Text(ControlId::Calculate), QStringLiteral("Calculate!"));
+    EXPECT_EQ(qobject_cast<QAbstractButton*>(Control(ControlId::Calculate))->text(), QStringLiteral("Calculate!"));
     EXPECT_EQ(Text(ControlId::LnomUnit), QStringLiteral("µH"));
 }
 
