@@ -8,7 +8,7 @@
 void AskAndWriteSpiceModel(ModalWindows& modal, const QString& proposed,
                            const std::function<SpiceModelText(const QString& subcircuitName)>& build)
 {
-    const auto say = [&modal](const QString& text) { modal.ShowMessage(text, kWarningCaption, ModalWindows::Icon::Warning); };
+    const auto say = [&modal](const QString& text) { modal.ShowMessage(text, Translated("Messages", kWarningCaption), ModalWindows::Icon::Warning); };
     const std::optional<QString> chosen = modal.AskExportFileName(proposed, QStringLiteral("SPICE"));
     if (!chosen || chosen->trimmed().isEmpty()) return;
     const QString path = QFileInfo(*chosen).suffix().isEmpty() ? *chosen + QStringLiteral(".cir") : *chosen;

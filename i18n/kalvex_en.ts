@@ -1,0 +1,1505 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_GB" sourcelanguage="ru_RU">
+<context>
+    <name>Adviser</name>
+    <message>
+        <source> макс, </source>
+        <translation> max, </translation>
+    </message>
+    <message>
+        <source>Сердечник</source>
+        <translation>Core</translation>
+    </message>
+    <message>
+        <source>Материал</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Колец</source>
+        <translation>Stack</translation>
+    </message>
+    <message>
+        <source>Провод, мм</source>
+        <translation>Wire, mm</translation>
+    </message>
+    <message>
+        <source>Размер пакета, мм</source>
+        <translation>Stack size, mm</translation>
+    </message>
+    <message>
+        <source>На фронте Парето: среди показанных нет варианта, у которого и потери, и объем меньше</source>
+        <translation>On the Pareto front: no candidate shown has both less loss and less volume</translation>
+    </message>
+    <message>
+        <source>Коэффициент заполнения окна больше 0,4</source>
+        <translation>Window fill factor above 0.4</translation>
+    </message>
+    <message>
+        <source>В каком-либо режиме поле выходит за кривую материала</source>
+        <translation>At some operating point the field leaves the material's curve</translation>
+    </message>
+    <message>
+        <source>Подбор сердечника</source>
+        <translation>Core selection</translation>
+    </message>
+    <message>
+        <source>Расчет…</source>
+        <translation>Calculating…</translation>
+    </message>
+    <message>
+        <source>Enter, двойной щелчок по строке или «Применить» переносит сердечник, материал и число колец в главное окно.</source>
+        <translation>Enter, a double-click on a row or "Apply" takes the core, the material and the stack into the main window.</translation>
+    </message>
+    <message>
+        <source>&amp;Применить</source>
+        <translation>&amp;Apply</translation>
+    </message>
+    <message>
+        <source>&amp;Закрыть</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>главного окна</source>
+        <translation>of the main window</translation>
+    </message>
+    <message>
+        <source>ККМ (окно «Дроссель ККМ»)</source>
+        <translation>PFC (window "PFC choke")</translation>
+    </message>
+    <message>
+        <source>Для дросселя ККМ варианты ранжируются по полным потерям при том напряжении сети, при котором они больше</source>
+        <translation>For the PFC choke the candidates are ranked by total loss at the line voltage where it is higher</translation>
+    </message>
+    <message>
+        <source>&amp;Дроссель:</source>
+        <translation>C&amp;hoke:</translation>
+    </message>
+    <message>
+        <source>Материалы:</source>
+        <translation>Materials:</translation>
+    </message>
+    <message>
+        <source>по Ptot расчета</source>
+        <translation>by Ptot of the design</translation>
+    </message>
+    <message>
+        <source>по Ptot худшего режима</source>
+        <translation>by Ptot of the worst operating point</translation>
+    </message>
+    <message>
+        <source>по dT самого горячего режима</source>
+        <translation>by dT of the hottest operating point</translation>
+    </message>
+    <message>
+        <source>Режимы работы и допуск проницаемости - как в окне «Графики»</source>
+        <translation>Operating range and permeability tolerance as in the window "Curves"</translation>
+    </message>
+    <message>
+        <source>Пор&amp;ядок:</source>
+        <translation>&amp;Order:</translation>
+    </message>
+    <message>
+        <source>любой</source>
+        <translation>any</translation>
+    </message>
+    <message>
+        <source>П&amp;ерегрев не больше:</source>
+        <translation>Temperature &amp;rise at most:</translation>
+    </message>
+    <message>
+        <source>&amp;Скрыть Kfill &gt; 0,4</source>
+        <translation>&amp;Hide Kfill &gt; 0.4</translation>
+    </message>
+    <message>
+        <source>&amp;Колец не больше:</source>
+        <translation>&amp;Stack at most:</translation>
+    </message>
+    <message>
+        <source>999.999 мкГн</source>
+        <translation>999.999 µH</translation>
+    </message>
+    <message>
+        <source>Порядок по режимам не применен: </source>
+        <translation>Ranking by operating range not applied: </translation>
+    </message>
+    <message>
+        <source>Показано %1 из %2 вариантов (рассчитано %3; остальные прерваны: поле, окно или данные)</source>
+        <translation>Showing %1 of %2 candidates (%3 calculated; the rest stopped: field, window or inputs)</translation>
+    </message>
+    <message>
+        <source>. Дроссель ККМ: полные потери, перегрев и потери в сердечнике и обмотке - при определяющем напряжении сети, Lnom - индуктивность при амплитуде тока минимальной сети</source>
+        <translation>. PFC choke: total loss, temperature rise, core and winding loss at the governing line voltage; Lnom is the inductance at the peak current of the minimum line</translation>
+    </message>
+</context>
+<context>
+    <name>Catalogue</name>
+    <message>
+        <source>Не удалось записать файл базы данных сердечников «%1»: %2.
+База данных не изменена.</source>
+        <translation>Could not write the core catalogue file "%1": %2.
+The catalogue is unchanged.</translation>
+    </message>
+    <message>
+        <source>его сейчас изменяет другая копия программы; повторите попытку</source>
+        <translation>another copy of the program is changing it; try again</translation>
+    </message>
+    <message>
+        <source>нет прав на создание файла блокировки рядом с ним</source>
+        <translation>no permission to create a lock file beside it</translation>
+    </message>
+    <message>
+        <source>не удалось создать файл блокировки рядом с ним</source>
+        <translation>could not create a lock file beside it</translation>
+    </message>
+    <message>
+        <source>Файл базы данных сердечников «%1» не удалось прочитать при запуске программы, поэтому программа его не изменяет: добавление и удаление сердечников невозможны.</source>
+        <translation>The core catalogue file "%1" could not be read when the program started, so the program does not change it: cores cannot be added or deleted.</translation>
+    </message>
+    <message>
+        <source>его не удалось прочитать заново (%1)</source>
+        <translation>it could not be read again (%1)</translation>
+    </message>
+    <message>
+        <source>Сердечник «%1» не добавлен: в его имени или размерах стоит нулевой символ, на котором файл базы данных обрывается.
+База данных не изменена.</source>
+        <translation>Core "%1" was not added: its name or dimensions hold a null character, at which the catalogue file would end.
+The catalogue is unchanged.</translation>
+    </message>
+    <message>
+        <source>Сердечник «%1» не добавлен: в его имени или размерах есть символы, которых нет в кодировке файла базы данных (Windows-1251): %2.
+Замените их и добавьте сердечник снова.</source>
+        <translation>Core "%1" was not added: its name or dimensions hold characters that the catalogue file's encoding (Windows-1251) lacks: %2.
+Replace them and add the core again.</translation>
+    </message>
+    <message>
+        <source>Файл базы данных сердечников «%1» не удалось прочитать: %2.
+Список сердечников пуст; добавление и удаление сердечников отключены, чтобы файл не был испорчен.</source>
+        <translation>The core catalogue file "%1" could not be read: %2.
+The core list is empty; adding and deleting cores are disabled so that the file is not damaged.</translation>
+    </message>
+</context>
+<context>
+    <name>Cli</name>
+    <message>
+        <source>в базе сердечников «%1» нет ни одного сердечника: подбирать не из чего</source>
+        <translation>the core catalogue "%1" holds no core: there is nothing to choose from</translation>
+    </message>
+    <message>
+        <source>
+Справка: kalvex-cli --help</source>
+        <translation>
+Help: kalvex-cli --help</translation>
+    </message>
+    <message>
+        <source>нет файла базы данных сердечников «%1»</source>
+        <translation>no core catalogue file "%1"</translation>
+    </message>
+    <message>
+        <source>ни один сердечник базы «%1» не начинается с «%2», а в базе не больше шести сердечников: сердечник не выбран, расчет не выполнен</source>
+        <translation>no core of the catalogue "%1" begins with "%2", and the catalogue holds no more than six cores: no core selected, no calculation done</translation>
+    </message>
+    <message>
+        <source>расчет прерван: %1</source>
+        <translation>calculation stopped: %1</translation>
+    </message>
+    <message>
+        <source>Материал</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Колец</source>
+        <translation>Stack</translation>
+    </message>
+    <message>
+        <source>Провод, мм</source>
+        <translation>Wire, mm</translation>
+    </message>
+    <message>
+        <source>Сердечник</source>
+        <translation>Core</translation>
+    </message>
+    <message>
+        <source>Ptot макс, Вт</source>
+        <translation>Ptot max, W</translation>
+    </message>
+    <message>
+        <source>dT макс, °C</source>
+        <translation>dT max, °C</translation>
+    </message>
+    <message>
+        <source>* - на фронте Парето: нет варианта с меньшими и потерями, и объемом
+</source>
+        <translation>* - on the Pareto front: no candidate has both less loss and less volume
+</translation>
+    </message>
+    <message>
+        <source>Ptot макс и dT макс - наибольшие по режимам работы; «!» - в каком-либо режиме поле выходит за кривую материала
+</source>
+        <translation>Ptot max and dT max - the largest over the operating range; "!" - at some operating point the field leaves the material's curve
+</translation>
+    </message>
+    <message>
+        <source>ни один из %1 вариантов (сердечник × материал × число колец) не рассчитан</source>
+        <translation>none of the %1 candidates (core × material × stack) could be calculated</translation>
+    </message>
+    <message>
+        <source>: для этих данных нет подходящего сердечника в базе</source>
+        <translation>: the catalogue holds no suitable core for these inputs</translation>
+    </message>
+</context>
+<context>
+    <name>CliOptions</name>
+    <message>
+        <source>--set ожидает KEY=VALUE, получено «%1»</source>
+        <translation>--set expects KEY=VALUE, got "%1"</translation>
+    </message>
+    <message>
+        <source>неизвестный ключ «%1»; допустимы: %2</source>
+        <translation>unknown key "%1"; valid keys: %2</translation>
+    </message>
+    <message>
+        <source>неизвестный ключ «%1»; допустимы: %2, а с --range также %3</source>
+        <translation>unknown key "%1"; valid keys: %2, and with --range also %3</translation>
+    </message>
+    <message>
+        <source>значение ключа %1 должно быть целым числом, получено «%2»</source>
+        <translation>the value of key %1 must be an integer, got "%2"</translation>
+    </message>
+    <message>
+        <source>--curves не действует с --pfc</source>
+        <translation>--curves does not apply with --pfc</translation>
+    </message>
+    <message>
+        <source>--range не действует с --pfc</source>
+        <translation>--range does not apply with --pfc</translation>
+    </message>
+    <message>
+        <source>--tolerance не действует с --pfc</source>
+        <translation>--tolerance does not apply with --pfc</translation>
+    </message>
+    <message>
+        <source>с --pfc вывод --csv бывает только вместе с --rank</source>
+        <translation>with --pfc, --csv output needs --rank</translation>
+    </message>
+    <message>
+        <source>после --tolerance нужно число процентов от 0 до %1, получено «%2»</source>
+        <translation>--tolerance needs a percentage from 0 to %1, got "%2"</translation>
+    </message>
+    <message>
+        <source>ключ %1 действует только вместе с --range</source>
+        <translation>key %1 applies only with --range</translation>
+    </message>
+    <message>
+        <source>--range действует только вместе с --json или --rank</source>
+        <translation>--range applies only with --json or --rank</translation>
+    </message>
+    <message>
+        <source>--range=Ptot и --range=dT действуют только с --rank</source>
+        <translation>--range=Ptot and --range=dT apply only with --rank</translation>
+    </message>
+    <message>
+        <source>%1 не действует с --rank</source>
+        <translation>%1 does not apply with --rank</translation>
+    </message>
+    <message>
+        <source>%1 действует только вместе с --json</source>
+        <translation>%1 applies only with --json</translation>
+    </message>
+    <message>
+        <source>после --lang нужно ru или en</source>
+        <translation>--lang needs ru or en</translation>
+    </message>
+    <message>
+        <source>после --catalogue нужно имя файла</source>
+        <translation>--catalogue needs a file name</translation>
+    </message>
+    <message>
+        <source>после --set нужно KEY=VALUE</source>
+        <translation>--set needs KEY=VALUE</translation>
+    </message>
+    <message>
+        <source>после --range= нужно Ptot или dT, получено «%1»</source>
+        <translation>--range= needs Ptot or dT, got "%1"</translation>
+    </message>
+    <message>
+        <source>неизвестный параметр «%1»</source>
+        <translation>unknown option "%1"</translation>
+    </message>
+    <message>
+        <source>можно указать только один файл проекта, лишний: «%1»</source>
+        <translation>only one design file may be given; extra: "%1"</translation>
+    </message>
+    <message>
+        <source>--json и --csv вместе не бывают: выберите один вывод</source>
+        <translation>--json and --csv cannot be combined: choose one output</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Показать эту справку и выйти.</source>
+        <translation>Show this help and exit.</translation>
+    </message>
+    <message>
+        <source>Показать версию программы и выйти.</source>
+        <translation>Show the program version and exit.</translation>
+    </message>
+    <message>
+        <source>Kalvex: расчет дросселей на кольцевых сердечниках из порошковых материалов.
+Программа хранит базу сердечников, справку, настройки и проекты в текущей папке;
+из меню рабочего стола ее запускает kalvex-launcher в папке пользователя.</source>
+        <translation>Kalvex: design of chokes wound on toroidal powder cores.
+The program keeps its core catalogue, help, settings and designs in the current folder;
+from the desktop menu, kalvex-launcher starts it in the user's folder.</translation>
+    </message>
+</context>
+<context>
+    <name>Controls</name>
+    <message>
+        <source>Индуктивность  дросселя</source>
+        <translation>Inductance at rated current</translation>
+    </message>
+    <message>
+        <source>Номинальный выходной ток</source>
+        <translation>Rated output current</translation>
+    </message>
+    <message>
+        <source>Минимальный выходной ток</source>
+        <translation>Minimum output current</translation>
+    </message>
+    <message>
+        <source>Число колец в пакете</source>
+        <translation>Cores in the stack</translation>
+    </message>
+    <message>
+        <source>Наружный диаметр, мм</source>
+        <translation>Outer dia., mm</translation>
+    </message>
+    <message>
+        <source>Внутрнний диамтр, мм</source>
+        <translation>Inner dia., mm</translation>
+    </message>
+    <message>
+        <source>Высота кольца, мм</source>
+        <translation>Height, mm</translation>
+    </message>
+    <message>
+        <source>le, мм</source>
+        <translation>le, mm</translation>
+    </message>
+    <message>
+        <source>Ae, мм2</source>
+        <translation>Ae, mm²</translation>
+    </message>
+    <message>
+        <source>Частота</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>Плотность тока</source>
+        <translation>Current density</translation>
+    </message>
+    <message>
+        <source>Диаметр провода</source>
+        <translation>Wire diameter</translation>
+    </message>
+    <message>
+        <source>Исходные данные</source>
+        <translation>Inputs</translation>
+    </message>
+    <message>
+        <source>Выходной дроссель</source>
+        <translation>Output choke</translation>
+    </message>
+    <message>
+        <source>Другого применения</source>
+        <translation>Other application</translation>
+    </message>
+    <message>
+        <source>мкГн</source>
+        <translation>µH</translation>
+    </message>
+    <message>
+        <source>А</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Использовать минимальный выходной ток</source>
+        <translation>Design for the minimum output current</translation>
+    </message>
+    <message>
+        <source>Напряжение на дросселе, ключ включен</source>
+        <translation>Voltage across the choke, switch on</translation>
+    </message>
+    <message>
+        <source>В</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Напряжение на дросселе, ключ выключен</source>
+        <translation>Voltage across the choke, switch off</translation>
+    </message>
+    <message>
+        <source>кГц</source>
+        <translation>kHz</translation>
+    </message>
+    <message>
+        <source>А/мм2</source>
+        <translation>A/mm²</translation>
+    </message>
+    <message>
+        <source>мм</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>Использовать желаемый диаметр провода</source>
+        <translation>Use the preferred wire diameter</translation>
+    </message>
+    <message>
+        <source>Результаты расчета</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Индуктивность дросселя</source>
+        <translation>Inductance at rated current</translation>
+    </message>
+    <message>
+        <source>Индуктивность дросселя без тока</source>
+        <translation>Inductance at zero current</translation>
+    </message>
+    <message>
+        <source>Число витков дросселя</source>
+        <translation>Turns</translation>
+    </message>
+    <message>
+        <source>Диаметр провода дросселя</source>
+        <translation>Wire diameter, mm</translation>
+    </message>
+    <message>
+        <source>Число жил в обмотке</source>
+        <translation>Strands</translation>
+    </message>
+    <message>
+        <source>Коэффициент заполнения окна</source>
+        <translation>Window fill factor</translation>
+    </message>
+    <message>
+        <source>Плотность тока, максимальная, А/мм2</source>
+        <translation>Peak current density, A/mm²</translation>
+    </message>
+    <message>
+        <source>Примерная длина провода</source>
+        <translation>Approximate wire length</translation>
+    </message>
+    <message>
+        <source>м</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>Примерное сопротивление провода</source>
+        <translation>Approximate winding resistance</translation>
+    </message>
+    <message>
+        <source>Индуктивность сердечника, нГн/виток^2</source>
+        <translation>Inductance factor AL, nH/turn²</translation>
+    </message>
+    <message>
+        <source>Эффективная магнитная проницаемость</source>
+        <translation>Effective permeability</translation>
+    </message>
+    <message>
+        <source>Максимальная индукция</source>
+        <translation>Peak flux density</translation>
+    </message>
+    <message>
+        <source>Т</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>Мощность потерь в магнитопроводе</source>
+        <translation>Core loss</translation>
+    </message>
+    <message>
+        <source>Вт</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>Мощность потерь в обмотке</source>
+        <translation>Winding loss</translation>
+    </message>
+    <message>
+        <source>Полная мощность потерь</source>
+        <translation>Total loss</translation>
+    </message>
+    <message>
+        <source>Ожидаемая температура перегрева</source>
+        <translation>Expected temperature rise</translation>
+    </message>
+    <message>
+        <source>град.</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>Амплитуда тока дросселя</source>
+        <translation>Peak choke current</translation>
+    </message>
+    <message>
+        <source>Размах пульсации тока в дросселе</source>
+        <translation>Peak-to-peak ripple current</translation>
+    </message>
+    <message>
+        <source>Магнитопровод</source>
+        <translation>Core</translation>
+    </message>
+    <message>
+        <source>Материал кольца</source>
+        <translation>Core material</translation>
+    </message>
+    <message>
+        <source>Внешние размеры кольца:</source>
+        <translation>Core dimensions:</translation>
+    </message>
+    <message>
+        <source>Данные магнитопровода:</source>
+        <translation>Core parameters:</translation>
+    </message>
+    <message>
+        <source>Длина средней линии</source>
+        <translation>Magnetic path length</translation>
+    </message>
+    <message>
+        <source>Площадь сечения магнитопровода</source>
+        <translation>Cross-section area</translation>
+    </message>
+    <message>
+        <source>Площадь окна магнитопровода</source>
+        <translation>Window area</translation>
+    </message>
+    <message>
+        <source>An, мм2</source>
+        <translation>An, mm²</translation>
+    </message>
+    <message>
+        <source>Объем</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Ve, см3</source>
+        <translation>Ve, cm³</translation>
+    </message>
+    <message>
+        <source>Добавление в базу</source>
+        <translation>Add to catalogue</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Загрузить</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>Рассчитать!</source>
+        <translation>Calculate!</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Добавить в базу</source>
+        <translation>Add to catalogue</translation>
+    </message>
+    <message>
+        <source>Удалить из базы</source>
+        <translation>Delete from catalogue</translation>
+    </message>
+    <message>
+        <source>Kalvex - Расчет дросселя на кольцах с распределенным немагнитным зазором (Версия 2100)</source>
+        <translation>Kalvex - Design of chokes on toroidal cores with distributed air gap (Version 2100)</translation>
+    </message>
+    <message>
+        <source>Помощь</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>О программе...</source>
+        <translation>About...</translation>
+    </message>
+    <message>
+        <source>ОК</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Kalvex - Расчет дросселя на кольцах с распределенным немагнитным зазором</source>
+        <translation>Kalvex - Design of chokes on toroidal cores with distributed air gap</translation>
+    </message>
+    <message>
+        <source>Версия 2.1.0.0</source>
+        <translation>Version 2.1.0.0</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Открыть</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Открыть файл:</source>
+        <translation>Open file:</translation>
+    </message>
+    <message>
+        <source>Статический</source>
+        <translation>Static</translation>
+    </message>
+    <message>
+        <source>Имя файла для сохранения:</source>
+        <translation>File name to save as:</translation>
+    </message>
+    <message>
+        <source>О програме</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Открыть файл...</source>
+        <translation>Open file...</translation>
+    </message>
+    <message>
+        <source>Сохранить как...</source>
+        <translation>Save as...</translation>
+    </message>
+</context>
+<context>
+    <name>Curves</name>
+    <message>
+        <source>Индуктивность под током</source>
+        <translation>Inductance under bias</translation>
+    </message>
+    <message>
+        <source>Проницаемость материала</source>
+        <translation>Material permeability</translation>
+    </message>
+    <message>
+        <source>Кривая намагничивания</source>
+        <translation>Magnetisation curve</translation>
+    </message>
+    <message>
+        <source>Обмотка</source>
+        <translation>Winding</translation>
+    </message>
+    <message>
+        <source>Кольцо %1 × %2, материал %3; витков %4, провод %5 мм × %6</source>
+        <translation>Core %1 × %2, material %3; %4 turns, wire %5 mm × %6</translation>
+    </message>
+    <message>
+        <source>Кривые и обмотка</source>
+        <translation>Curves and winding</translation>
+    </message>
+    <message>
+        <source>Допуск и режимы</source>
+        <translation>Tolerance and operating range</translation>
+    </message>
+    <message>
+        <source>Графики</source>
+        <translation>Curves</translation>
+    </message>
+    <message>
+        <source>Наведите мышь на график, чтобы прочесть значения; правый щелчок по рисунку сохраняет его в файл PNG или SVG.</source>
+        <translation>Rest the mouse on a plot to read its values; a right-click on a picture saves it to a PNG or SVG file.</translation>
+    </message>
+    <message>
+        <source>Сохранить рисунок</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source> в </source>
+        <translation> as </translation>
+    </message>
+    <message>
+        <source>Сохранить в </source>
+        <translation>Save as </translation>
+    </message>
+    <message>
+        <source>Нет рассчитанного дросселя.</source>
+        <translation>No calculated choke.</translation>
+    </message>
+    <message>
+        <source>Расчет прерван</source>
+        <translation>Calculation stopped</translation>
+    </message>
+    <message>
+        <source>Нет результатов расчета</source>
+        <translation>No results</translation>
+    </message>
+    <message>
+        <source>Допуск и режимы не сохранены в файл «%1»: %2.</source>
+        <translation>The tolerance and operating range were not saved to the file "%1": %2.</translation>
+    </message>
+    <message>
+        <source>Рисунок не сохранен в файл «%1»:
+%2.</source>
+        <translation>The picture was not saved to the file "%1":
+%2.</translation>
+    </message>
+</context>
+<context>
+    <name>Figures</name>
+    <message>
+        <source>Индуктивность дросселя</source>
+        <translation>Inductance at rated current</translation>
+    </message>
+    <message>
+        <source>Индуктивность при Iном</source>
+        <translation>Inductance at Inom</translation>
+    </message>
+    <message>
+        <source>Индуктивность дросселя без тока</source>
+        <translation>Inductance at zero current</translation>
+    </message>
+    <message>
+        <source>Индуктивность без тока</source>
+        <translation>Inductance at zero current</translation>
+    </message>
+    <message>
+        <source>Число витков дросселя</source>
+        <translation>Turns</translation>
+    </message>
+    <message>
+        <source>Число витков</source>
+        <translation>Turns</translation>
+    </message>
+    <message>
+        <source>Диаметр провода дросселя</source>
+        <translation>Wire diameter</translation>
+    </message>
+    <message>
+        <source>Диаметр провода</source>
+        <translation>Wire diameter</translation>
+    </message>
+    <message>
+        <source>Число жил в обмотке</source>
+        <translation>Strands</translation>
+    </message>
+    <message>
+        <source>Число жил</source>
+        <translation>Strands</translation>
+    </message>
+    <message>
+        <source>Коэффициент заполнения окна</source>
+        <translation>Window fill factor</translation>
+    </message>
+    <message>
+        <source>Заполнение окна</source>
+        <translation>Window fill</translation>
+    </message>
+    <message>
+        <source>Плотность тока, максимальная</source>
+        <translation>Peak current density</translation>
+    </message>
+    <message>
+        <source>Наибольшая плотность тока</source>
+        <translation>Peak current density</translation>
+    </message>
+    <message>
+        <source>Примерная длина провода</source>
+        <translation>Approximate wire length</translation>
+    </message>
+    <message>
+        <source>Длина провода</source>
+        <translation>Wire length</translation>
+    </message>
+    <message>
+        <source>Примерное сопротивление провода</source>
+        <translation>Approximate winding resistance</translation>
+    </message>
+    <message>
+        <source>Сопротивление обмотки</source>
+        <translation>Winding resistance</translation>
+    </message>
+    <message>
+        <source>Индуктивность сердечника</source>
+        <translation>Inductance factor AL</translation>
+    </message>
+    <message>
+        <source>Индуктивность на виток²</source>
+        <translation>Inductance per turn²</translation>
+    </message>
+    <message>
+        <source>Эффективная магнитная проницаемость</source>
+        <translation>Effective permeability</translation>
+    </message>
+    <message>
+        <source>Эффективная проницаемость</source>
+        <translation>Effective permeability</translation>
+    </message>
+    <message>
+        <source>Максимальная индукция</source>
+        <translation>Peak flux density</translation>
+    </message>
+    <message>
+        <source>Мощность потерь в магнитопроводе</source>
+        <translation>Core loss</translation>
+    </message>
+    <message>
+        <source>Потери в сердечнике</source>
+        <translation>Core loss</translation>
+    </message>
+    <message>
+        <source>Мощность потерь в обмотке</source>
+        <translation>Winding loss</translation>
+    </message>
+    <message>
+        <source>Потери в обмотке</source>
+        <translation>Winding loss</translation>
+    </message>
+    <message>
+        <source>Полная мощность потерь</source>
+        <translation>Total loss</translation>
+    </message>
+    <message>
+        <source>Полные потери</source>
+        <translation>Total loss</translation>
+    </message>
+    <message>
+        <source>Ожидаемая температура перегрева</source>
+        <translation>Expected temperature rise</translation>
+    </message>
+    <message>
+        <source>Перегрев</source>
+        <translation>Temperature rise</translation>
+    </message>
+    <message>
+        <source>Амплитуда тока дросселя</source>
+        <translation>Peak choke current</translation>
+    </message>
+    <message>
+        <source>Амплитуда тока</source>
+        <translation>Peak current</translation>
+    </message>
+    <message>
+        <source>Размах пульсации тока в дросселе</source>
+        <translation>Peak-to-peak ripple current</translation>
+    </message>
+    <message>
+        <source>Размах пульсации тока</source>
+        <translation>Ripple current, peak-to-peak</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>Не удалось записать файл «%1»: %2.</source>
+        <translation>Could not write the file "%1": %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать файл «%1»: %2.</source>
+        <translation>Could not read the file "%1": %2.</translation>
+    </message>
+    <message>
+        <source>файл не найден</source>
+        <translation>file not found</translation>
+    </message>
+    <message>
+        <source>нет прав доступа</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>диск или папка доступны только для чтения</source>
+        <translation>the disk or folder is read-only</translation>
+    </message>
+    <message>
+        <source>на диске нет места</source>
+        <translation>no space left on the disk</translation>
+    </message>
+    <message>
+        <source>исчерпана дисковая квота</source>
+        <translation>disk quota exceeded</translation>
+    </message>
+    <message>
+        <source>превышен допустимый размер файла</source>
+        <translation>file size limit exceeded</translation>
+    </message>
+    <message>
+        <source>папка не найдена</source>
+        <translation>folder not found</translation>
+    </message>
+    <message>
+        <source>в пути к файлу вместо папки стоит файл</source>
+        <translation>a file stands in the path where a folder should be</translation>
+    </message>
+    <message>
+        <source>под этим именем находится папка</source>
+        <translation>a folder has this name</translation>
+    </message>
+    <message>
+        <source>слишком длинное имя файла</source>
+        <translation>file name too long</translation>
+    </message>
+    <message>
+        <source>ошибка ввода-вывода</source>
+        <translation>input/output error</translation>
+    </message>
+    <message>
+        <source>файл занят другой программой</source>
+        <translation>the file is busy in another program</translation>
+    </message>
+    <message>
+        <source>это не обычный файл</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>файл защищён от записи</source>
+        <translation>the file is write-protected</translation>
+    </message>
+    <message>
+        <source>папка защищена от записи</source>
+        <translation>the folder is write-protected</translation>
+    </message>
+</context>
+<context>
+    <name>LauncherFailure</name>
+    <message>
+        <source>Не удалось запустить Kalvex.
+
+</source>
+        <translation>Kalvex could not start.
+
+</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Снимите флажок «Добавление в базу», чтобы перенести подобранный сердечник в главное окно.</source>
+        <translation>Clear the box "Add to catalogue" to take the chosen core into the main window.</translation>
+    </message>
+    <message>
+        <source>Сердечника «%1» больше нет в базе: подбор будет выполнен заново.</source>
+        <translation>Core "%1" is no longer in the catalogue: the search will run again.</translation>
+    </message>
+    <message>
+        <source>Плотность тока зависит от условий охлаждения и от размеров сердечника.
+При естественном охлаждении следует выбирать 4 - 6 А/мм2.
+При вентиляции плотность тока можно выбрать больше, до 8 - 10 А/мм2.
+Большие значения плотности тока соответствуют маленьким сердечникам.</source>
+        <translation>The current density depends on the cooling and on the core size.
+With natural convection choose 4 - 6 A/mm².
+With forced air it can be higher, up to 8 - 10 A/mm².
+The higher values suit small cores.</translation>
+    </message>
+    <message>
+        <source>При добавлении сердечника в базу в поле редактирования вводится назавание нового сердечника.</source>
+        <translation>When adding a core to the catalogue, type the new core's name in this field.</translation>
+    </message>
+    <message>
+        <source>При необходимости можно здесь указать количество колец в пакете.
+Из разумных соображени это количество ограничено числом 3.</source>
+        <translation>If needed, enter the number of cores stacked here.
+For practical reasons it is limited to 3.</translation>
+    </message>
+    <message>
+        <source>Ввод размеров и данных производится из документации производителя.</source>
+        <translation>Enter the dimensions and parameters from the manufacturer's data sheet.</translation>
+    </message>
+    <message>
+        <source>Для использования желаемого диаметра провода поставьте здесь галочку. Предлагаю сначала дать программе рассчитать диаметры проводов и число жил в обмотках, чтобы оптимально задать диаметры.</source>
+        <translation>Tick this box to use the preferred wire diameter. Let the program work out the wire diameter and the number of strands first, then set the diameter from there.</translation>
+    </message>
+    <message>
+        <source>Подбор сердечника</source>
+        <translation>Core selection</translation>
+    </message>
+    <message>
+        <source>Все сердечники базы со всеми материалами и пакетами</source>
+        <translation>Every core of the catalogue with every material and stack</translation>
+    </message>
+    <message>
+        <source>Графики</source>
+        <translation>Curves</translation>
+    </message>
+    <message>
+        <source>L(I), µ(H), B(H), обмотка и разброс проницаемости</source>
+        <translation>L(I), µ(H), B(H), winding and permeability tolerance</translation>
+    </message>
+    <message>
+        <source>Отчёт…</source>
+        <translation>Report…</translation>
+    </message>
+    <message>
+        <source>Страница A4 в PDF: данные, результаты, графики, обмотка</source>
+        <translation>One A4 page in PDF: inputs, results, curves, winding</translation>
+    </message>
+    <message>
+        <source>для ngspice…</source>
+        <translation>for ngspice…</translation>
+    </message>
+    <message>
+        <source>Подсхема дросселя: L(I) и сопротивление обмотки</source>
+        <translation>Choke subcircuit: L(I) and winding resistance</translation>
+    </message>
+    <message>
+        <source>для LTspice…</source>
+        <translation>for LTspice…</translation>
+    </message>
+    <message>
+        <source>Подсхема дросселя с Flux=: L(I) и сопротивление обмотки</source>
+        <translation>Choke subcircuit with Flux=: L(I) and winding resistance</translation>
+    </message>
+    <message>
+        <source>Копировать результаты</source>
+        <translation>Copy results</translation>
+    </message>
+    <message>
+        <source>Данные и результаты в буфер обмена: название, значение, единица</source>
+        <translation>Inputs and results to the clipboard: name, value, unit</translation>
+    </message>
+    <message>
+        <source>Дроссель ККМ</source>
+        <translation>PFC choke</translation>
+    </message>
+    <message>
+        <source>Повышающий дроссель корректора коэффициента мощности за полупериод сети</source>
+        <translation>Boost choke of a power factor corrector over the line half-cycle</translation>
+    </message>
+    <message>
+        <source>Модель SPICE…</source>
+        <translation>SPICE model…</translation>
+    </message>
+    <message>
+        <source>Не удалось загрузить перевод: язык не изменен.</source>
+        <translation>Could not load the translation: the language is unchanged.</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл «%1» (%2), поэтому при следующем запуске язык будет выбран по системе.</source>
+        <translation>Could not write the file "%1" (%2), so at the next start the language will follow the system.</translation>
+    </message>
+    <message>
+        <source>Дроссель ККМ (*.pfc)</source>
+        <translation>PFC choke (*.pfc)</translation>
+    </message>
+    <message>
+        <source>Сохранить рисунок %1</source>
+        <translation>Save %1 picture</translation>
+    </message>
+    <message>
+        <source>Рисунок %1 (*.%2)</source>
+        <translation>%1 picture (*.%2)</translation>
+    </message>
+    <message>
+        <source>Сохранить отчет</source>
+        <translation>Save report</translation>
+    </message>
+    <message>
+        <source>Отчет PDF (*.pdf)</source>
+        <translation>PDF report (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Сохранить модель SPICE</source>
+        <translation>Save SPICE model</translation>
+    </message>
+    <message>
+        <source>Модель SPICE (*.cir *.lib *.sub)</source>
+        <translation>SPICE model (*.cir *.lib *.sub)</translation>
+    </message>
+    <message>
+        <source>Сохранить дроссель ККМ</source>
+        <translation>Save PFC choke</translation>
+    </message>
+    <message>
+        <source>Загрузить дроссель ККМ</source>
+        <translation>Load PFC choke</translation>
+    </message>
+    <message>
+        <source>Ошибка!</source>
+        <translation>Error!</translation>
+    </message>
+    <message>
+        <source>В папке с программой отсутствует файл "ReadMe.txt".
+Помощь не загружена</source>
+        <translation>The file "ReadMe-en.txt" is missing from the program's folder.
+Help is not loaded</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл настроек «Kalvex.ini»%1, поэтому при следующем запуске будут показаны прежние данные.</source>
+        <translation>Could not write the settings file "Kalvex.ini"%1, so the next start will show the earlier inputs.</translation>
+    </message>
+    <message>
+        <source> Вы забыли перед добавлением ввести название сердечника</source>
+        <translation> Enter the core's name before adding it</translation>
+    </message>
+    <message>
+        <source> Вы забыли перед добавлением ввести все размеры и данные</source>
+        <translation> Enter all dimensions and parameters before adding the core</translation>
+    </message>
+    <message>
+        <source>Вы уверены в удалении этого сердечника из базы?</source>
+        <translation>Delete this core from the catalogue?</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Расчеты прерваны.
+</source>
+        <translation>Calculation stopped.
+</translation>
+    </message>
+    <message>
+        <source>В поле «%1» нужно %2.</source>
+        <translation>The field "%1" needs %2.</translation>
+    </message>
+    <message>
+        <source>число больше 0</source>
+        <translation>a number greater than 0</translation>
+    </message>
+    <message>
+        <source>число не меньше 0</source>
+        <translation>a number not less than 0</translation>
+    </message>
+    <message>
+        <source>число поменьше: это слишком велико</source>
+        <translation>a smaller number: this one is too large</translation>
+    </message>
+    <message>
+        <source>число больше 0: минимальный ток 0 заменяется десятой частью номинального</source>
+        <translation>a number greater than 0: a minimum current of 0 is replaced by a tenth of the rated current</translation>
+    </message>
+    <message>
+        <source>число не больше амплитуды импульса</source>
+        <translation>a number not greater than the pulse amplitude</translation>
+    </message>
+    <message>
+        <source>целое число от 1 до 3</source>
+        <translation>an integer from 1 to 3</translation>
+    </message>
+    <message>
+        <source>Сердечник не выбран.
+Выберите сердечник из списка или добавьте его в базу.</source>
+        <translation>No core selected.
+Choose a core from the list or add it to the catalogue.</translation>
+    </message>
+    <message>
+        <source>число больше внутреннего диаметра</source>
+        <translation>a number greater than the inner diameter</translation>
+    </message>
+    <message>
+        <source>При этих напряжениях ток дросселя не пульсирует, и индуктивность по минимальному току не определить.
+Измените напряжения или снимите флажок «Использовать минимальный выходной ток».</source>
+        <translation>At these voltages the choke current has no ripple, so the inductance cannot be found from the minimum current.
+Change the voltages or clear the box "Design for the minimum output current".</translation>
+    </message>
+    <message>
+        <source>Материал «%1» не найден в библиотеке материалов.
+Выберите материал кольца из списка.</source>
+        <translation>Material "%1" is not in the material library.
+Choose the core material from the list.</translation>
+    </message>
+    <message>
+        <source>Результаты расчета выходят за пределы разумных значений.
+Проверьте исходные данные и размеры сердечника.</source>
+        <translation>The results lie beyond reasonable values.
+Check the inputs and the core dimensions.</translation>
+    </message>
+    <message>
+        <source>Внимание!</source>
+        <translation>Warning!</translation>
+    </message>
+    <message>
+        <source>Амплитуда импульса перед дросселем</source>
+        <translation>Pulse amplitude before the choke</translation>
+    </message>
+    <message>
+        <source>Постоянное напряжение после дросселя</source>
+        <translation>DC voltage after the choke</translation>
+    </message>
+    <message>
+        <source>Напряжение на дросселе, ключ включен</source>
+        <translation>Voltage across the choke, switch on</translation>
+    </message>
+    <message>
+        <source>Напряжение на дросселе, ключ выключен</source>
+        <translation>Voltage across the choke, switch off</translation>
+    </message>
+    <message>
+        <source>Напряженность магнитного поля получается слишком велика.
+Расчеты прерваны.
+Выберите сердечник с меньшей проницаемостью
+или выберите сердечник большего размера.</source>
+        <translation>The magnetic field strength is too high.
+Calculation stopped.
+Choose a core of lower permeability
+or a larger core.</translation>
+    </message>
+    <message>
+        <source>Расчеты прерваны.
+Невозможно разместить такое количество провода в окне магнитопровода.
+   1. Выберите сердечник большего размера.
+   2. Увеличьте число магнитопроводов в пакете.</source>
+        <translation>Calculation stopped.
+This much wire does not fit into the core window.
+   1. Choose a larger core.
+   2. Stack more cores.</translation>
+    </message>
+    <message>
+        <source>Коэффициент заполнения окна больше 0,4.
+Просчитайте размещаемость обмотки или выберите сердечник большего размера.</source>
+        <translation>The window fill factor exceeds 0.4.
+Check that the winding fits, or choose a larger core.</translation>
+    </message>
+    <message>
+        <source>Указанный желаемый диаметр первичной обмотки %1 заменен на ближайший стандартный диаметр %2</source>
+        <translation>The preferred wire diameter %1 was replaced by the nearest standard diameter %2</translation>
+    </message>
+    <message>
+        <source>Расчеты прерваны.
+Сердечник «%1» не найден в базе сердечников.
+Выберите сердечник из списка или добавьте его в базу.</source>
+        <translation>Calculation stopped.
+Core "%1" is not in the core catalogue.
+Choose a core from the list or add it to the catalogue.</translation>
+    </message>
+</context>
+<context>
+    <name>Pfc</name>
+    <message>
+        <source>Кольцо %1 × %2, материал %3; витков %4, провод %5 мм × %6. %7.</source>
+        <translation>Core %1 × %2, material %3; %4 turns, wire %5 mm × %6. %7.</translation>
+    </message>
+    <message>
+        <source>Дроссель ККМ</source>
+        <translation>PFC choke</translation>
+    </message>
+    <message>
+        <source>Рассчитать</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>Сохранить…</source>
+        <translation>Save…</translation>
+    </message>
+    <message>
+        <source>Записать исходные данные в файл дросселя ККМ (*.pfc)</source>
+        <translation>Write the inputs to a PFC choke file (*.pfc)</translation>
+    </message>
+    <message>
+        <source>Загрузить…</source>
+        <translation>Load…</translation>
+    </message>
+    <message>
+        <source>Прочитать исходные данные из файла дросселя ККМ (*.pfc) и рассчитать</source>
+        <translation>Read the inputs from a PFC choke file (*.pfc) and calculate</translation>
+    </message>
+    <message>
+        <source>Подбор сердечника</source>
+        <translation>Core selection</translation>
+    </message>
+    <message>
+        <source>Все сердечники базы со всеми материалами и пакетами для этих данных</source>
+        <translation>Every core of the catalogue with every material and stack for these inputs</translation>
+    </message>
+    <message>
+        <source>Отчёт…</source>
+        <translation>Report…</translation>
+    </message>
+    <message>
+        <source>Страница A4 в PDF: данные, результаты при обоих напряжениях сети, графики</source>
+        <translation>One A4 page in PDF: inputs, results at both line voltages, plots</translation>
+    </message>
+    <message>
+        <source>Модель SPICE…</source>
+        <translation>SPICE model…</translation>
+    </message>
+    <message>
+        <source>Подсхема дросселя: L(I) и сопротивление обмотки</source>
+        <translation>Choke subcircuit: L(I) and winding resistance</translation>
+    </message>
+    <message>
+        <source>для ngspice…</source>
+        <translation>for ngspice…</translation>
+    </message>
+    <message>
+        <source>для LTspice…</source>
+        <translation>for LTspice…</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Исходные данные</source>
+        <translation>Inputs</translation>
+    </message>
+    <message>
+        <source>Кольцо из базы сердечников главного окна</source>
+        <translation>A core of the main window's catalogue</translation>
+    </message>
+    <message>
+        <source>Материал кольца из библиотеки материалов</source>
+        <translation>The core material from the material library</translation>
+    </message>
+    <message>
+        <source>Число одинаковых колец, сложенных в пакет: от 1 до 3</source>
+        <translation>Number of identical cores stacked: 1 to 3</translation>
+    </message>
+    <message>
+        <source>Мотать проводом указанного диаметра (ближайшего стандартного)</source>
+        <translation>Wind with wire of the given diameter (the nearest standard size)</translation>
+    </message>
+    <message>
+        <source>Результаты расчета</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>По напряжению сети</source>
+        <translation>By line voltage</translation>
+    </message>
+    <message>
+        <source>мин. сеть</source>
+        <translation>min. line</translation>
+    </message>
+    <message>
+        <source>макс. сеть</source>
+        <translation>max. line</translation>
+    </message>
+    <message>
+        <source>Введите данные и нажмите «Рассчитать».</source>
+        <translation>Enter the inputs and press "Calculate".</translation>
+    </message>
+    <message>
+        <source>Расчет прерван.</source>
+        <translation>Calculation stopped.</translation>
+    </message>
+    <message>
+        <source>Отчет составляется по рассчитанному дросселю.
+</source>
+        <translation>A report needs a calculated choke.
+</translation>
+    </message>
+    <message>
+        <source>Отчет не сохранен в файл «%1»:
+%2.</source>
+        <translation>The report was not saved to the file "%1":
+%2.</translation>
+    </message>
+    <message>
+        <source>Модель SPICE не построена.
+</source>
+        <translation>No SPICE model was made.
+</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл «%1»%2, поэтому окно «Дроссель ККМ» при следующем запуске покажет прежние данные.</source>
+        <translation>Could not write the file "%1"%2, so the window "PFC choke" will show the earlier inputs at the next start.</translation>
+    </message>
+</context>
+<context>
+    <name>Plots</name>
+    <message>
+        <source>Полные потери и объем сердечника</source>
+        <translation>Total loss and core volume</translation>
+    </message>
+    <message>
+        <source>см³</source>
+        <translation>cm³</translation>
+    </message>
+    <message>
+        <source>Вт</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>Фильтры скрывают все рассчитанные варианты (%1)</source>
+        <translation>The filters hide all calculated candidates (%1)</translation>
+    </message>
+    <message>
+        <source>Нет рассчитанных вариантов для показа</source>
+        <translation>No calculated candidates to show</translation>
+    </message>
+    <message>
+        <source>Варианты</source>
+        <translation>Candidates</translation>
+    </message>
+    <message>
+        <source>Фронт Парето</source>
+        <translation>Pareto front</translation>
+    </message>
+</context>
+<context>
+    <name>Units</name>
+    <message>
+        <source>мГн</source>
+        <translation>mH</translation>
+    </message>
+    <message>
+        <source>мкГн</source>
+        <translation>µH</translation>
+    </message>
+    <message>
+        <source>Ом</source>
+        <translation>Ω</translation>
+    </message>
+    <message>
+        <source>мОм</source>
+        <translation>mΩ</translation>
+    </message>
+    <message>
+        <source>мкОм</source>
+        <translation>µΩ</translation>
+    </message>
+    <message>
+        <source>А</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>В</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>кГц</source>
+        <translation>kHz</translation>
+    </message>
+    <message>
+        <source>А/мм²</source>
+        <translation>A/mm²</translation>
+    </message>
+    <message>
+        <source>мм</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>мм²</source>
+        <translation>mm²</translation>
+    </message>
+    <message>
+        <source>см³</source>
+        <translation>cm³</translation>
+    </message>
+    <message>
+        <source>м</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>нГн/виток²</source>
+        <translation>nH/turn²</translation>
+    </message>
+    <message>
+        <source>Тл</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>Вт</source>
+        <translation>W</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,84 @@
+#include "CliRun.h"
+
+#include <QJsonArray>
+#include <QProcessEnvironment>
+
+namespace {
+
+// One run with the language variables of the environment set as given, the others cleared.
+CliRun RunCliWith(const QString& lang, const QStringList& arguments)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("LANG"), lang);
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(KALVEX_CLI_PROGRAM), arguments);
+    process.waitForFinished(60000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+const QStringList kStopAtZeroFrequency = kWorkedArguments + QStringList{QStringLiteral("--set"), QStringLiteral("F=0")};
+
+// English texts and units, Russian ones by default; the keys of the text and of the JSON, and every
+// number, stay as they are.
+TEST(CliLanguage, EnglishChangesUnitsAndMessagesButNoKeyOrNumber)
+{
+    const CliRun russian = RunCliWith(QStringLiteral("C.UTF-8"), kWorkedArguments + QStringList{QStringLiteral("--json")});
+    const CliRun english = RunCliWith(QStringLiteral("C.UTF-8"), kWorkedArguments + QStringList{
+                                                                     QStringLiteral("--json"), QStringLiteral("--lang"), QStringLiteral("en")});
+    ASSERT_EQ(russian.exitCode, 0);
+    ASSERT_EQ(english.exitCode, 0);
+    QJsonObject ru = QJsonDocument::fromJson(russian.out).object();
+    QJsonObject en = QJsonDocument::fromJson(english.out).object();
+    EXPECT_EQ(ru.keys(), en.keys());
+    QJsonObject ruResults = ru.value(QStringLiteral("results")).toObject();
+    QJsonObject enResults = en.value(QStringLiteral("results")).toObject();
+    EXPECT_EQ(ruResults.keys(), enResults.keys());
+    EXPECT_EQ(ruResults.value(QStringLiteral("Lnom")), enResults.value(QStringLiteral("Lnom")));
+    EXPECT_EQ(ruResults.value(QStringLiteral("LnomUnit")).toString(), QStringLiteral("мкГн"));
+    EXPECT_EQ(enResults.value(QStringLiteral("LnomUnit")).toString(), QStringLiteral("µH"));
+    EXPECT_EQ(ru.value(QStringLiteral("design")), en.value(QStringLiteral("design")));
+}
+
+struct LanguageCase {
+    const char* name;
+    const char* lang;
+    QStringList extra;
+    const char* stopLine;  // the first line of the stop's message, UTF-8
+};
+
+void PrintTo(const LanguageCase& c, std::ostream* os) { *os << c.name; }
+
+class CliLanguageChoice : public ::testing::TestWithParam<LanguageCase> {};
+
+// --lang overrides the system's language either way; without it the system's is taken.
+INSTANTIATE_TEST_SUITE_P(
+    CliLanguage, CliLanguageChoice,
+    ::testing::Values(LanguageCase{"BuildMachine", "C.UTF-8", {}, "Расчеты прерваны."},
+                      LanguageCase{"EnglishSystem", "en_US.UTF-8", {}, "Calculation stopped."},
+                      LanguageCase{"EnglishSystemAskedForRussian", "en_US.UTF-8",
+                                   {QStringLiteral("--lang"), QStringLiteral("ru")}, "Расчеты прерваны."},
+                      LanguageCase{"RussianSystemAskedForEnglish", "ru_RU.UTF-8",
+                                   {QStringLiteral("--lang=en")}, "Calculation stopped."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(CliLanguageChoice, StopMessageSpeaksTheChosenLanguage)
+{
+    const CliRun run = RunCliWith(QString::fromUtf8(GetParam().lang),
+                                  kStopAtZeroFrequency + GetParam().extra + QStringList{QStringLiteral("--json")});
+    EXPECT_EQ(run.exitCode, 1);
+    const QJsonArray messages = QJsonDocument::fromJson(run.out).object().value(QStringLiteral("messages")).toArray();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].toString().startsWith(QString::fromUtf8(GetParam().stopLine))) << messages[0].toString().toStdString();
+}
+
+TEST(CliLanguage, UnknownLanguageIsAUsageError)
+{
+    const CliRun run = RunCliWith(QStringLiteral("C.UTF-8"), {QStringLiteral("--lang"), QStringLiteral("de")});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("после --lang нужно ru или en"))) << run.err.toStdString();
+}
+
+}  // namespace
