@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>В каком-либо режиме поле выходит за кривую материала</source>
-        <translation>At some operating point the field leaves the material's curve</translation>
+        <translation>At some operating point the field leaves the material&apos;s curve</translation>
     </message>
     <message>
         <source>Подбор сердечника</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>Enter, двойной щелчок по строке или «Применить» переносит сердечник, материал и число колец в главное окно.</source>
-        <translation>Enter, a double-click on a row or "Apply" takes the core, the material and the stack into the main window.</translation>
+        <translation>Enter, a double-click on a row or &quot;Apply&quot; takes the core, the material and the stack into the main window.</translation>
     </message>
     <message>
         <source>&amp;Применить</source>
@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>ККМ (окно «Дроссель ККМ»)</source>
-        <translation>PFC (window "PFC choke")</translation>
+        <translation>PFC (window &quot;PFC choke&quot;)</translation>
     </message>
     <message>
         <source>Для дросселя ККМ варианты ранжируются по полным потерям при том напряжении сети, при котором они больше</source>
@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>Режимы работы и допуск проницаемости - как в окне «Графики»</source>
-        <translation>Operating range and permeability tolerance as in the window "Curves"</translation>
+        <translation>Operating range and permeability tolerance as in the window &quot;Curves&quot;</translation>
     </message>
     <message>
         <source>Пор&amp;ядок:</source>
@@ -131,13 +131,17 @@
         <source>. Дроссель ККМ: полные потери, перегрев и потери в сердечнике и обмотке - при определяющем напряжении сети, Lnom - индуктивность при амплитуде тока минимальной сети</source>
         <translation>. PFC choke: total loss, temperature rise, core and winding loss at the governing line voltage; Lnom is the inductance at the peak current of the minimum line</translation>
     </message>
+    <message>
+        <source>Enter, двойной щелчок по строке или «Применить» переносит сердечник, материал и число колец в окно «Дроссель ККМ».</source>
+        <translation>Enter, a double-click on a row or &quot;Apply&quot; takes the core, the material and the stack into the window &quot;PFC choke&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>Catalogue</name>
     <message>
         <source>Не удалось записать файл базы данных сердечников «%1»: %2.
 База данных не изменена.</source>
-        <translation>Could not write the core catalogue file "%1": %2.
+        <translation>Could not write the core catalogue file &quot;%1&quot;: %2.
 The catalogue is unchanged.</translation>
     </message>
     <message>
@@ -154,7 +158,7 @@ The catalogue is unchanged.</translation>
     </message>
     <message>
         <source>Файл базы данных сердечников «%1» не удалось прочитать при запуске программы, поэтому программа его не изменяет: добавление и удаление сердечников невозможны.</source>
-        <translation>The core catalogue file "%1" could not be read when the program started, so the program does not change it: cores cannot be added or deleted.</translation>
+        <translation>The core catalogue file &quot;%1&quot; could not be read when the program started, so the program does not change it: cores cannot be added or deleted.</translation>
     </message>
     <message>
         <source>его не удалось прочитать заново (%1)</source>
@@ -163,19 +167,19 @@ The catalogue is unchanged.</translation>
     <message>
         <source>Сердечник «%1» не добавлен: в его имени или размерах стоит нулевой символ, на котором файл базы данных обрывается.
 База данных не изменена.</source>
-        <translation>Core "%1" was not added: its name or dimensions hold a null character, at which the catalogue file would end.
+        <translation>Core &quot;%1&quot; was not added: its name or dimensions hold a null character, at which the catalogue file would end.
 The catalogue is unchanged.</translation>
     </message>
     <message>
         <source>Сердечник «%1» не добавлен: в его имени или размерах есть символы, которых нет в кодировке файла базы данных (Windows-1251): %2.
 Замените их и добавьте сердечник снова.</source>
-        <translation>Core "%1" was not added: its name or dimensions hold characters that the catalogue file's encoding (Windows-1251) lacks: %2.
+        <translation>Core &quot;%1&quot; was not added: its name or dimensions hold characters that the catalogue file&apos;s encoding (Windows-1251) lacks: %2.
 Replace them and add the core again.</translation>
     </message>
     <message>
         <source>Файл базы данных сердечников «%1» не удалось прочитать: %2.
 Список сердечников пуст; добавление и удаление сердечников отключены, чтобы файл не был испорчен.</source>
-        <translation>The core catalogue file "%1" could not be read: %2.
+        <translation>The core catalogue file &quot;%1&quot; could not be read: %2.
 The core list is empty; adding and deleting cores are disabled so that the file is not damaged.</translation>
     </message>
 </context>
@@ -183,7 +187,7 @@ The core list is empty; adding and deleting cores are disabled so that the file 
     <name>Cli</name>
     <message>
         <source>в базе сердечников «%1» нет ни одного сердечника: подбирать не из чего</source>
-        <translation>the core catalogue "%1" holds no core: there is nothing to choose from</translation>
+        <translation>the core catalogue &quot;%1&quot; holds no core: there is nothing to choose from</translation>
     </message>
     <message>
         <source>
@@ -193,11 +197,11 @@ Help: kalvex-cli --help</translation>
     </message>
     <message>
         <source>нет файла базы данных сердечников «%1»</source>
-        <translation>no core catalogue file "%1"</translation>
+        <translation>no core catalogue file &quot;%1&quot;</translation>
     </message>
     <message>
         <source>ни один сердечник базы «%1» не начинается с «%2», а в базе не больше шести сердечников: сердечник не выбран, расчет не выполнен</source>
-        <translation>no core of the catalogue "%1" begins with "%2", and the catalogue holds no more than six cores: no core selected, no calculation done</translation>
+        <translation>no core of the catalogue &quot;%1&quot; begins with &quot;%2&quot;, and the catalogue holds no more than six cores: no core selected, no calculation done</translation>
     </message>
     <message>
         <source>расчет прерван: %1</source>
@@ -236,7 +240,7 @@ Help: kalvex-cli --help</translation>
     <message>
         <source>Ptot макс и dT макс - наибольшие по режимам работы; «!» - в каком-либо режиме поле выходит за кривую материала
 </source>
-        <translation>Ptot max and dT max - the largest over the operating range; "!" - at some operating point the field leaves the material's curve
+        <translation>Ptot max and dT max - the largest over the operating range; &quot;!&quot; - at some operating point the field leaves the material&apos;s curve
 </translation>
     </message>
     <message>
@@ -252,19 +256,19 @@ Help: kalvex-cli --help</translation>
     <name>CliOptions</name>
     <message>
         <source>--set ожидает KEY=VALUE, получено «%1»</source>
-        <translation>--set expects KEY=VALUE, got "%1"</translation>
+        <translation>--set expects KEY=VALUE, got &quot;%1&quot;</translation>
     </message>
     <message>
         <source>неизвестный ключ «%1»; допустимы: %2</source>
-        <translation>unknown key "%1"; valid keys: %2</translation>
+        <translation>unknown key &quot;%1&quot;; valid keys: %2</translation>
     </message>
     <message>
         <source>неизвестный ключ «%1»; допустимы: %2, а с --range также %3</source>
-        <translation>unknown key "%1"; valid keys: %2, and with --range also %3</translation>
+        <translation>unknown key &quot;%1&quot;; valid keys: %2, and with --range also %3</translation>
     </message>
     <message>
         <source>значение ключа %1 должно быть целым числом, получено «%2»</source>
-        <translation>the value of key %1 must be an integer, got "%2"</translation>
+        <translation>the value of key %1 must be an integer, got &quot;%2&quot;</translation>
     </message>
     <message>
         <source>--curves не действует с --pfc</source>
@@ -284,7 +288,7 @@ Help: kalvex-cli --help</translation>
     </message>
     <message>
         <source>после --tolerance нужно число процентов от 0 до %1, получено «%2»</source>
-        <translation>--tolerance needs a percentage from 0 to %1, got "%2"</translation>
+        <translation>--tolerance needs a percentage from 0 to %1, got &quot;%2&quot;</translation>
     </message>
     <message>
         <source>ключ %1 действует только вместе с --range</source>
@@ -320,15 +324,15 @@ Help: kalvex-cli --help</translation>
     </message>
     <message>
         <source>после --range= нужно Ptot или dT, получено «%1»</source>
-        <translation>--range= needs Ptot or dT, got "%1"</translation>
+        <translation>--range= needs Ptot or dT, got &quot;%1&quot;</translation>
     </message>
     <message>
         <source>неизвестный параметр «%1»</source>
-        <translation>unknown option "%1"</translation>
+        <translation>unknown option &quot;%1&quot;</translation>
     </message>
     <message>
         <source>можно указать только один файл проекта, лишний: «%1»</source>
-        <translation>only one design file may be given; extra: "%1"</translation>
+        <translation>only one design file may be given; extra: &quot;%1&quot;</translation>
     </message>
     <message>
         <source>--json и --csv вместе не бывают: выберите один вывод</source>
@@ -351,7 +355,7 @@ Help: kalvex-cli --help</translation>
 из меню рабочего стола ее запускает kalvex-launcher в папке пользователя.</source>
         <translation>Kalvex: design of chokes wound on toroidal powder cores.
 The program keeps its core catalogue, help, settings and designs in the current folder;
-from the desktop menu, kalvex-launcher starts it in the user's folder.</translation>
+from the desktop menu, kalvex-launcher starts it in the user&apos;s folder.</translation>
     </message>
 </context>
 <context>
@@ -745,12 +749,12 @@ from the desktop menu, kalvex-launcher starts it in the user's folder.</translat
     </message>
     <message>
         <source>Допуск и режимы не сохранены в файл «%1»: %2.</source>
-        <translation>The tolerance and operating range were not saved to the file "%1": %2.</translation>
+        <translation>The tolerance and operating range were not saved to the file &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <source>Рисунок не сохранен в файл «%1»:
 %2.</source>
-        <translation>The picture was not saved to the file "%1":
+        <translation>The picture was not saved to the file &quot;%1&quot;:
 %2.</translation>
     </message>
 </context>
@@ -901,11 +905,11 @@ from the desktop menu, kalvex-launcher starts it in the user's folder.</translat
     <name>Files</name>
     <message>
         <source>Не удалось записать файл «%1»: %2.</source>
-        <translation>Could not write the file "%1": %2.</translation>
+        <translation>Could not write the file &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <source>Не удалось прочитать файл «%1»: %2.</source>
-        <translation>Could not read the file "%1": %2.</translation>
+        <translation>Could not read the file &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <source>файл не найден</source>
@@ -983,11 +987,11 @@ from the desktop menu, kalvex-launcher starts it in the user's folder.</translat
     <name>MainWindow</name>
     <message>
         <source>Снимите флажок «Добавление в базу», чтобы перенести подобранный сердечник в главное окно.</source>
-        <translation>Clear the box "Add to catalogue" to take the chosen core into the main window.</translation>
+        <translation>Clear the box &quot;Add to catalogue&quot; to take the chosen core into the main window.</translation>
     </message>
     <message>
         <source>Сердечника «%1» больше нет в базе: подбор будет выполнен заново.</source>
-        <translation>Core "%1" is no longer in the catalogue: the search will run again.</translation>
+        <translation>Core &quot;%1&quot; is no longer in the catalogue: the search will run again.</translation>
     </message>
     <message>
         <source>Плотность тока зависит от условий охлаждения и от размеров сердечника.
@@ -1001,7 +1005,7 @@ The higher values suit small cores.</translation>
     </message>
     <message>
         <source>При добавлении сердечника в базу в поле редактирования вводится назавание нового сердечника.</source>
-        <translation>When adding a core to the catalogue, type the new core's name in this field.</translation>
+        <translation>When adding a core to the catalogue, type the new core&apos;s name in this field.</translation>
     </message>
     <message>
         <source>При необходимости можно здесь указать количество колец в пакете.
@@ -1011,7 +1015,7 @@ For practical reasons it is limited to 3.</translation>
     </message>
     <message>
         <source>Ввод размеров и данных производится из документации производителя.</source>
-        <translation>Enter the dimensions and parameters from the manufacturer's data sheet.</translation>
+        <translation>Enter the dimensions and parameters from the manufacturer&apos;s data sheet.</translation>
     </message>
     <message>
         <source>Для использования желаемого диаметра провода поставьте здесь галочку. Предлагаю сначала дать программе рассчитать диаметры проводов и число жил в обмотках, чтобы оптимально задать диаметры.</source>
@@ -1083,7 +1087,7 @@ For practical reasons it is limited to 3.</translation>
     </message>
     <message>
         <source>Не удалось записать файл «%1» (%2), поэтому при следующем запуске язык будет выбран по системе.</source>
-        <translation>Could not write the file "%1" (%2), so at the next start the language will follow the system.</translation>
+        <translation>Could not write the file &quot;%1&quot; (%2), so at the next start the language will follow the system.</translation>
     </message>
     <message>
         <source>Дроссель ККМ (*.pfc)</source>
@@ -1126,18 +1130,18 @@ For practical reasons it is limited to 3.</translation>
         <translation>Error!</translation>
     </message>
     <message>
-        <source>В папке с программой отсутствует файл "ReadMe.txt".
+        <source>В папке с программой отсутствует файл &quot;ReadMe.txt&quot;.
 Помощь не загружена</source>
-        <translation>The file "ReadMe-en.txt" is missing from the program's folder.
+        <translation>The file &quot;ReadMe-en.txt&quot; is missing from the program&apos;s folder.
 Help is not loaded</translation>
     </message>
     <message>
         <source>Не удалось записать файл настроек «Kalvex.ini»%1, поэтому при следующем запуске будут показаны прежние данные.</source>
-        <translation>Could not write the settings file "Kalvex.ini"%1, so the next start will show the earlier inputs.</translation>
+        <translation>Could not write the settings file &quot;Kalvex.ini&quot;%1, so the next start will show the earlier inputs.</translation>
     </message>
     <message>
         <source> Вы забыли перед добавлением ввести название сердечника</source>
-        <translation> Enter the core's name before adding it</translation>
+        <translation> Enter the core&apos;s name before adding it</translation>
     </message>
     <message>
         <source> Вы забыли перед добавлением ввести все размеры и данные</source>
@@ -1158,7 +1162,7 @@ Help is not loaded</translation>
     </message>
     <message>
         <source>В поле «%1» нужно %2.</source>
-        <translation>The field "%1" needs %2.</translation>
+        <translation>The field &quot;%1&quot; needs %2.</translation>
     </message>
     <message>
         <source>число больше 0</source>
@@ -1198,12 +1202,12 @@ Choose a core from the list or add it to the catalogue.</translation>
         <source>При этих напряжениях ток дросселя не пульсирует, и индуктивность по минимальному току не определить.
 Измените напряжения или снимите флажок «Использовать минимальный выходной ток».</source>
         <translation>At these voltages the choke current has no ripple, so the inductance cannot be found from the minimum current.
-Change the voltages or clear the box "Design for the minimum output current".</translation>
+Change the voltages or clear the box &quot;Design for the minimum output current&quot;.</translation>
     </message>
     <message>
         <source>Материал «%1» не найден в библиотеке материалов.
 Выберите материал кольца из списка.</source>
-        <translation>Material "%1" is not in the material library.
+        <translation>Material &quot;%1&quot; is not in the material library.
 Choose the core material from the list.</translation>
     </message>
     <message>
@@ -1267,7 +1271,7 @@ Check that the winding fits, or choose a larger core.</translation>
 Сердечник «%1» не найден в базе сердечников.
 Выберите сердечник из списка или добавьте его в базу.</source>
         <translation>Calculation stopped.
-Core "%1" is not in the core catalogue.
+Core &quot;%1&quot; is not in the core catalogue.
 Choose a core from the list or add it to the catalogue.</translation>
     </message>
 </context>
@@ -1343,7 +1347,7 @@ Choose a core from the list or add it to the catalogue.</translation>
     </message>
     <message>
         <source>Кольцо из базы сердечников главного окна</source>
-        <translation>A core of the main window's catalogue</translation>
+        <translation>A core of the main window&apos;s catalogue</translation>
     </message>
     <message>
         <source>Материал кольца из библиотеки материалов</source>
@@ -1375,7 +1379,7 @@ Choose a core from the list or add it to the catalogue.</translation>
     </message>
     <message>
         <source>Введите данные и нажмите «Рассчитать».</source>
-        <translation>Enter the inputs and press "Calculate".</translation>
+        <translation>Enter the inputs and press &quot;Calculate&quot;.</translation>
     </message>
     <message>
         <source>Расчет прерван.</source>
@@ -1390,7 +1394,7 @@ Choose a core from the list or add it to the catalogue.</translation>
     <message>
         <source>Отчет не сохранен в файл «%1»:
 %2.</source>
-        <translation>The report was not saved to the file "%1":
+        <translation>The report was not saved to the file &quot;%1&quot;:
 %2.</translation>
     </message>
     <message>
@@ -1401,7 +1405,7 @@ Choose a core from the list or add it to the catalogue.</translation>
     </message>
     <message>
         <source>Не удалось записать файл «%1»%2, поэтому окно «Дроссель ККМ» при следующем запуске покажет прежние данные.</source>
-        <translation>Could not write the file "%1"%2, so the window "PFC choke" will show the earlier inputs at the next start.</translation>
+        <translation>Could not write the file &quot;%1&quot;%2, so the window &quot;PFC choke&quot; will show the earlier inputs at the next start.</translation>
     </message>
 </context>
 <context>

@@ -81,4 +81,21 @@ TEST(CliLanguage, UnknownLanguageIsAUsageError)
     EXPECT_TRUE(run.err.contains(QStringLiteral("после --lang нужно ru или en"))) << run.err.toStdString();
 }
 
+
+
+// The missing catalogue is reported in the chosen language by both the main design and the PFC choke.
+TEST(CliLanguage, MissingCatalogueSpeaksTheChosenLanguage)
+{
+    const QStringList missing{QStringLiteral("--catalogue"), QStringLiteral("no-such-catalogue.txt")};
+    for (const QStringList& extra : {QStringList{}, QStringList{QStringLiteral("--pfc")}}) {
+        const CliRun russian = RunCliWith(QStringLiteral("C.UTF-8"), missing + extra);
+        const CliRun english = RunCliWith(QStringLiteral("en_US.UTF-8"), missing + extra);
+        EXPECT_EQ(russian.exitCode, 2);
+        EXPECT_EQ(english.exitCode, 2);
+        EXPECT_TRUE(russian.err.contains(QStringLiteral("нет файла базы данных сердечников «no-such-catalogue.txt»")))
+            << russian.err.toStdString();
+        EXPECT_TRUE(english.err.contains(QStringLiteral("no core catalogue file \"no-such-catalogue.txt\""))) << english.err.toStdString();
+    }
+}
+
 }  // namespace
