@@ -759,6 +759,101 @@ from the desktop menu, kalvex-launcher starts it in the user&apos;s folder.</tra
     </message>
 </context>
 <context>
+    <name>DesignTable</name>
+    <message>
+        <source>да</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Выходной дроссель</source>
+        <translation>Output choke</translation>
+    </message>
+    <message>
+        <source>Другого применения</source>
+        <translation>Other application</translation>
+    </message>
+    <message>
+        <source>Применение дросселя</source>
+        <translation>Application</translation>
+    </message>
+    <message>
+        <source>Индуктивность  дросселя</source>
+        <translation>Inductance</translation>
+    </message>
+    <message>
+        <source>Номинальный выходной ток</source>
+        <translation>Rated output current</translation>
+    </message>
+    <message>
+        <source>Минимальный выходной ток</source>
+        <translation>Minimum output current</translation>
+    </message>
+    <message>
+        <source>Использовать минимальный выходной ток</source>
+        <translation>Use the minimum output current</translation>
+    </message>
+    <message>
+        <source>Частота</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>Плотность тока</source>
+        <translation>Current density</translation>
+    </message>
+    <message>
+        <source>Диаметр провода</source>
+        <translation>Wire diameter</translation>
+    </message>
+    <message>
+        <source>Использовать желаемый диаметр провода</source>
+        <translation>Use the wanted wire diameter</translation>
+    </message>
+    <message>
+        <source>Магнитопровод</source>
+        <translation>Core</translation>
+    </message>
+    <message>
+        <source>Материал кольца</source>
+        <translation>Core material</translation>
+    </message>
+    <message>
+        <source>Число колец в пакете</source>
+        <translation>Cores in the stack</translation>
+    </message>
+    <message>
+        <source>Наружный диаметр</source>
+        <translation>Outer diameter</translation>
+    </message>
+    <message>
+        <source>Внутрнний диамтр</source>
+        <translation>Inner diameter</translation>
+    </message>
+    <message>
+        <source>Высота кольца</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Длина средней линии</source>
+        <translation>Mean path length</translation>
+    </message>
+    <message>
+        <source>Площадь сечения магнитопровода</source>
+        <translation>Cross-section area</translation>
+    </message>
+    <message>
+        <source>Площадь окна магнитопровода</source>
+        <translation>Window area</translation>
+    </message>
+    <message>
+        <source>Объем</source>
+        <translation>Volume</translation>
+    </message>
+</context>
+<context>
     <name>Figures</name>
     <message>
         <source>Индуктивность дросселя</source>
@@ -1407,6 +1502,232 @@ Choose a core from the list or add it to the catalogue.</translation>
         <source>Не удалось записать файл «%1»%2, поэтому окно «Дроссель ККМ» при следующем запуске покажет прежние данные.</source>
         <translation>Could not write the file &quot;%1&quot;%2, so the window &quot;PFC choke&quot; will show the earlier inputs at the next start.</translation>
     </message>
+    <message>
+        <source>Напряжение сети, минимальное</source>
+        <translation>Line voltage, minimum</translation>
+    </message>
+    <message>
+        <source>Наименьшее действующее напряжение сети: при нем ток и потери в меди наибольшие</source>
+        <translation>The lowest RMS line voltage: it gives the highest current and copper loss</translation>
+    </message>
+    <message>
+        <source>Напряжение сети, максимальное</source>
+        <translation>Line voltage, maximum</translation>
+    </message>
+    <message>
+        <source>Наибольшее действующее напряжение сети; его амплитуда должна быть ниже выходного напряжения</source>
+        <translation>The highest RMS line voltage; its peak must stay below the output voltage</translation>
+    </message>
+    <message>
+        <source>Частота сети</source>
+        <translation>Line frequency</translation>
+    </message>
+    <message>
+        <source>50 или 60 Гц: только для оси времени на графиках</source>
+        <translation>50 or 60 Hz: for the plots&apos; time axis only</translation>
+    </message>
+    <message>
+        <source>Выходное напряжение</source>
+        <translation>Output voltage</translation>
+    </message>
+    <message>
+        <source>Постоянное напряжение на выходе корректора, выше амплитуды максимального напряжения сети</source>
+        <translation>DC output voltage of the converter, above the peak of the maximum line voltage</translation>
+    </message>
+    <message>
+        <source>Выходная мощность</source>
+        <translation>Output power</translation>
+    </message>
+    <message>
+        <source>Мощность на выходе корректора</source>
+        <translation>Output power of the converter</translation>
+    </message>
+    <message>
+        <source>КПД</source>
+        <translation>Efficiency</translation>
+    </message>
+    <message>
+        <source>Коэффициент полезного действия корректора, не больше 100 %</source>
+        <translation>Efficiency of the converter, at most 100 %</translation>
+    </message>
+    <message>
+        <source>Частота преобразования</source>
+        <translation>Switching frequency</translation>
+    </message>
+    <message>
+        <source>Частота переключения ключа</source>
+        <translation>Switching frequency of the transistor</translation>
+    </message>
+    <message>
+        <source>Размах пульсации тока</source>
+        <translation>Ripple current</translation>
+    </message>
+    <message>
+        <source>Размах пульсации тока на вершине синусоиды при минимальном напряжении сети, в процентах от амплитуды тока сети</source>
+        <translation>Peak-to-peak ripple at the crest of the sine at the minimum line voltage, in percent of the peak line current</translation>
+    </message>
+    <message>
+        <source>Плотность тока</source>
+        <translation>Current density</translation>
+    </message>
+    <message>
+        <source>Допустимая плотность тока в проводе обмотки</source>
+        <translation>Allowed current density in the winding wire</translation>
+    </message>
+    <message>
+        <source>Диаметр провода</source>
+        <translation>Wire diameter</translation>
+    </message>
+    <message>
+        <source>Желаемый диаметр провода; используется, если отмечен флажок ниже</source>
+        <translation>Wanted wire diameter; used when the box below is ticked</translation>
+    </message>
+    <message>
+        <source>Число колец в пакете</source>
+        <translation>Cores in the stack</translation>
+    </message>
+    <message>
+        <source>Использовать желаемый диаметр провода</source>
+        <translation>Use the wanted wire diameter</translation>
+    </message>
+    <message>
+        <source>Сердечник</source>
+        <translation>Core</translation>
+    </message>
+    <message>
+        <source>Материал кольца</source>
+        <translation>Core material</translation>
+    </message>
+    <message>
+        <source>Расчеты прерваны.
+</source>
+        <translation>Calculation stopped.
+</translation>
+    </message>
+    <message>
+        <source>В поле «%1» нужно %2.</source>
+        <translation>The field &quot;%1&quot; needs %2.</translation>
+    </message>
+    <message>
+        <source>число поменьше: это слишком велико</source>
+        <translation>a smaller number: this one is too large</translation>
+    </message>
+    <message>
+        <source>число больше 0</source>
+        <translation>a number greater than 0</translation>
+    </message>
+    <message>
+        <source>число не больше максимального напряжения сети</source>
+        <translation>a number not above the maximum line voltage</translation>
+    </message>
+    <message>
+        <source>число больше амплитуды максимального напряжения сети (√2 · %1 В = %2 В)</source>
+        <translation>a number above the peak of the maximum line voltage (√2 · %1 V = %2 V)</translation>
+    </message>
+    <message>
+        <source>число не больше 100</source>
+        <translation>a number not above 100</translation>
+    </message>
+    <message>
+        <source>В поле «%1» нужно целое число от 1 до %2.</source>
+        <translation>The field &quot;%1&quot; needs a whole number from 1 to %2.</translation>
+    </message>
+    <message>
+        <source>, мин. сеть</source>
+        <translation>, min. line</translation>
+    </message>
+    <message>
+        <source>, макс. сеть</source>
+        <translation>, max. line</translation>
+    </message>
+    <message>
+        <source>Требуемая индуктивность</source>
+        <translation>Required inductance</translation>
+    </message>
+    <message>
+        <source>Число витков дросселя</source>
+        <translation>Turns</translation>
+    </message>
+    <message>
+        <source>Индуктивность без тока</source>
+        <translation>Inductance at zero current</translation>
+    </message>
+    <message>
+        <source>Индуктивность при Ipk мин. сети</source>
+        <translation>Inductance at Ipk of min. line</translation>
+    </message>
+    <message>
+        <source>Диаметр провода дросселя</source>
+        <translation>Wire diameter</translation>
+    </message>
+    <message>
+        <source>Число жил в обмотке</source>
+        <translation>Strands</translation>
+    </message>
+    <message>
+        <source>Коэффициент заполнения окна</source>
+        <translation>Window fill factor</translation>
+    </message>
+    <message>
+        <source>Плотность тока, максимальная</source>
+        <translation>Current density, maximum</translation>
+    </message>
+    <message>
+        <source>Примерная длина провода</source>
+        <translation>Approximate wire length</translation>
+    </message>
+    <message>
+        <source>Сопротивление провода, мин. сеть</source>
+        <translation>Winding resistance, min. line</translation>
+    </message>
+    <message>
+        <source>Напряжение сети</source>
+        <translation>Line voltage</translation>
+    </message>
+    <message>
+        <source>Амплитуда тока сети</source>
+        <translation>Peak line current</translation>
+    </message>
+    <message>
+        <source>Действующий ток дросселя</source>
+        <translation>RMS choke current</translation>
+    </message>
+    <message>
+        <source>Наибольший размах пульсации</source>
+        <translation>Largest ripple current</translation>
+    </message>
+    <message>
+        <source>Пиковый ток дросселя</source>
+        <translation>Peak choke current</translation>
+    </message>
+    <message>
+        <source>Максимальная индукция</source>
+        <translation>Peak flux density</translation>
+    </message>
+    <message>
+        <source>Потери в магнитопроводе</source>
+        <translation>Core loss</translation>
+    </message>
+    <message>
+        <source>Потери в обмотке</source>
+        <translation>Winding loss</translation>
+    </message>
+    <message>
+        <source>Полные потери</source>
+        <translation>Total loss</translation>
+    </message>
+    <message>
+        <source>Ожидаемый перегрев</source>
+        <translation>Expected temperature rise</translation>
+    </message>
+    <message>
+        <source>Наибольшие потери при максимальном напряжении сети</source>
+        <translation>Highest loss at the maximum line voltage</translation>
+    </message>
+    <message>
+        <source>Наибольшие потери при минимальном напряжении сети</source>
+        <translation>Highest loss at the minimum line voltage</translation>
+    </message>
 </context>
 <context>
     <name>Plots</name>
@@ -1437,6 +1758,493 @@ Choose a core from the list or add it to the catalogue.</translation>
     <message>
         <source>Фронт Парето</source>
         <translation>Pareto front</translation>
+    </message>
+    <message>
+        <source>Индуктивность под током</source>
+        <translation>Inductance under bias</translation>
+    </message>
+    <message>
+        <source> (дальше поле выходит за кривую материала)</source>
+        <translation> (beyond, the field leaves the material&apos;s curve)</translation>
+    </message>
+    <message>
+        <source>Нет точек кривой</source>
+        <translation>No curve points</translation>
+    </message>
+    <message>
+        <source>Проницаемость материала</source>
+        <translation>Material permeability</translation>
+    </message>
+    <message>
+        <source>% от начальной</source>
+        <translation>% of initial</translation>
+    </message>
+    <message>
+        <source>точки материала</source>
+        <translation>material points</translation>
+    </message>
+    <message>
+        <source>Кривая намагничивания</source>
+        <translation>Magnetisation curve</translation>
+    </message>
+    <message>
+        <source>А</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>А–А</source>
+        <translation>A–A</translation>
+    </message>
+    <message>
+        <source>мин. сеть %1 В</source>
+        <translation>min. line %1 V</translation>
+    </message>
+    <message>
+        <source>макс. сеть %1 В</source>
+        <translation>max. line %1 V</translation>
+    </message>
+    <message>
+        <source>Нет рассчитанного дросселя</source>
+        <translation>No calculated choke</translation>
+    </message>
+    <message>
+        <source>Расчет прерван</source>
+        <translation>Calculation stopped</translation>
+    </message>
+    <message>
+        <source>Ток дросселя за полупериод сети</source>
+        <translation>Choke current over a line half-cycle</translation>
+    </message>
+    <message>
+        <source>Индуктивность за полупериод сети</source>
+        <translation>Inductance over a line half-cycle</translation>
+    </message>
+    <message>
+        <source>Удельные потери в сердечнике</source>
+        <translation>Core loss density</translation>
+    </message>
+    <message>
+        <source>среднее </source>
+        <translation>mean </translation>
+    </message>
+    <message>
+        <source>Ipk мин. сети</source>
+        <translation>Ipk min. line</translation>
+    </message>
+    <message>
+        <source>Ipk макс. сети</source>
+        <translation>Ipk max. line</translation>
+    </message>
+    <message>
+        <source>L(I) и амплитуды тока сети</source>
+        <translation>L(I) and peak line currents</translation>
+    </message>
+    <message>
+        <source>недопустимый размер рисунка %1 × %2</source>
+        <translation>invalid picture size %1 × %2</translation>
+    </message>
+    <message>
+        <source>не хватает памяти для рисунка</source>
+        <translation>not enough memory for the picture</translation>
+    </message>
+    <message>
+        <source>не удалось закодировать рисунок PNG</source>
+        <translation>could not encode the PNG picture</translation>
+    </message>
+    <message>
+        <source>не удалось начать рисунок SVG</source>
+        <translation>could not start the SVG picture</translation>
+    </message>
+    <message>
+        <source>Сообщения расчета</source>
+        <translation>Calculation messages</translation>
+    </message>
+    <message>
+        <source>не удалось начать страницу PDF</source>
+        <translation>could not start the PDF page</translation>
+    </message>
+    <message>
+        <source>Витков N = %1, жил %2, проходов %3</source>
+        <translation>Turns N = %1, strands %2, passes %3</translation>
+    </message>
+    <message>
+        <source>слоев 0</source>
+        <translation>layers 0</translation>
+    </message>
+    <message>
+        <source>слоев %1, в последнем %2 из %3</source>
+        <translation>layers %1, %2 of %3 in the last</translation>
+    </message>
+    <message>
+        <source>диаметр провода с изоляцией %1 мм</source>
+        <translation>insulated wire diameter %1 mm</translation>
+    </message>
+    <message>
+        <source>свободный диаметр окна %1 мм</source>
+        <translation>free window diameter %1 mm</translation>
+    </message>
+    <message>
+        <source>не помещается: в окне места для %1 проходов из %2</source>
+        <translation>does not fit: the window holds %1 of %2 passes</translation>
+    </message>
+    <message>
+        <source>проходов больше %1: слои показаны сплошными кольцами</source>
+        <translation>more than %1 passes: layers drawn as solid rings</translation>
+    </message>
+</context>
+<context>
+    <name>Range</name>
+    <message>
+        <source>Амплитуда импульса (напряжение при включенном ключе)</source>
+        <translation>Pulse amplitude (voltage with the switch on)</translation>
+    </message>
+    <message>
+        <source>Ток нагрузки</source>
+        <translation>Load current</translation>
+    </message>
+    <message>
+        <source>Отклонение проницаемости от номинальной</source>
+        <translation>Permeability deviation from nominal</translation>
+    </message>
+    <message>
+        <source>Индуктивность при токе нагрузки</source>
+        <translation>Inductance at the load current</translation>
+    </message>
+    <message>
+        <source>L/Lтреб, %</source>
+        <translation>L/Lreq, %</translation>
+    </message>
+    <message>
+        <source>Индуктивность в процентах от требуемой</source>
+        <translation>Inductance in percent of the required one</translation>
+    </message>
+    <message>
+        <source>Поле при пиковом токе в процентах от поля последней точки кривой материала</source>
+        <translation>Field at peak current in percent of the field of the material curve&apos;s last point</translation>
+    </message>
+    <message>
+        <source>Потери в сердечнике по формуле материала (синус)</source>
+        <translation>Core loss by the material&apos;s formula (sine)</translation>
+    </message>
+    <message>
+        <source>Потери в сердечнике при треугольной индукции с коэффициентом заполнения D (iGSE)</source>
+        <translation>Core loss under triangular flux with duty cycle D (iGSE)</translation>
+    </message>
+    <message>
+        <source>Tобм</source>
+        <translation>Twind</translation>
+    </message>
+    <message>
+        <source>Температура обмотки: Tсреды + dT</source>
+        <translation>Winding temperature: Tamb + dT</translation>
+    </message>
+    <message>
+        <source>%1 (Uimp %2 В, I %3 А, µ %4)</source>
+        <translation>%1 (Uimp %2 V, I %3 A, µ %4)</translation>
+    </message>
+    <message>
+        <source>режим %1</source>
+        <translation>corner %1</translation>
+    </message>
+    <message>
+        <source>Расчет</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>Наибольшее поле: %1, %2</source>
+        <translation>Highest field: %1, %2</translation>
+    </message>
+    <message>
+        <source>Hpk %1 % от конца кривой</source>
+        <translation>Hpk %1 % of the curve&apos;s end</translation>
+    </message>
+    <message>
+        <source>поле выходит за кривую материала</source>
+        <translation>the field leaves the material&apos;s curve</translation>
+    </message>
+    <message>
+        <source>Наибольшая пульсация: %1, dI %2 А</source>
+        <translation>Largest ripple: %1, dI %2 A</translation>
+    </message>
+    <message>
+        <source>Наименьшая индуктивность: %1, L %2 мкГн, %3 % от требуемой %4 мкГн</source>
+        <translation>Lowest inductance: %1, L %2 µH, %3 % of the required %4 µH</translation>
+    </message>
+    <message>
+        <source>Наибольший нагрев: %1, Tобм %2 °C</source>
+        <translation>Hottest: %1, Twind %2 °C</translation>
+    </message>
+    <message>
+        <source>в расчетном режиме</source>
+        <translation>at the design point</translation>
+    </message>
+    <message>
+        <source>в режиме %1</source>
+        <translation>at corner %1</translation>
+    </message>
+    <message>
+        <source>Перегрев: %1 обмотка нагревается до %2 °C, выше допустимой для провода температуры %3 °C.</source>
+        <translation>Overheating: %1 the winding reaches %2 °C, above the wire&apos;s rated temperature of %3 °C.</translation>
+    </message>
+    <message>
+        <source>Режим %1: %2, расчет прерван</source>
+        <translation>Corner %1: %2, calculation stopped</translation>
+    </message>
+    <message>
+        <source>Uimp от</source>
+        <translation>Uimp from</translation>
+    </message>
+    <message>
+        <source>В</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Наименьшая амплитуда импульса (напряжение при включенном ключе); пусто - как в расчете</source>
+        <translation>Lowest pulse amplitude (voltage with the switch on); empty - as in the design</translation>
+    </message>
+    <message>
+        <source>Uimp до</source>
+        <translation>Uimp to</translation>
+    </message>
+    <message>
+        <source>Наибольшая амплитуда импульса (напряжение при включенном ключе); пусто - как в расчете</source>
+        <translation>Highest pulse amplitude (voltage with the switch on); empty - as in the design</translation>
+    </message>
+    <message>
+        <source>I от</source>
+        <translation>I from</translation>
+    </message>
+    <message>
+        <source>А</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Наименьший ток нагрузки; пусто - номинальный ток расчета</source>
+        <translation>Lowest load current; empty - the design&apos;s rated current</translation>
+    </message>
+    <message>
+        <source>I до</source>
+        <translation>I to</translation>
+    </message>
+    <message>
+        <source>Наибольший ток нагрузки; пусто - номинальный ток расчета</source>
+        <translation>Highest load current; empty - the design&apos;s rated current</translation>
+    </message>
+    <message>
+        <source>Tсреды</source>
+        <translation>Tamb</translation>
+    </message>
+    <message>
+        <source>Температура воздуха вокруг дросселя, от -40 до 85 °C; пусто - 25 °C</source>
+        <translation>Air temperature around the choke, -40 to 85 °C; empty - 25 °C</translation>
+    </message>
+    <message>
+        <source>Tпровода доп.</source>
+        <translation>Twire max</translation>
+    </message>
+    <message>
+        <source>Допустимая температура провода (класс нагревостойкости эмали), от 100 до 250 °C; пусто - 155 °C</source>
+        <translation>Rated wire temperature (the enamel&apos;s thermal class), 100 to 250 °C; empty - 155 °C</translation>
+    </message>
+    <message>
+        <source>число не меньше %1</source>
+        <translation>a number not below %1</translation>
+    </message>
+    <message>
+        <source>число больше 0</source>
+        <translation>a number greater than 0</translation>
+    </message>
+    <message>
+        <source>число не меньше напряжения после дросселя (%1 В)</source>
+        <translation>a number not below the voltage after the choke (%1 V)</translation>
+    </message>
+    <message>
+        <source>число не меньше 0</source>
+        <translation>a number not below 0</translation>
+    </message>
+    <message>
+        <source>число от %1 до %2</source>
+        <translation>a number from %1 to %2</translation>
+    </message>
+    <message>
+        <source>число, а не «%1»</source>
+        <translation>a number, not &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>В поле «%1» нужно %2%3.</source>
+        <translation>The field &quot;%1&quot; needs %2%3.</translation>
+    </message>
+    <message>
+        <source>%1: нужно %2%3</source>
+        <translation>%1: needs %2%3</translation>
+    </message>
+    <message>
+        <source>Определяющий режим: наибольшее поле при пиковом токе</source>
+        <translation>Governing corner: highest field at peak current</translation>
+    </message>
+    <message>
+        <source>Определяющий режим: наибольшая пульсация тока</source>
+        <translation>Governing corner: largest ripple current</translation>
+    </message>
+    <message>
+        <source>Определяющий режим: наименьшая индуктивность относительно требуемой</source>
+        <translation>Governing corner: lowest inductance against the required one</translation>
+    </message>
+    <message>
+        <source>Определяющий режим: наибольшая температура обмотки</source>
+        <translation>Governing corner: hottest winding</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Режимы работы&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Operating range&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Амплитуда импульса Uimp, В:</source>
+        <translation>Pulse amplitude Uimp, V:</translation>
+    </message>
+    <message>
+        <source>от</source>
+        <translation>from</translation>
+    </message>
+    <message>
+        <source>до</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Ток нагрузки I, А:</source>
+        <translation>Load current I, A:</translation>
+    </message>
+    <message>
+        <source>Температура среды Tсреды, °C:</source>
+        <translation>Ambient temperature Tamb, °C:</translation>
+    </message>
+    <message>
+        <source>Допустимая температура провода Tпровода доп., °C:</source>
+        <translation>Rated wire temperature Twire max, °C:</translation>
+    </message>
+    <message>
+        <source>Амплитуда импульса и ток расчета, проницаемость номинальная, температура среды Tсреды</source>
+        <translation>The design&apos;s pulse amplitude and current, nominal permeability, ambient temperature Tamb</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Дроссель на кольце %1</source>
+        <translation>Choke on core %1</translation>
+    </message>
+    <message>
+        <source>Материал %1, колец в пакете: %2. Расчет Kalvex.</source>
+        <translation>Material %1, cores in the stack: %2. Designed with Kalvex.</translation>
+    </message>
+    <message>
+        <source>Разброс проницаемости ±%1 %</source>
+        <translation>Permeability tolerance ±%1 %</translation>
+    </message>
+    <message>
+        <source>расчет</source>
+        <translation>design</translation>
+    </message>
+    <message>
+        <source>Uimp от %1 до %2 В, ток нагрузки от %3 до %4 А, допуск проницаемости ±%5 %, температура среды %6 °C, допустимая температура провода %7 °C.</source>
+        <translation>Uimp from %1 to %2 V, load current from %3 to %4 A, permeability tolerance ±%5 %, ambient temperature %6 °C, rated wire temperature %7 °C.</translation>
+    </message>
+    <message>
+        <source>Режимы работы</source>
+        <translation>Operating range</translation>
+    </message>
+    <message>
+        <source>Режимы не рассчитаны. </source>
+        <translation>The range was not calculated. </translation>
+    </message>
+    <message>
+        <source> Та же обмотка в каждом режиме; Pcore по формуле материала, Pcore(D) - при треугольной индукции, нарастающей долю D периода (iGSE).</source>
+        <translation> The same winding at every corner; Pcore by the material&apos;s formula, Pcore(D) under triangular flux rising over the fraction D of the period (iGSE).</translation>
+    </message>
+    <message>
+        <source>Определяющие режимы</source>
+        <translation>Governing corners</translation>
+    </message>
+    <message>
+        <source>Индуктивность по минимальному току</source>
+        <translation>Inductance from the minimum current</translation>
+    </message>
+    <message>
+        <source>Исходные данные</source>
+        <translation>Inputs</translation>
+    </message>
+    <message>
+        <source>Сердечник</source>
+        <translation>Core</translation>
+    </message>
+    <message>
+        <source>Результаты</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Дроссель ККМ на кольце %1</source>
+        <translation>PFC choke on core %1</translation>
+    </message>
+    <message>
+        <source>Результаты при минимальном и максимальном напряжении сети</source>
+        <translation>Results at the minimum and maximum line voltage</translation>
+    </message>
+    <message>
+        <source>мин. сеть</source>
+        <translation>min. line</translation>
+    </message>
+    <message>
+        <source>макс. сеть</source>
+        <translation>max. line</translation>
+    </message>
+    <message>
+        <source>Повышающий дроссель корректора мощности. Материал %1, колец в пакете: %2. Расчет Kalvex.</source>
+        <translation>Boost choke of a power factor corrector. Material %1, cores in the stack: %2. Designed with Kalvex.</translation>
+    </message>
+</context>
+<context>
+    <name>Spice</name>
+    <message>
+        <source>Дроссель Kalvex, модель для %1: подсхема %2 с двумя выводами</source>
+        <translation>Kalvex choke, model for %1: subcircuit %2 with two pins</translation>
+    </message>
+    <message>
+        <source>Подключение: X1 &lt;вывод 1&gt; &lt;вывод 2&gt; %1</source>
+        <translation>Connection: X1 &lt;pin 1&gt; &lt;pin 2&gt; %1</translation>
+    </message>
+    <message>
+        <source>Индуктивность L(I) по кривой материала (витков: %1, колец в пакете: %2), одинаковая</source>
+        <translation>Inductance L(I) from the material&apos;s curve (turns: %1, cores in the stack: %2), the same</translation>
+    </message>
+    <message>
+        <source>  при токе любого знака; таблица от 0 до %1 А (конец кривой материала), при большем токе L = %2 %3</source>
+        <translation>  for current of either sign; table from 0 to %1 A (the end of the material&apos;s curve), above it L = %2 %3</translation>
+    </message>
+    <message>
+        <source>Последовательно с ней сопротивление обмотки при расчетном перегреве: %1 %2</source>
+        <translation>In series, the winding resistance at the expected temperature rise: %1 %2</translation>
+    </message>
+    <message>
+        <source>Исходные данные и результаты расчета:</source>
+        <translation>Inputs and results:</translation>
+    </message>
+    <message>
+        <source>Модель SPICE не построена.
+</source>
+        <translation>No SPICE model was made.
+</translation>
+    </message>
+    <message>
+        <source>Расчет не выполнен.</source>
+        <translation>No calculation was done.</translation>
+    </message>
+    <message>
+        <source>Модель SPICE не построена: кривая L(I) этого дросселя пуста.</source>
+        <translation>No SPICE model was made: this choke&apos;s L(I) curve is empty.</translation>
+    </message>
+    <message>
+        <source>Модель SPICE не записана в файл «%1»: %2.</source>
+        <translation>The SPICE model was not written to the file &quot;%1&quot;: %2.</translation>
     </message>
 </context>
 <context>
@@ -1504,6 +2312,93 @@ Choose a core from the list or add it to the catalogue.</translation>
     <message>
         <source>Вт</source>
         <translation>W</translation>
+    </message>
+    <message>
+        <source>Гц</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>А/мм2</source>
+        <translation>A/mm²</translation>
+    </message>
+    <message>
+        <source>А/м</source>
+        <translation>A/m</translation>
+    </message>
+    <message>
+        <source>мс</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>мВт/см³</source>
+        <translation>mW/cm³</translation>
+    </message>
+</context>
+<context>
+    <name>WorstCase</name>
+    <message>
+        <source>напряженность поля выходит за кривую материала</source>
+        <translation>the field strength leaves the material&apos;s curve</translation>
+    </message>
+    <message>
+        <source>результат выходит за пределы чисел</source>
+        <translation>the result is out of numeric range</translation>
+    </message>
+    <message>
+        <source>, расчет прерван</source>
+        <translation>, calculation stopped</translation>
+    </message>
+    <message>
+        <source>При µ %1 и токе %2 А индуктивность %3, требуется %4</source>
+        <translation>At µ %1 and %2 A the inductance is %3, %4 required</translation>
+    </message>
+    <message>
+        <source>не определена</source>
+        <translation>undetermined</translation>
+    </message>
+    <message>
+        <source>: индуктивность гарантирована.</source>
+        <translation>: the inductance is guaranteed.</translation>
+    </message>
+    <message>
+        <source>: индуктивность не гарантирована. </source>
+        <translation>: the inductance is not guaranteed. </translation>
+    </message>
+    <message>
+        <source>Для гарантии нужно витков: %1 (сейчас %2).</source>
+        <translation>Turns needed to guarantee it: %1 (now %2).</translation>
+    </message>
+    <message>
+        <source>Подбор витков при µ %1 прерван: %2.</source>
+        <translation>The turns search at µ %1 stopped: %2.</translation>
+    </message>
+    <message>
+        <source>Допуск проницаемости ±</source>
+        <translation>Permeability tolerance ±</translation>
+    </message>
+    <message>
+        <source>Разброс начальной проницаемости колец по данным изготовителя, от 0 до 30 %</source>
+        <translation>Initial permeability tolerance of the cores from the maker&apos;s data, 0 to 30 %</translation>
+    </message>
+    <message>
+        <source>Расчет</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>Результаты расчета в главном окне</source>
+        <translation>The results in the main window</translation>
+    </message>
+    <message>
+        <source>допуск задается с точностью 0.1 %</source>
+        <translation>the tolerance takes steps of 0.1 %</translation>
+    </message>
+    <message>
+        <source>допуск от 0 до %1 %</source>
+        <translation>the tolerance runs from 0 to %1 %</translation>
+    </message>
+    <message>
+        <source>Введено %1: %2, принято %3 %.</source>
+        <translation>Typed %1: %2, taken %3 %.</translation>
     </message>
 </context>
 </TS>

@@ -75,15 +75,15 @@ std::pair<QString, QString> FigureText(const ResultNumbers& results, Figure figu
 {
     const ResultTexts t = FormatResultTexts(results);
     switch (figure) {
-    case Figure::Lnom: return {t.Lnom, t.LnomUnit};
-    case Figure::L0: return {t.L0, t.L0Unit};
+    case Figure::Lnom: return {t.Lnom, DisplayedUnit(t.LnomUnit)};
+    case Figure::L0: return {t.L0, DisplayedUnit(t.L0Unit)};
     case Figure::N: return {t.N, {}};
     case Figure::dw: return {t.dw, FixedUnitOf(figure)};
     case Figure::strands: return {t.strands, {}};
     case Figure::Kfill: return {t.Kfill, {}};
     case Figure::Jmax: return {t.Jmax, FixedUnitOf(figure)};
     case Figure::lw: return {t.lw, FixedUnitOf(figure)};
-    case Figure::Rw: return {t.Rw, t.RwUnit};
+    case Figure::Rw: return {t.Rw, DisplayedUnit(t.RwUnit)};
     case Figure::AL: return {t.AL, FixedUnitOf(figure)};
     case Figure::mue: return {t.mue, {}};
     case Figure::Bmax: return {t.Bmax, FixedUnitOf(figure)};

@@ -180,17 +180,18 @@ QWidget* PfcWindow::BuildInputs()
     grid->setHorizontalSpacing(4);
     int row = 0;
     // A list takes the unit's column too: the numbers' boxes stay narrow, their units beside them.
+    // Caption, unit and tip as Russian sources, each kept on its widget for a change of language.
     const auto addRow = [&](const QString& caption, QWidget* field, const QString& unit, const QString& tip) {
-        auto* label = new QLabel(caption, box);
+        auto* label = WithText(new QLabel(box), "Pfc", caption.toUtf8().constData());
         label->setBuddy(field);
-        label->setToolTip(tip);
-        field->setToolTip(tip);
+        SetToolTipText(label, "Pfc", tip.toUtf8().constData());
+        SetToolTipText(field, "Pfc", tip.toUtf8().constData());
         grid->addWidget(label, row, 0);
         if (unit.isEmpty()) {
             grid->addWidget(field, row, 1, 1, 2);
         } else {
             grid->addWidget(field, row, 1);
-            grid->addWidget(new QLabel(unit, box), row, 2);
+            grid->addWidget(WithText(new QLabel(box), "Units", unit.toUtf8().constData()), row, 2);
         }
         ++row;
     };
@@ -200,19 +201,19 @@ QWidget* PfcWindow::BuildInputs()
     m_coreList->setMaxVisibleItems(20);
     m_coreList->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_coreList->setMinimumContentsLength(12);
-    addRow(kPfcCoreCaption, m_coreList, {}, QCoreApplication::translate("Pfc", "Кольцо из базы сердечников главного окна"));
+    addRow(kPfcCoreCaption, m_coreList, {}, QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Кольцо из базы сердечников главного окна")));
     m_materialList = new QComboBox(box);
     m_materialList->setObjectName(QStringLiteral("pfcMaterial"));
     // The fourteen names of the library are short enough to show whole.
     m_materialList->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     for (const Material& m : MaterialLibrary()) m_materialList->addItem(m.name);
-    addRow(kPfcMaterialCaption, m_materialList, {}, QCoreApplication::translate("Pfc", "Материал кольца из библиотеки материалов"));
+    addRow(kPfcMaterialCaption, m_materialList, {}, QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Материал кольца из библиотеки материалов")));
     m_stackList = new QComboBox(box);
     m_stackList->setObjectName(QStringLiteral("pfcStack"));
     m_stackList->setEditable(true);
     m_stackList->setMaximumWidth(90);
     m_stackList->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
-    addRow(kPfcStackCaption, m_stackList, {}, QCoreApplication::translate("Pfc", "Число одинаковых колец, сложенных в пакет: от 1 до 3"));
+    addRow(kPfcStackCaption, m_stackList, {}, QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Число одинаковых колец, сложенных в пакет: от 1 до 3")));
 
     for (int i = 0; i < kPfcDecimalInputs; ++i) {
         const PfcInputInfo& info = InfoOf(PfcInput(i));
@@ -223,7 +224,7 @@ QWidget* PfcWindow::BuildInputs()
         m_boxes[std::size_t(i)] = edit;
         addRow(info.caption, edit, info.unit, info.tip);
     }
-    m_useDiameter = new QCheckBox(kPfcUseDiameterCaption, box);
+    m_useDiameter = WithText(new QCheckBox(box), "Pfc", kPfcUseDiameterCaption.toUtf8().constData());
     m_useDiameter->setObjectName(QStringLiteral("pfc_use_D"));
     SetToolTipText(m_useDiameter, "Pfc", QT_TRANSLATE_NOOP("Pfc", "Мотать проводом указанного диаметра (ближайшего стандартного)"));
     grid->addWidget(m_useDiameter, row, 0, 1, 3);
@@ -241,7 +242,7 @@ QWidget* PfcWindow::BuildResults()
     designGrid->setHorizontalSpacing(4);
     int line = 0;
     for (const PfcFigure& f : PfcDesignFigures()) {
-        designGrid->addWidget(new QLabel(f.caption, design), line, 0);
+        designGrid->addWidget(WithText(new QLabel(design), "Pfc", f.caption.toUtf8().constData()), line, 0);
         QLabel* value = ValueLabel(design, QStringLiteral("pfc_") + f.symbol);
         m_results[f.symbol] = value;
         designGrid->addWidget(value, line, 1);
@@ -265,7 +266,7 @@ QWidget* PfcWindow::BuildResults()
     grid->addWidget(high, line, 2);
     ++line;
     for (const PfcFigure& f : PfcLineFigures()) {
-        grid->addWidget(new QLabel(f.caption, lines), line, 0);
+        grid->addWidget(WithText(new QLabel(lines), "Pfc", f.caption.toUtf8().constData()), line, 0);
         for (const bool isLow : {true, false}) {
             const QString key = (isLow ? QStringLiteral("low.") : QStringLiteral("high.")) + f.symbol;
             QLabel* value = ValueLabel(lines, QStringLiteral("pfc_") + key);
