@@ -48,7 +48,7 @@ Plot InductancePlot(const InductanceFigure& figure)
     plot.series.push_back(LineOf(figure.curve, QStringLiteral("L(I)")));
     plot.series.push_back(MarkersOf(figure.curve, [](double L_uH) {
         const auto [text, unit] = InductanceText(L_uH);
-        return text + u' ' + unit;
+        return text + u' ' + DisplayedUnit(unit);
     }));
     plot.noDataText = QCoreApplication::translate("Plots", "Нет точек кривой");
     return plot;
