@@ -251,6 +251,281 @@ Help: kalvex-cli --help</translation>
         <source>: для этих данных нет подходящего сердечника в базе</source>
         <translation>: the catalogue holds no suitable core for these inputs</translation>
     </message>
+    <message>
+        <source>модель SPICE не записана: расчет не выполнен</source>
+        <translation>SPICE model not written: no calculation was done</translation>
+    </message>
+    <message>
+        <source>после --spice нужно имя файла модели</source>
+        <translation>--spice needs the model file name</translation>
+    </message>
+    <message>
+        <source>после --dialect нужно ngspice или ltspice, получено «%1»</source>
+        <translation>--dialect needs ngspice or ltspice, got &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--spice пишет модель одного дросселя и не сочетается с --rank</source>
+        <translation>--spice writes the model of one choke and does not go with --rank</translation>
+    </message>
+    <message>
+        <source>--dialect задается только вместе с --spice</source>
+        <translation>--dialect is given only with --spice</translation>
+    </message>
+</context>
+<context>
+    <name>CliHelp</name>
+    <message>
+        <source>  --pfc              повышающий дроссель корректора коэффициента мощности (ККМ) за полупериод
+                     сети при минимальном и максимальном напряжении сети; PFC_FILE - файл
+                     дросселя ККМ (*.pfc); ключи --set: core, mater, Vac_min, Vac_max (В),
+                     Fline (Гц), Vout (В), Pout (Вт), eff (%), F (кГц), ripple (% от амплитуды
+                     тока при минимальном напряжении), j (А/мм2), dprov (мм), stek (1..3),
+                     use_D (1 - желаемый диаметр провода); по умолчанию 85-265 В, 50 Гц,
+                     400 В, 300 Вт, 95 %, 100 кГц, 30 %, 7 А/мм2, кольцо «D 27,69», материал
+                     «60u Kool Mu Magnetics», 3 кольца. Вывод: строки «KEY = TEXT»; с --json
+                     {&quot;outcome&quot;, &quot;stop&quot;, &quot;inputs&quot;, &quot;results&quot;: {&quot;Lreq&quot;, &quot;N&quot;, &quot;L0&quot;,
+                     &quot;L_crest&quot;, &quot;dw&quot;, &quot;strands&quot;, &quot;Kfill&quot;, &quot;lw&quot;, &quot;Rw&quot;, &quot;low&quot;: {&quot;Ipk&quot;,
+                     &quot;Irms&quot;, &quot;dI_max&quot;, &quot;I_peak&quot;, &quot;Bmax&quot;, &quot;Pcore&quot;, &quot;Pwind&quot;, &quot;Ptot&quot;, &quot;dT&quot;},
+                     &quot;high&quot;: {...}, &quot;governing&quot;: &quot;low&quot; | &quot;high&quot;}, &quot;line_cycle&quot;: {&quot;low&quot;:
+                     [[theta_deg, i_A, L_uH, dI_A, loss_mW_cm3], ...], &quot;high&quot;: [...]},
+                     &quot;messages&quot;} (мкГн, А, мм, м, Ом, Тл, Вт, К); с --rank - подбор сердечника
+                     для дросселя ККМ по полным потерям на определяющем напряжении сети
+</source>
+        <translation>  --pfc              the boost choke of a power factor corrector (PFC) over the line
+                     half-cycle at the minimum and maximum line voltage; PFC_FILE - a PFC
+                     choke file (*.pfc); --set keys: core, mater, Vac_min, Vac_max (V),
+                     Fline (Hz), Vout (V), Pout (W), eff (%), F (kHz), ripple (% of the peak
+                     current at the minimum line), j (A/mm²), dprov (mm), stek (1..3),
+                     use_D (1 - the wanted wire diameter); defaults 85-265 V, 50 Hz,
+                     400 V, 300 W, 95 %, 100 kHz, 30 %, 7 A/mm², core &quot;D 27,69&quot;, material
+                     &quot;60u Kool Mu Magnetics&quot;, 3 cores. Output: lines &quot;KEY = TEXT&quot;; with --json
+                     {&quot;outcome&quot;, &quot;stop&quot;, &quot;inputs&quot;, &quot;results&quot;: {&quot;Lreq&quot;, &quot;N&quot;, &quot;L0&quot;,
+                     &quot;L_crest&quot;, &quot;dw&quot;, &quot;strands&quot;, &quot;Kfill&quot;, &quot;lw&quot;, &quot;Rw&quot;, &quot;low&quot;: {&quot;Ipk&quot;,
+                     &quot;Irms&quot;, &quot;dI_max&quot;, &quot;I_peak&quot;, &quot;Bmax&quot;, &quot;Pcore&quot;, &quot;Pwind&quot;, &quot;Ptot&quot;, &quot;dT&quot;},
+                     &quot;high&quot;: {...}, &quot;governing&quot;: &quot;low&quot; | &quot;high&quot;}, &quot;line_cycle&quot;: {&quot;low&quot;:
+                     [[theta_deg, i_A, L_uH, dI_A, loss_mW_cm3], ...], &quot;high&quot;: [...]},
+                     &quot;messages&quot;} (µH, A, mm, m, Ω, T, W, K); with --rank - core selection
+                     for the PFC choke by total loss at the governing line voltage
+</translation>
+    </message>
+    <message>
+        <source>Использование: kalvex-cli [--catalogue FILE] [--set KEY=VALUE]...
+                          [--json [--curves] [--tolerance PERCENT] [--range] | --csv]
+                          [--spice FILE [--dialect ngspice|ltspice]] [DESIGN_FILE]
+               kalvex-cli --rank [--range[=Ptot|dT] [--tolerance PERCENT]] [--json | --csv]
+                          [--catalogue FILE] [--set KEY=VALUE]... [DESIGN_FILE]
+               kalvex-cli --pfc [--json] [--catalogue FILE] [--set KEY=VALUE]...
+                          [--spice FILE [--dialect ngspice|ltspice]] [PFC_FILE]
+               kalvex-cli --pfc --rank [--json | --csv] [--catalogue FILE] [--set KEY=VALUE]... [PFC_FILE]
+
+Расчет дросселя на кольце из распыленного материала без окна программы, так же, как
+кнопка «Рассчитать!»: для сценариев и машин без дисплея.
+
+Порядок работы:
+  1. Исходные данные по умолчанию (кольцо «D 27,69», материал «125u Kool Mu Magnetics»,
+     L 20 мкГн, 24 В и 12 В, токи 10 А и 1 А, 100 кГц, 7 А/мм2, провод 1 мм, 1 кольцо).
+  2. DESIGN_FILE, если указан: файл проекта (*.sav или Kalvex.ini) в кодировке Windows-1251.
+  3. Каждый --set KEY=VALUE по порядку, после файла проекта.
+  4. База сердечников (по умолчанию BaseRingCores.txt в текущей папке); выбирается первый
+     сердечник списка, название которого начинается с core (регистр букв не важен), иначе
+     седьмой сердечник списка; если в списке шесть сердечников или меньше, сердечник не выбран.
+  5. Размеры сердечника берутся из базы (запятые заменяются точками), выполняется один расчет.
+
+Параметры:
+  --catalogue FILE   файл базы сердечников вместо ./BaseRingCores.txt
+  --lang ru|en       язык сообщений, справки, заголовков и единиц вместо языка системы;
+                     ключи и числа JSON и CSV от языка не зависят
+  --set KEY=VALUE    задать исходное данное; ключи как в файле проекта:
+                     core (название сердечника), mater (материал), L (мкГн), Uimp (В),
+                     Udc (В), Inom (А), Imin (А), F (кГц), j (А/мм2), dprov (мм),
+                     stek (число колец 1..3), флаги целыми числами: use_D (1 - желаемый
+                     диаметр провода), us_Imin (1 - индуктивность по минимальному току),
+                     another (0 - выходной дроссель, 1 - дроссель другого применения)
+  --json             вывести один объект JSON вместо строк текста
+  --curves           (с --json) добавить кривые L(I), µ(H), B(H) с отметками и слои обмотки
+  --tolerance PERCENT  (с --json) допуск проницаемости сердечника для наихудшего случая,
+                     от 0 до 30 %, по умолчанию 8
+  --range            (с --json) добавить режимы работы: та же обмотка при амплитуде импульса
+                     от Uimp_min до Uimp_max, токе нагрузки от I_min до I_max и проницаемости,
+                     умноженной на (1 - t), 1 и (1 + t), в воздухе при температуре Ta; задаются
+                     --set Uimp_min=В, Uimp_max=В, I_min=А, I_max=А (по умолчанию Uimp и Inom
+                     расчета), Ta=°C (температура среды от -40 до 85, по умолчанию 25),
+                     T_wire=°C (допустимая температура провода от 100 до 250, по умолчанию 155)
+  --rank             подбор сердечника: рассчитать каждый сердечник базы с каждым материалом
+                     и пакетом из 1, 2 и 3 колец при тех же электрических данных (core, mater
+                     и stek не важны) и вывести рассчитанные варианты по возрастанию полных
+                     потерь, затем объема; «*» - фронт Парето (нет варианта с меньшими и
+                     потерями, и объемом)
+  --rank --range[=Ptot|dT]  упорядочить по режимам работы (см. --range; ключи Uimp_min, Uimp_max,
+                     I_min, I_max, Ta, T_wire и --tolerance): по полным потерям худшего режима
+                     (Ptot, по умолчанию) или по перегреву самого горячего режима (dT); варианты,
+                     у которых поле в каком-либо режиме выходит за кривую материала, - после
+                     остальных; фронт Парето - по-прежнему по полным потерям расчета и объему
+</source>
+        <translation>Usage: kalvex-cli [--catalogue FILE] [--set KEY=VALUE]...
+                  [--json [--curves] [--tolerance PERCENT] [--range] | --csv]
+                  [--spice FILE [--dialect ngspice|ltspice]] [DESIGN_FILE]
+       kalvex-cli --rank [--range[=Ptot|dT] [--tolerance PERCENT]] [--json | --csv]
+                  [--catalogue FILE] [--set KEY=VALUE]... [DESIGN_FILE]
+       kalvex-cli --pfc [--json] [--catalogue FILE] [--set KEY=VALUE]...
+                  [--spice FILE [--dialect ngspice|ltspice]] [PFC_FILE]
+       kalvex-cli --pfc --rank [--json | --csv] [--catalogue FILE] [--set KEY=VALUE]... [PFC_FILE]
+
+Designs a choke on a powder toroid without the program&apos;s window, as the button
+&quot;Calculate!&quot; does: for scripts and machines without a display.
+
+Steps:
+  1. The default inputs (core &quot;D 27,69&quot;, material &quot;125u Kool Mu Magnetics&quot;,
+     L 20 µH, 24 V and 12 V, currents 10 A and 1 A, 100 kHz, 7 A/mm², wire 1 mm, 1 core).
+  2. DESIGN_FILE, when given: a design file (*.sav or Kalvex.ini) in Windows-1251.
+  3. Each --set KEY=VALUE in order, after the design file.
+  4. The core catalogue (BaseRingCores.txt in the current folder by default); the first core
+     of the list whose name begins with core is taken (case does not matter), otherwise the
+     seventh core of the list; with six cores or fewer in the list, no core is selected.
+  5. The core&apos;s dimensions come from the catalogue (commas become points); one calculation runs.
+
+Options:
+  --catalogue FILE   core catalogue file instead of ./BaseRingCores.txt
+  --lang ru|en       language of messages, help, headings and units instead of the system&apos;s;
+                     JSON and CSV keys and numbers do not depend on it
+  --set KEY=VALUE    set an input; keys as in the design file:
+                     core (core name), mater (material), L (µH), Uimp (V),
+                     Udc (V), Inom (A), Imin (A), F (kHz), j (A/mm²), dprov (mm),
+                     stek (cores in the stack 1..3), flags as integers: use_D (1 - the wanted
+                     wire diameter), us_Imin (1 - inductance from the minimum current),
+                     another (0 - output choke, 1 - choke of another application)
+  --json             write one JSON object instead of text lines
+  --curves           (with --json) add the curves L(I), µ(H), B(H) with markers and the winding layers
+  --tolerance PERCENT  (with --json) core permeability tolerance for the worst case,
+                     0 to 30 %, 8 by default
+  --range            (with --json) add the operating range: the same winding at pulse amplitudes
+                     from Uimp_min to Uimp_max, load currents from I_min to I_max and permeability
+                     times (1 - t), 1 and (1 + t), in air at the temperature Ta; given as
+                     --set Uimp_min=V, Uimp_max=V, I_min=A, I_max=A (the design&apos;s Uimp and Inom
+                     by default), Ta=°C (ambient temperature -40 to 85, 25 by default),
+                     T_wire=°C (rated wire temperature 100 to 250, 155 by default)
+  --rank             core selection: calculate every core of the catalogue with every material
+                     and a stack of 1, 2 and 3 cores at the same electrical inputs (core, mater
+                     and stek do not matter) and list the calculated candidates by rising total
+                     loss, then volume; &quot;*&quot; - the Pareto front (no candidate with both lower
+                     loss and smaller volume)
+  --rank --range[=Ptot|dT]  order by the operating range (see --range; keys Uimp_min, Uimp_max,
+                     I_min, I_max, Ta, T_wire and --tolerance): by the total loss of the worst
+                     corner (Ptot, the default) or by the temperature rise of the hottest corner
+                     (dT); candidates whose field leaves the material&apos;s curve at any corner come
+                     after the others; the Pareto front still by the design&apos;s total loss and volume
+</translation>
+    </message>
+    <message>
+        <source>  -h, --help         эта справка
+  -v, --version      версия программы
+
+Вывод (UTF-8):
+  текст: строки «KEY = TEXT» для 14 исходных данных после расчета (с его исправлениями,
+         например запятые заменены точками), для 7 данных сердечника OD, ID, H, Ae, An, le, Ve,
+         для всех результатов и единиц LnomUnit, L0Unit, RwUnit; затем каждое сообщение
+         строкой «message: TEXT», переводы строк в нем записаны как \n.
+  --rank --json: {&quot;candidates&quot;: [{&quot;core&quot;, &quot;mater&quot;, &quot;stek&quot;, &quot;outcome&quot;, &quot;stop&quot;,
+         &quot;fill_warning&quot;, &quot;pareto&quot;, &quot;results&quot;: {...}, &quot;core_figures&quot;: {&quot;An&quot;, &quot;Ve&quot;, &quot;OD&quot;,
+         &quot;ID&quot;, &quot;H&quot;}}, ...]}: все варианты, сначала рассчитанные; stop - &quot;field&quot;, &quot;window&quot;,
+         &quot;input&quot;, &quot;range&quot; или &quot;material&quot;.
+         С --range у рассчитанных также &quot;range&quot;: {&quot;Ptot_worst&quot;, &quot;dT_hottest&quot;,
+         &quot;corner_stopped&quot;}; в --csv столбцы Ptot_worst_W, dT_hottest_C, corner_stopped.
+  --json: {&quot;outcome&quot;: &quot;completed&quot; | &quot;stopped&quot; | &quot;no-core&quot;, &quot;design&quot;: {...},
+         &quot;core&quot;: {...}, &quot;results&quot;: {...}, &quot;messages&quot;: [...]}; флаги в design - числа.
+         После выполненного расчета также &quot;worst_case&quot;: {&quot;tolerance&quot;: 8, &quot;low&quot;: {...},
+         &quot;high&quot;: {...}, &quot;guaranteed&quot;: true | false, &quot;turns_for_guarantee&quot;: N}: та же
+         обмотка при проницаемости, умноженной на (1 - t) и (1 + t); low и high - тексты Lnom,
+         L0, dI, Ipk, Bmax, Pcore, Pwind, Ptot, dT или {&quot;stop&quot;: &quot;field&quot;}, если поле при
+         пиковом токе выходит за кривую материала; turns_for_guarantee - число витков для
+         гарантированной индуктивности при (1 - t) (или {&quot;stop&quot;: ...}, если их нет), только
+         если guaranteed = false.
+         С --curves: &quot;curves&quot;: {&quot;inductance&quot; (А, мкГн), &quot;permeability&quot; (А/м, % от
+         начальной), &quot;flux_density&quot; (А/м, Тл)}, каждая {&quot;points&quot;: [[x, y], ...],
+         &quot;markers&quot;: [{&quot;name&quot;, &quot;x&quot;, &quot;y&quot;}, ...]}, и &quot;winding&quot;: {&quot;layers&quot;:
+         [{&quot;passes&quot;, &quot;capacity&quot;}, ...]} от края окна к центру.
+         Также &quot;Pcore_duty&quot;: потери в сердечнике (Вт) при треугольной индукции, нарастающей
+         долю D периода (iGSE), рядом с Pcore по формуле материала (синусоидальная индукция).
+         С --range: &quot;range&quot;: {&quot;inputs&quot;: {&quot;Uimp_min&quot;, &quot;Uimp_max&quot;, &quot;I_min&quot;, &quot;I_max&quot;,
+         &quot;Ta&quot;, &quot;T_wire&quot;, &quot;tolerance&quot;}, &quot;nominal&quot;: {...}, &quot;corners&quot;: [{&quot;Uimp&quot;, &quot;I&quot;,
+         &quot;mu_scale&quot;, &quot;stop&quot;?, &quot;duty&quot;, &quot;L_uH&quot;, &quot;L_required_uH&quot;, &quot;dI&quot;, &quot;Ipk&quot;, &quot;Bmax&quot;,
+         &quot;H_peak_pct&quot;, &quot;Pcore&quot;, &quot;Pcore_duty&quot;, &quot;Pwind&quot;, &quot;Ptot&quot;, &quot;dT&quot;, &quot;T_winding&quot;}, ...],
+         &quot;governing&quot;: {&quot;field&quot;, &quot;ripple&quot;, &quot;inductance&quot;, &quot;temperature&quot;}, &quot;overheated&quot;:
+         true | false, &quot;warning&quot;?}: 12 режимов в порядке Uimp (Uimp_min, Uimp_max) × I (I_min,
+         I_max) × µ (1 - t, 1, 1 + t), числа в Вт, А, мкГн, Тл, К и °C; governing - номера
+         режимов с 0 (наибольшее поле при пиковом токе, пульсация, нагрев и наименьшая
+         индуктивность относительно требуемой); warning - если обмотка горячее T_wire.
+
+Код завершения:
+  0  расчет выполнен (в том числе с предупреждениями); с --rank: рассчитан хотя бы один вариант
+  1  расчет прерван или сердечник не выбран; с --rank: не рассчитан ни один вариант
+  2  ошибка в командной строке, файл не удалось прочитать или модель SPICE не удалось записать
+</source>
+        <translation>  -h, --help         this help
+  -v, --version      the program&apos;s version
+
+Output (UTF-8):
+  text: lines &quot;KEY = TEXT&quot; for the 14 inputs after the calculation (with its corrections,
+         such as commas replaced by points), for the 7 core figures OD, ID, H, Ae, An, le, Ve,
+         for every result and the units LnomUnit, L0Unit, RwUnit; then each message
+         as a line &quot;message: TEXT&quot;, its line breaks written as \n.
+  --rank --json: {&quot;candidates&quot;: [{&quot;core&quot;, &quot;mater&quot;, &quot;stek&quot;, &quot;outcome&quot;, &quot;stop&quot;,
+         &quot;fill_warning&quot;, &quot;pareto&quot;, &quot;results&quot;: {...}, &quot;core_figures&quot;: {&quot;An&quot;, &quot;Ve&quot;, &quot;OD&quot;,
+         &quot;ID&quot;, &quot;H&quot;}}, ...]}: every candidate, the calculated ones first; stop - &quot;field&quot;, &quot;window&quot;,
+         &quot;input&quot;, &quot;range&quot; or &quot;material&quot;.
+         With --range the calculated ones also have &quot;range&quot;: {&quot;Ptot_worst&quot;, &quot;dT_hottest&quot;,
+         &quot;corner_stopped&quot;}; in --csv the columns Ptot_worst_W, dT_hottest_C, corner_stopped.
+  --json: {&quot;outcome&quot;: &quot;completed&quot; | &quot;stopped&quot; | &quot;no-core&quot;, &quot;design&quot;: {...},
+         &quot;core&quot;: {...}, &quot;results&quot;: {...}, &quot;messages&quot;: [...]}; the flags in design are numbers.
+         After a completed calculation also &quot;worst_case&quot;: {&quot;tolerance&quot;: 8, &quot;low&quot;: {...},
+         &quot;high&quot;: {...}, &quot;guaranteed&quot;: true | false, &quot;turns_for_guarantee&quot;: N}: the same
+         winding with the permeability times (1 - t) and (1 + t); low and high - the texts of Lnom,
+         L0, dI, Ipk, Bmax, Pcore, Pwind, Ptot, dT, or {&quot;stop&quot;: &quot;field&quot;} when the field at
+         peak current leaves the material&apos;s curve; turns_for_guarantee - the turns that
+         guarantee the inductance at (1 - t) (or {&quot;stop&quot;: ...} when there are none), only
+         when guaranteed = false.
+         With --curves: &quot;curves&quot;: {&quot;inductance&quot; (A, µH), &quot;permeability&quot; (A/m, % of
+         initial), &quot;flux_density&quot; (A/m, T)}, each {&quot;points&quot;: [[x, y], ...],
+         &quot;markers&quot;: [{&quot;name&quot;, &quot;x&quot;, &quot;y&quot;}, ...]}, and &quot;winding&quot;: {&quot;layers&quot;:
+         [{&quot;passes&quot;, &quot;capacity&quot;}, ...]} from the window&apos;s edge to its centre.
+         Also &quot;Pcore_duty&quot;: the core loss (W) under triangular flux rising over the
+         fraction D of the period (iGSE), beside Pcore by the material&apos;s formula (sine flux).
+         With --range: &quot;range&quot;: {&quot;inputs&quot;: {&quot;Uimp_min&quot;, &quot;Uimp_max&quot;, &quot;I_min&quot;, &quot;I_max&quot;,
+         &quot;Ta&quot;, &quot;T_wire&quot;, &quot;tolerance&quot;}, &quot;nominal&quot;: {...}, &quot;corners&quot;: [{&quot;Uimp&quot;, &quot;I&quot;,
+         &quot;mu_scale&quot;, &quot;stop&quot;?, &quot;duty&quot;, &quot;L_uH&quot;, &quot;L_required_uH&quot;, &quot;dI&quot;, &quot;Ipk&quot;, &quot;Bmax&quot;,
+         &quot;H_peak_pct&quot;, &quot;Pcore&quot;, &quot;Pcore_duty&quot;, &quot;Pwind&quot;, &quot;Ptot&quot;, &quot;dT&quot;, &quot;T_winding&quot;}, ...],
+         &quot;governing&quot;: {&quot;field&quot;, &quot;ripple&quot;, &quot;inductance&quot;, &quot;temperature&quot;}, &quot;overheated&quot;:
+         true | false, &quot;warning&quot;?}: 12 corners in the order Uimp (Uimp_min, Uimp_max) × I (I_min,
+         I_max) × µ (1 - t, 1, 1 + t), numbers in W, A, µH, T, K and °C; governing - corner
+         numbers from 0 (highest field at peak current, ripple, heating and lowest
+         inductance against the required one); warning - when the winding runs hotter than T_wire.
+
+Exit status:
+  0  calculation done (warnings included); with --rank: at least one candidate calculated
+  1  calculation stopped or no core selected; with --rank: no candidate calculated
+  2  command line error, a file could not be read or the SPICE model could not be written
+</translation>
+    </message>
+    <message>
+        <source>  --csv              вывести исходные данные и результаты строками
+                     «название&lt;TAB&gt;значение&lt;TAB&gt;единица», как их копирует окно программы
+                     для электронной таблицы; сообщения расчета - в поток ошибок;
+                     с --rank: строка заголовка и строка на каждый рассчитанный вариант
+  --spice FILE       после выполненного расчета записать в FILE модель дросселя для SPICE:
+                     подсхему с двумя выводами, нелинейную индуктивность L(I) последовательно
+                     с сопротивлением обмотки; если расчет прерван, файл не записывается
+  --dialect NAME     ngspice (по умолчанию) или ltspice (индуктивность в форме Flux=)
+</source>
+        <translation>  --csv              write the inputs and results as lines
+                     &quot;caption&lt;TAB&gt;value&lt;TAB&gt;unit&quot;, as the program&apos;s window copies them
+                     for a spreadsheet; the calculation&apos;s messages go to the error stream;
+                     with --rank: a heading line and a line for each calculated candidate
+  --spice FILE       after a completed calculation write to FILE a SPICE model of the choke:
+                     a two-pin subcircuit, the nonlinear inductance L(I) in series with
+                     the winding resistance; no file is written when the calculation stops
+  --dialect NAME     ngspice (the default) or ltspice (inductance in the form Flux=)
+</translation>
+    </message>
 </context>
 <context>
     <name>CliOptions</name>

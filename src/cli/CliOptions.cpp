@@ -210,7 +210,7 @@ namespace {
 
 QString PfcHelpText()
 {
-    return QStringLiteral("  --pfc              повышающий дроссель корректора коэффициента мощности (ККМ) за полупериод\n"
+    return QCoreApplication::translate("CliHelp", "  --pfc              повышающий дроссель корректора коэффициента мощности (ККМ) за полупериод\n"
         "                     сети при минимальном и максимальном напряжении сети; PFC_FILE - файл\n"
         "                     дросселя ККМ (*.pfc); ключи --set: core, mater, Vac_min, Vac_max (В),\n"
         "                     Fline (Гц), Vout (В), Pout (Вт), eff (%), F (кГц), ripple (% от амплитуды\n"
@@ -231,7 +231,7 @@ QString PfcHelpText()
 
 QString CliHelpText()
 {
-    return QStringLiteral("Использование: kalvex-cli [--catalogue FILE] [--set KEY=VALUE]...\n"
+    return QCoreApplication::translate("CliHelp", "Использование: kalvex-cli [--catalogue FILE] [--set KEY=VALUE]...\n"
         "                          [--json [--curves] [--tolerance PERCENT] [--range] | --csv]\n"
         "                          [--spice FILE [--dialect ngspice|ltspice]] [DESIGN_FILE]\n"
         "               kalvex-cli --rank [--range[=Ptot|dT] [--tolerance PERCENT]] [--json | --csv]\n"
@@ -284,7 +284,7 @@ QString CliHelpText()
         "                     у которых поле в каком-либо режиме выходит за кривую материала, - после\n"
         "                     остальных; фронт Парето - по-прежнему по полным потерям расчета и объему\n") +
            PfcHelpText() + ExportOptionsHelp() +
-           QStringLiteral("  -h, --help         эта справка\n"
+           QCoreApplication::translate("CliHelp", "  -h, --help         эта справка\n"
         "  -v, --version      версия программы\n"
         "\n"
         "Вывод (UTF-8):\n"

@@ -2,6 +2,7 @@
 
 #include <QJsonArray>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 
 namespace {
 
@@ -95,6 +96,39 @@ TEST(CliLanguage, MissingCatalogueSpeaksTheChosenLanguage)
         EXPECT_TRUE(russian.err.contains(QStringLiteral("нет файла базы данных сердечников «no-such-catalogue.txt»")))
             << russian.err.toStdString();
         EXPECT_TRUE(english.err.contains(QStringLiteral("no core catalogue file \"no-such-catalogue.txt\""))) << english.err.toStdString();
+    }
+}
+
+// Under English the help (the PFC choke's part and the exports' included) and the text outputs of one
+// design and of the PFC choke hold no Russian: the default material names are Latin; keys and
+// numbers are the same as under Russian.
+TEST(CliLanguage, EnglishHelpAndTextOutputsHoldNoRussian)
+{
+    const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
+    const CliRun help = RunCliWith(QStringLiteral("en_US.UTF-8"), {QStringLiteral("--help")});
+    EXPECT_EQ(help.exitCode, 0);
+    const QString helpText = QString::fromUtf8(help.out);
+    EXPECT_TRUE(helpText.startsWith(QStringLiteral("Usage: kalvex-cli"))) << helpText.toStdString();
+    for (const char* part : {"  --pfc              the boost choke", "  --csv ", "Exit status:"})
+        EXPECT_TRUE(helpText.contains(QString::fromUtf8(part))) << part;
+    EXPECT_FALSE(helpText.contains(cyrillic)) << helpText.toStdString();
+
+    const QStringList pfc{QStringLiteral("--catalogue"), kWorkedCatalogue, QStringLiteral("--pfc"), QStringLiteral("--set"),
+                          QStringLiteral("core=worked")};
+    for (const QStringList& arguments : {kWorkedArguments, pfc}) {
+        const CliRun russian = RunCliWith(QStringLiteral("C.UTF-8"), arguments);
+        const CliRun english = RunCliWith(QStringLiteral("en_US.UTF-8"), arguments);
+        EXPECT_EQ(english.exitCode, russian.exitCode);
+        const QStringList ru = QString::fromUtf8(russian.out).split(u'\n');
+        const QStringList en = QString::fromUtf8(english.out).split(u'\n');
+        ASSERT_EQ(en.size(), ru.size());
+        for (qsizetype i = 0; i < en.size(); ++i) {
+            EXPECT_EQ(en[i].section(u' ', 0, 0), ru[i].section(u' ', 0, 0));  // the key, or "message:"
+            bool number = false;
+            ru[i].section(u' ', 2, 2).toDouble(&number);
+            if (number) EXPECT_EQ(en[i].section(u' ', 2, 2), ru[i].section(u' ', 2, 2));
+            if (!en[i].startsWith(QStringLiteral("mater = "))) EXPECT_FALSE(en[i].contains(cyrillic)) << en[i].toStdString();
+        }
     }
 }
 
