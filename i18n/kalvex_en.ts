@@ -137,6 +137,21 @@
     </message>
 </context>
 <context>
+    <name>Analysis</name>
+    <message>
+        <source>Расчет не выполнен.
+Нажмите «Рассчитать!».</source>
+        <translation>No calculation was done.
+Press &quot;Calculate!&quot;.</translation>
+    </message>
+    <message>
+        <source>Результаты на экране получены не из этих исходных данных.
+Нажмите «Рассчитать!».</source>
+        <translation>The results on the screen are not from these inputs.
+Press &quot;Calculate!&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>Catalogue</name>
     <message>
         <source>Не удалось записать файл базы данных сердечников «%1»: %2.
@@ -1126,6 +1141,37 @@ from the desktop menu, kalvex-launcher starts it in the user&apos;s folder.</tra
     <message>
         <source>Объем</source>
         <translation>Volume</translation>
+    </message>
+</context>
+<context>
+    <name>Export</name>
+    <message>
+        <source>Отчет составляется по рассчитанному дросселю.
+</source>
+        <translation>A report needs a calculated choke.
+</translation>
+    </message>
+    <message>
+        <source>Отчет не сохранен в файл «%1»:
+%2.</source>
+        <translation>The report was not saved to the file &quot;%1&quot;:
+%2.</translation>
+    </message>
+    <message>
+        <source>Модель SPICE не построена.
+</source>
+        <translation>No SPICE model was made.
+</translation>
+    </message>
+    <message>
+        <source>Модель SPICE не составлена: %1</source>
+        <translation>No SPICE model was made: %1</translation>
+    </message>
+    <message>
+        <source>Модель SPICE не сохранена в файл «%1»:
+%2.</source>
+        <translation>The SPICE model was not saved to the file &quot;%1&quot;:
+%2.</translation>
     </message>
 </context>
 <context>

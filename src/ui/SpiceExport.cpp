@@ -3,6 +3,7 @@
 #include "calc/Messages.h"
 #include "ui/ModalWindows.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 void AskAndWriteSpiceModel(ModalWindows& modal, const QString& proposed,
@@ -14,10 +15,10 @@ void AskAndWriteSpiceModel(ModalWindows& modal, const QString& proposed,
     const QString path = QFileInfo(*chosen).suffix().isEmpty() ? *chosen + QStringLiteral(".cir") : *chosen;
     const SpiceModelText model = build(SubcircuitNameForFile(path));
     if (model.text.isEmpty()) {
-        say(QStringLiteral("Модель SPICE не составлена: %1").arg(model.error));
+        say(QCoreApplication::translate("Export", "Модель SPICE не составлена: %1").arg(model.error));
         return;
     }
     const FileWriteResult written = WriteSpiceModel(path, model.text);
     if (!written.written)
-        say(QStringLiteral("Модель SPICE не сохранена в файл «%1»:\n%2.").arg(QFileInfo(path).fileName(), written.error));
+        say(QCoreApplication::translate("Export", "Модель SPICE не сохранена в файл «%1»:\n%2.").arg(QFileInfo(path).fileName(), written.error));
 }
