@@ -197,6 +197,10 @@ Replace them and add the core again.</translation>
         <translation>The core catalogue file &quot;%1&quot; could not be read: %2.
 The core list is empty; adding and deleting cores are disabled so that the file is not damaged.</translation>
     </message>
+    <message>
+        <source>В папке с программой отсутствует файл базы данных сердечников!</source>
+        <translation>The core catalogue file is missing from the program&apos;s folder!</translation>
+    </message>
 </context>
 <context>
     <name>Cli</name>

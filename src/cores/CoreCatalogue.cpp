@@ -131,7 +131,7 @@ CatalogueLoadResult LoadCatalogue(CoreCatalogue& catalogue, const QString& fileN
     switch (read.status) {
     case FileReadStatus::Missing:
         result.status = CatalogueLoadStatus::Missing;
-        result.message = kMissingCatalogueMessage;
+        result.message = QCoreApplication::translate("Catalogue", kMissingCatalogueMessage.toUtf8().constData());
         break;
     case FileReadStatus::Unreadable:
         result.status = CatalogueLoadStatus::Unreadable;
