@@ -5,8 +5,9 @@
 #   scripts/install-deps.sh --package [PACKAGE...]  only what building and checking the Debian package needs
 set -euo pipefail
 
-# The compiler, the build tools and the toolkit: enough to build the program.
-build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev)
+# The compiler, the build tools, the toolkit and its translation tools (lupdate, lrelease): enough
+# to build the program.
+build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools)
 # Building the Debian package from that build: its dependencies (dpkg-shlibdeps), the file types
 # CPack asks for, the date of the last commit, and the package checker.
 package=(dpkg-dev file git lintian)

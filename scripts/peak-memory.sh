@@ -7,7 +7,7 @@ program="$PWD/build/default/src/ui/kalvex"
 [ -x "$program" ] || { echo "Build first: cmake --preset default && cmake --build --preset default" >&2; exit 2; }
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
-cp data/BaseRingCores.txt data/ReadMe.txt "$folder/"
+cp data/BaseRingCores.txt data/ReadMe.txt data/ReadMe-en.txt "$folder/"
 cd "$folder"
 [ -n "${DISPLAY:-}" ] || export QT_QPA_PLATFORM=offscreen
 "$program" 2>/dev/null &

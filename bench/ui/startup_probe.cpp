@@ -40,7 +40,7 @@ protected:
 
 QWidget* StockWidget(const ControlSpec& row, QWidget* parent)
 {
-    const QString text = QString::fromUtf16(row.text);
+    const QString text = QString::fromUtf8(row.text);
     switch (row.kind) {
     case ControlKind::GroupBox:
         return new QGroupBox(text, parent);

@@ -1,10 +1,12 @@
 #include "analysis/DesignAnalysis.h"
 
+#include <QCoreApplication>
+
 namespace {
 
-const QString kNotCalculated = QStringLiteral("Расчет не выполнен.\nНажмите «Рассчитать!».");
-const QString kResultsOutOfDate =
-    QStringLiteral("Результаты на экране получены не из этих исходных данных.\nНажмите «Рассчитать!».");
+const char* const kNotCalculated = QT_TRANSLATE_NOOP("Analysis", "Расчет не выполнен.\nНажмите «Рассчитать!».");
+const char* const kResultsOutOfDate =
+    QT_TRANSLATE_NOOP("Analysis", "Результаты на экране получены не из этих исходных данных.\nНажмите «Рассчитать!».");
 
 }  // namespace
 
@@ -32,8 +34,8 @@ void ComputeRangeFigures(DesignFigures& f, const CalculatedDesign& run, const An
 
 std::optional<QString> OutOfDateReason(const CalculatedDesign* run, const ChokeDesign& design)
 {
-    if (!run) return kNotCalculated;
-    if (!SameInputs(run->design, design)) return kResultsOutOfDate;
+    if (!run) return QCoreApplication::translate("Analysis", kNotCalculated);
+    if (!SameInputs(run->design, design)) return QCoreApplication::translate("Analysis", kResultsOutOfDate);
     return std::nullopt;
 }
 

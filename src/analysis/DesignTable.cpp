@@ -2,22 +2,30 @@
 
 #include "analysis/ResultCaptions.h"
 #include "calc/Messages.h"
+#include "calc/NumberFormat.h"
+
+#include <QCoreApplication>
 
 namespace {
 
-QString YesNo(int flag) { return flag != 0 ? QStringLiteral("да") : QStringLiteral("нет"); }
+QString YesNo(int flag)
+{
+    return flag != 0 ? QCoreApplication::translate("DesignTable", "да") : QCoreApplication::translate("DesignTable", "нет");
+}
 
 // The two radio buttons of the application kind have no caption of their own: the line names the
 // kind by the text of the button that the calculation follows.
 QString ApplicationKind(const ChokeDesign& d)
 {
-    return d.another == 0 ? QStringLiteral("Выходной дроссель") : QStringLiteral("Другого применения");
+    return d.another == 0 ? QCoreApplication::translate("DesignTable", "Выходной дроссель")
+                          : QCoreApplication::translate("DesignTable", "Другого применения");
 }
 
+// Captions and units in the program's language; values as they are.
 DesignTableLine Text(const QString& caption, const QString& value) { return {caption, value, {}, false}; }
 DesignTableLine Number(const QString& caption, const QString& value, const QString& unit)
 {
-    return {caption, value, unit, true};
+    return {caption, value, DisplayedUnit(unit), true};
 }
 
 // The results in the window's order.
@@ -39,17 +47,17 @@ std::vector<DesignTableLine> DesignInputLines(const ChokeDesign& d)
 {
     const bool outputChoke = d.another == 0;
     return {
-        Text(QStringLiteral("Применение дросселя"), ApplicationKind(d)),
-        Number(QStringLiteral("Индуктивность  дросселя"), d.L, unit::kMicrohenry),
-        Number(QStringLiteral("Номинальный выходной ток"), d.Inom, unit::kAmpere),
-        Number(QStringLiteral("Минимальный выходной ток"), d.Imin, unit::kAmpere),
-        Text(QStringLiteral("Использовать минимальный выходной ток"), YesNo(d.us_Imin)),
-        Number(outputChoke ? kOutputChokePulseCaption : kOtherSwitchOnCaption, d.Uimp, unit::kVolt),
-        Number(outputChoke ? kOutputChokeDcCaption : kOtherSwitchOffCaption, d.Udc, unit::kVolt),
-        Number(QStringLiteral("Частота"), d.F, unit::kKilohertz),
-        Number(QStringLiteral("Плотность тока"), d.j, unit::kCurrentDensity),
-        Number(QStringLiteral("Диаметр провода"), d.dprov, unit::kMillimetre),
-        Text(QStringLiteral("Использовать желаемый диаметр провода"), YesNo(d.use_D)),
+        Text(QCoreApplication::translate("DesignTable", "Применение дросселя"), ApplicationKind(d)),
+        Number(QCoreApplication::translate("DesignTable", "Индуктивность  дросселя"), d.L, unit::kMicrohenry),
+        Number(QCoreApplication::translate("DesignTable", "Номинальный выходной ток"), d.Inom, unit::kAmpere),
+        Number(QCoreApplication::translate("DesignTable", "Минимальный выходной ток"), d.Imin, unit::kAmpere),
+        Text(QCoreApplication::translate("DesignTable", "Использовать минимальный выходной ток"), YesNo(d.us_Imin)),
+        Number(Translated("Messages", outputChoke ? kOutputChokePulseCaption : kOtherSwitchOnCaption), d.Uimp, unit::kVolt),
+        Number(Translated("Messages", outputChoke ? kOutputChokeDcCaption : kOtherSwitchOffCaption), d.Udc, unit::kVolt),
+        Number(QCoreApplication::translate("DesignTable", "Частота"), d.F, unit::kKilohertz),
+        Number(QCoreApplication::translate("DesignTable", "Плотность тока"), d.j, unit::kCurrentDensity),
+        Number(QCoreApplication::translate("DesignTable", "Диаметр провода"), d.dprov, unit::kMillimetre),
+        Text(QCoreApplication::translate("DesignTable", "Использовать желаемый диаметр провода"), YesNo(d.use_D)),
     };
 }
 
@@ -57,16 +65,16 @@ std::vector<DesignTableLine> DesignCoreLines(const ChokeDesign& d)
 {
     const CoreTexts& c = d.coreText;
     return {
-        Text(QStringLiteral("Магнитопровод"), d.core),
-        Text(QStringLiteral("Материал кольца"), d.mater),
-        Number(QStringLiteral("Число колец в пакете"), d.stek, {}),
-        Number(QStringLiteral("Наружный диаметр"), c.OD, unit::kMillimetre),
-        Number(QStringLiteral("Внутрнний диамтр"), c.ID, unit::kMillimetre),  // spelt as the window shows it
-        Number(QStringLiteral("Высота кольца"), c.H, unit::kMillimetre),
-        Number(QStringLiteral("Длина средней линии"), c.le, unit::kMillimetre),
-        Number(QStringLiteral("Площадь сечения магнитопровода"), c.Ae, unit::kSquareMillimetre),
-        Number(QStringLiteral("Площадь окна магнитопровода"), c.An, unit::kSquareMillimetre),
-        Number(QStringLiteral("Объем"), c.Ve, unit::kCubicCentimetre),
+        Text(QCoreApplication::translate("DesignTable", "Магнитопровод"), d.core),
+        Text(QCoreApplication::translate("DesignTable", "Материал кольца"), d.mater),
+        Number(QCoreApplication::translate("DesignTable", "Число колец в пакете"), d.stek, {}),
+        Number(QCoreApplication::translate("DesignTable", "Наружный диаметр"), c.OD, unit::kMillimetre),
+        Number(QCoreApplication::translate("DesignTable", "Внутрнний диамтр"), c.ID, unit::kMillimetre),  // spelt as the window shows it
+        Number(QCoreApplication::translate("DesignTable", "Высота кольца"), c.H, unit::kMillimetre),
+        Number(QCoreApplication::translate("DesignTable", "Длина средней линии"), c.le, unit::kMillimetre),
+        Number(QCoreApplication::translate("DesignTable", "Площадь сечения магнитопровода"), c.Ae, unit::kSquareMillimetre),
+        Number(QCoreApplication::translate("DesignTable", "Площадь окна магнитопровода"), c.An, unit::kSquareMillimetre),
+        Number(QCoreApplication::translate("DesignTable", "Объем"), c.Ve, unit::kCubicCentimetre),
     };
 }
 

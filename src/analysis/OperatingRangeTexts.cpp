@@ -4,31 +4,36 @@
 #include "analysis/WorstCaseTexts.h"
 #include "calc/NumberFormat.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 const QString kNoValue = QStringLiteral("—");
 
-const std::array<RangeColumnInfo, kRangeColumns>& Columns()
+// In the program's language, so built anew for each use.
+std::array<RangeColumnInfo, kRangeColumns> Columns()
 {
-    const auto heading = [](const QString& symbol, const QString& unit) { return symbol + QStringLiteral(", ") + unit; };
-    static const std::array<RangeColumnInfo, kRangeColumns> columns = {{
-        {heading(QStringLiteral("Uimp"), unit::kVolt), QStringLiteral("Амплитуда импульса (напряжение при включенном ключе)")},
-        {heading(QStringLiteral("I"), unit::kAmpere), QStringLiteral("Ток нагрузки")},
-        {QStringLiteral("µ"), QStringLiteral("Отклонение проницаемости от номинальной")},
-        {heading(QStringLiteral("L"), unit::kMicrohenry), QStringLiteral("Индуктивность при токе нагрузки")},
-        {QStringLiteral("L/Lтреб, %"), QStringLiteral("Индуктивность в процентах от требуемой")},
+    const auto heading = [](const QString& symbol, const QString& unit) {
+        return symbol + QStringLiteral(", ") + DisplayedUnit(unit);
+    };
+    const std::array<RangeColumnInfo, kRangeColumns> columns = {{
+        {heading(QStringLiteral("Uimp"), unit::kVolt), QCoreApplication::translate("Range", "Амплитуда импульса (напряжение при включенном ключе)")},
+        {heading(QStringLiteral("I"), unit::kAmpere), QCoreApplication::translate("Range", "Ток нагрузки")},
+        {QStringLiteral("µ"), QCoreApplication::translate("Range", "Отклонение проницаемости от номинальной")},
+        {heading(QStringLiteral("L"), unit::kMicrohenry), QCoreApplication::translate("Range", "Индуктивность при токе нагрузки")},
+        {QCoreApplication::translate("Range", "L/Lтреб, %"), QCoreApplication::translate("Range", "Индуктивность в процентах от требуемой")},
         {heading(QStringLiteral("dI"), unit::kAmpere), CaptionOf(Figure::dI).name},
         {heading(QStringLiteral("Ipk"), unit::kAmpere), CaptionOf(Figure::Ipk).name},
         {heading(QStringLiteral("Bmax"), unit::kTesla), CaptionOf(Figure::Bmax).name},
         {QStringLiteral("Hpk, %"),
-         QStringLiteral("Поле при пиковом токе в процентах от поля последней точки кривой материала")},
-        {heading(QStringLiteral("Pcore"), unit::kWatt), QStringLiteral("Потери в сердечнике по формуле материала (синус)")},
+         QCoreApplication::translate("Range", "Поле при пиковом токе в процентах от поля последней точки кривой материала")},
+        {heading(QStringLiteral("Pcore"), unit::kWatt), QCoreApplication::translate("Range", "Потери в сердечнике по формуле материала (синус)")},
         {heading(QStringLiteral("Pcore(D)"), unit::kWatt),
-         QStringLiteral("Потери в сердечнике при треугольной индукции с коэффициентом заполнения D (iGSE)")},
+         QCoreApplication::translate("Range", "Потери в сердечнике при треугольной индукции с коэффициентом заполнения D (iGSE)")},
         {heading(QStringLiteral("Pwind"), unit::kWatt), CaptionOf(Figure::Pwind).name},
         {heading(QStringLiteral("Ptot"), unit::kWatt), CaptionOf(Figure::Ptot).name},
         {heading(QStringLiteral("dT"), unit::kDegreeCelsius), CaptionOf(Figure::dT).name},
-        {heading(QStringLiteral("Tобм"), unit::kDegreeCelsius), QStringLiteral("Температура обмотки: Tсреды + dT")},
+        {heading(QCoreApplication::translate("Range", "Tобм"), unit::kDegreeCelsius), QCoreApplication::translate("Range", "Температура обмотки: Tсреды + dT")},
     }};
     return columns;
 }
@@ -45,18 +50,21 @@ QString ScaleText(double scale, double tolerance_pct)
 QString CornerPlace(const OperatingRange& range, std::size_t i)
 {
     const RangeCorner& c = range.corners[i];
-    return QStringLiteral("%1 (Uimp %2 В, I %3 А, µ %4)")
+    return QCoreApplication::translate("Range", "%1 (Uimp %2 В, I %3 А, µ %4)")
         .arg(RangeRowName(i), RangeValueText(c.Uimp_V), RangeValueText(c.I_A),
              ScaleText(c.muScale, range.inputs.tolerance_pct));
 }
 
-QString CornerName(const OperatingRange& range, std::size_t i) { return QStringLiteral("режим ") + CornerPlace(range, i); }
+QString CornerName(const OperatingRange& range, std::size_t i)
+{
+    return QCoreApplication::translate("Range", "режим %1").arg(CornerPlace(range, i));
+}
 
 QString Cell(const RangeCorner& c, RangeColumn column) { return RangeRowTexts(c, 0)[std::size_t(column)]; }
 
 }  // namespace
 
-const RangeColumnInfo& InfoOf(RangeColumn column) { return Columns()[std::size_t(column)]; }
+RangeColumnInfo InfoOf(RangeColumn column) { return Columns()[std::size_t(column)]; }
 
 std::array<QString, kRangeColumns> RangeRowTexts(const RangeCorner& c, double tolerance_pct)
 {
@@ -88,7 +96,7 @@ std::array<QString, kRangeColumns> RangeRowTexts(const RangeCorner& c, double to
 
 QString RangeRowName(std::optional<std::size_t> corner)
 {
-    return corner ? QString::number(*corner + 1) : QStringLiteral("Расчет");
+    return corner ? QString::number(*corner + 1) : QCoreApplication::translate("Range", "Расчет");
 }
 
 std::optional<std::size_t> GoverningCornerOf(const OperatingRange& range, RangeColumn column)
@@ -108,22 +116,22 @@ QStringList GoverningTexts(const OperatingRange& range)
     QStringList lines;
     if (g.field) {
         const RangeCorner& c = range.corners[*g.field];
-        lines << QStringLiteral("Наибольшее поле: %1, %2")
+        lines << QCoreApplication::translate("Range", "Наибольшее поле: %1, %2")
                      .arg(CornerName(range, *g.field),
-                          CornerCompleted(c) ? QStringLiteral("Hpk %1 % от конца кривой").arg(Cell(c, RangeColumn::Hpeak))
-                                             : QStringLiteral("поле выходит за кривую материала"));
+                          CornerCompleted(c) ? QCoreApplication::translate("Range", "Hpk %1 % от конца кривой").arg(Cell(c, RangeColumn::Hpeak))
+                                             : QCoreApplication::translate("Range", "поле выходит за кривую материала"));
     }
     if (g.ripple)
-        lines << QStringLiteral("Наибольшая пульсация: %1, dI %2 А")
+        lines << QCoreApplication::translate("Range", "Наибольшая пульсация: %1, dI %2 А")
                      .arg(CornerName(range, *g.ripple), Cell(range.corners[*g.ripple], RangeColumn::dI));
     if (g.inductance) {
         const RangeCorner& c = range.corners[*g.inductance];
-        lines << QStringLiteral("Наименьшая индуктивность: %1, L %2 мкГн, %3 % от требуемой %4 мкГн")
+        lines << QCoreApplication::translate("Range", "Наименьшая индуктивность: %1, L %2 мкГн, %3 % от требуемой %4 мкГн")
                      .arg(CornerName(range, *g.inductance), Cell(c, RangeColumn::L), Cell(c, RangeColumn::Lratio),
                           FormatFixed(c.Lrequired_uH, 3));
     }
     if (g.temperature)
-        lines << QStringLiteral("Наибольший нагрев: %1, Tобм %2 °C")
+        lines << QCoreApplication::translate("Range", "Наибольший нагрев: %1, Tобм %2 °C")
                      .arg(CornerName(range, *g.temperature), Cell(range.corners[*g.temperature], RangeColumn::Twinding));
     return lines;
 }
@@ -133,9 +141,10 @@ QString OverheatText(const OperatingRange& range)
     if (!Overheated(range)) return {};
     const RangeCorner* hottest = HottestWinding(range);
     const QString where = hottest == &range.nominal
-                              ? QStringLiteral("в расчетном режиме")
-                              : QStringLiteral("в режиме ") + CornerPlace(range, std::size_t(hottest - range.corners.data()));
-    return QStringLiteral("Перегрев: %1 обмотка нагревается до %2 °C, выше допустимой для провода температуры %3 °C.")
+                              ? QCoreApplication::translate("Range", "в расчетном режиме")
+                              : QCoreApplication::translate("Range", "в режиме %1")
+                                    .arg(CornerPlace(range, std::size_t(hottest - range.corners.data())));
+    return QCoreApplication::translate("Range", "Перегрев: %1 обмотка нагревается до %2 °C, выше допустимой для провода температуры %3 °C.")
         .arg(where, FormatFixed(hottest->Twinding_C, 0), RangeValueText(range.inputs.wireRating_C));
 }
 
@@ -144,6 +153,6 @@ QStringList StoppedCornerTexts(const OperatingRange& range)
     QStringList lines;
     for (std::size_t i = 0; i < range.corners.size(); ++i)
         if (!CornerCompleted(range.corners[i]))
-            lines << QStringLiteral("Режим %1: %2, расчет прерван").arg(CornerPlace(range, i), ShortStopText(range.corners[i].outcome));
+            lines << QCoreApplication::translate("Range", "Режим %1: %2, расчет прерван").arg(CornerPlace(range, i), ShortStopText(range.corners[i].outcome));
     return lines;
 }

@@ -20,7 +20,8 @@ struct RangeColumnInfo {
     QString tip;      // what it is, in a few words
 };
 
-const RangeColumnInfo& InfoOf(RangeColumn column);
+// In the program's language.
+RangeColumnInfo InfoOf(RangeColumn column);
 
 // A corner's texts by column; a dash for each figure of a corner that stopped.
 std::array<QString, kRangeColumns> RangeRowTexts(const RangeCorner& corner, double tolerance_pct);

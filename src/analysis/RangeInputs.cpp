@@ -1,5 +1,9 @@
 #include "analysis/RangeInputs.h"
 
+#include "calc/Messages.h"
+#include "calc/NumberFormat.h"
+
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -9,19 +13,19 @@ namespace {
 const std::array<RangeBoxInfo, kRangeBoxes>& Boxes()
 {
     static const std::array<RangeBoxInfo, kRangeBoxes> boxes = {{
-        {QStringLiteral("Uimp_min"), QStringLiteral("Uimp от"), QStringLiteral("В"),
-         QStringLiteral("Наименьшая амплитуда импульса (напряжение при включенном ключе); пусто - как в расчете")},
-        {QStringLiteral("Uimp_max"), QStringLiteral("Uimp до"), QStringLiteral("В"),
-         QStringLiteral("Наибольшая амплитуда импульса (напряжение при включенном ключе); пусто - как в расчете")},
-        {QStringLiteral("I_min"), QStringLiteral("I от"), QStringLiteral("А"),
-         QStringLiteral("Наименьший ток нагрузки; пусто - номинальный ток расчета")},
-        {QStringLiteral("I_max"), QStringLiteral("I до"), QStringLiteral("А"),
-         QStringLiteral("Наибольший ток нагрузки; пусто - номинальный ток расчета")},
-        {QStringLiteral("Ta"), QStringLiteral("Tсреды"), QStringLiteral("°C"),
-         QStringLiteral("Температура воздуха вокруг дросселя, от -40 до 85 °C; пусто - 25 °C")},
-        {QStringLiteral("T_wire"), QStringLiteral("Tпровода доп."), QStringLiteral("°C"),
-         QStringLiteral("Допустимая температура провода (класс нагревостойкости эмали), от 100 до 250 °C; "
-                        "пусто - 155 °C")},
+        {QStringLiteral("Uimp_min"), QString::fromUtf8(QT_TRANSLATE_NOOP("Range", "Uimp от")), QString::fromUtf8(QT_TRANSLATE_NOOP("Range", "В")),
+         QString::fromUtf8(QT_TRANSLATE_NOOP("Range", "Наименьшая амплитуда импульса (напряжение при включенном ключе); пусто - как в расчете"))},
+        {QStringLiteral("Uimp_max"), QString::fromUtf8(QT_TRANSLATE_NOOP("Range", "Uimp до")), QString::fromUtf8(QT_TRANSLATE_NOOP("Range", "В")),
+         QString::fromUtf8(QT_TRANSLATE_NOOP("Range", "Наибольшая амплитуда импульса (напряжение при включенном ключе); пусто - как в расчете"))},
+        {QStringLiteral("I_min"), QString::fromUtf8(QT_TRANSLATE_NOOP("Range", "I от")), QString::fromUtf8(QT_TRANSLATE_NOOP("Range", "А")),
+         QString::fromUtf8(QT_TRANSLATE_NOOP("Range", "Наименьший ток нагрузки; пусто - номинальный ток расчета"))},
+        {QStringLiteral("I_max"), QString::fromUtf8(QT_TRANSLATE_NOOP("Range", "I до")), QString::fromUtf8(QT_TRANSLATE_NOOP("Range", "А")),
+         QString::fromUtf8(QT_TRANSLATE_NOOP("Range", "Наибольший ток нагрузки; пусто - номинальный ток расчета"))},
+        {QStringLiteral("Ta"), QString::fromUtf8(QT_TRANSLATE_NOOP("Range", "Tсреды")), QStringLiteral("°C"),
+         QString::fromUtf8(QT_TRANSLATE_NOOP("Range", "Температура воздуха вокруг дросселя, от -40 до 85 °C; пусто - 25 °C"))},
+        {QStringLiteral("T_wire"), QString::fromUtf8(QT_TRANSLATE_NOOP("Range", "Tпровода доп.")), QStringLiteral("°C"),
+         QString::fromUtf8(QT_TRANSLATE_NOOP("Range", "Допустимая температура провода (класс нагревостойкости эмали), от 100 до 250 °C; "
+                        "пусто - 155 °C"))},
     }};
     return boxes;
 }
@@ -42,28 +46,28 @@ RangeInputError Refused(RangeBox box, const QString& need) { return {box, need, 
 
 RangeInputError TurnedRound(RangeBox box, RangeBox lower, double lowest)
 {
-    return {box, QStringLiteral("число не меньше %1").arg(RangeValueText(lowest)), lower};
+    return {box, QCoreApplication::translate("Range", "число не меньше %1").arg(RangeValueText(lowest)), lower};
 }
 
 // A pulse amplitude the design's own voltages could have: positive volt-seconds across the choke.
 std::optional<RangeInputError> CheckVoltage(RangeBox box, double Uimp_V, const DesignCase& c)
 {
     if (!c.otherApplication) {
-        if (!(Uimp_V > 0)) return Refused(box, QStringLiteral("число больше 0"));
+        if (!(Uimp_V > 0)) return Refused(box, QCoreApplication::translate("Range", "число больше 0"));
         if (Uimp_V < c.in.Udc)
-            return Refused(box, QStringLiteral("число не меньше напряжения после дросселя (%1 В)")
+            return Refused(box, QCoreApplication::translate("Range", "число не меньше напряжения после дросселя (%1 В)")
                                     .arg(RangeValueText(c.in.Udc)));
         return std::nullopt;
     }
-    if (Uimp_V < 0) return Refused(box, QStringLiteral("число не меньше 0"));
-    if (!(Uimp_V + c.in.Udc > 0)) return Refused(box, QStringLiteral("число больше 0"));
+    if (Uimp_V < 0) return Refused(box, QCoreApplication::translate("Range", "число не меньше 0"));
+    if (!(Uimp_V + c.in.Udc > 0)) return Refused(box, QCoreApplication::translate("Range", "число больше 0"));
     return std::nullopt;
 }
 
 std::optional<RangeInputError> CheckSpan(RangeBox box, double value, double lowest, double highest)
 {
     if (value >= lowest && value <= highest) return std::nullopt;
-    return Refused(box, QStringLiteral("число от %1 до %2").arg(RangeValueText(lowest), RangeValueText(highest)));
+    return Refused(box, QCoreApplication::translate("Range", "число от %1 до %2").arg(RangeValueText(lowest), RangeValueText(highest)));
 }
 
 // Every box as a number: its own text, or its default when empty.
@@ -77,7 +81,7 @@ std::optional<RangeInputError> ReadBoxes(const RangeTexts& texts, const std::arr
             continue;
         }
         const std::optional<double> number = ReadNumber(text);
-        if (!number) return Refused(RangeBox(i), QStringLiteral("число, а не «%1»").arg(text.trimmed()));
+        if (!number) return Refused(RangeBox(i), QCoreApplication::translate("Range", "число, а не «%1»").arg(text.trimmed()));
         values[i] = *number;
     }
     return std::nullopt;
@@ -88,7 +92,7 @@ std::optional<RangeInputError> Check(const RangeInputs& r, const DesignCase& c)
     if (auto e = CheckVoltage(RangeBox::UimpMin, r.Uimp_min_V, c)) return e;
     if (auto e = CheckVoltage(RangeBox::UimpMax, r.Uimp_max_V, c)) return e;
     if (r.Uimp_max_V < r.Uimp_min_V) return TurnedRound(RangeBox::UimpMax, RangeBox::UimpMin, r.Uimp_min_V);
-    if (r.I_min_A < 0) return Refused(RangeBox::IMin, QStringLiteral("число не меньше 0"));
+    if (r.I_min_A < 0) return Refused(RangeBox::IMin, QCoreApplication::translate("Range", "число не меньше 0"));
     if (r.I_max_A < r.I_min_A) return TurnedRound(RangeBox::IMax, RangeBox::IMin, r.I_min_A);
     if (auto e = CheckSpan(RangeBox::Ta, r.Ta_C, kMinAmbient_C, kMaxAmbient_C)) return e;
     return CheckSpan(RangeBox::WireRating, r.wireRating_C, kMinWireRating_C, kMaxWireRating_C);
@@ -96,7 +100,13 @@ std::optional<RangeInputError> Check(const RangeInputs& r, const DesignCase& c)
 
 }  // namespace
 
-const RangeBoxInfo& InfoOf(RangeBox box) { return Boxes()[std::size_t(box)]; }
+RangeBoxInfo InfoOf(RangeBox box)
+{
+    RangeBoxInfo info = Boxes()[std::size_t(box)];
+    for (QString* text : {&info.caption, &info.tip}) *text = Translated("Range", *text);
+    info.unit = DisplayedUnit(info.unit);
+    return info;
+}
 
 RangeReading ReadRangeInputs(const RangeTexts& texts, const DesignCase& c, double tolerance_pct)
 {
@@ -113,13 +123,13 @@ RangeReading ReadRangeInputs(const RangeTexts& texts, const DesignCase& c, doubl
 QString RangeInputMessage(const RangeInputError& error)
 {
     const QString lower = error.notBelow ? QStringLiteral(" («%1»)").arg(InfoOf(*error.notBelow).caption) : QString();
-    return QStringLiteral("В поле «%1» нужно %2%3.").arg(InfoOf(error.box).caption, error.need, lower);
+    return QCoreApplication::translate("Range", "В поле «%1» нужно %2%3.").arg(InfoOf(error.box).caption, error.need, lower);
 }
 
 QString RangeInputKeyMessage(const RangeInputError& error)
 {
     const QString lower = error.notBelow ? QStringLiteral(" (%1)").arg(InfoOf(*error.notBelow).key) : QString();
-    return QStringLiteral("%1: нужно %2%3").arg(InfoOf(error.box).key, error.need, lower);
+    return QCoreApplication::translate("Range", "%1: нужно %2%3").arg(InfoOf(error.box).key, error.need, lower);
 }
 
 QString RangeValueText(double value) { return QString::number(value, 'g', 6); }

@@ -41,7 +41,8 @@ struct RangeBoxInfo {
     QString tip;      // what the box holds and what an empty box means
 };
 
-const RangeBoxInfo& InfoOf(RangeBox box);
+// Its caption, unit and tip in the program's language.
+RangeBoxInfo InfoOf(RangeBox box);
 
 // The range as typed, one text per box (indexed by RangeBox); an empty text takes the default: the
 // design's Uimp, its rated current, 25 °C, 155 °C.

@@ -1,5 +1,8 @@
 #include "analysis/ResultCaptions.h"
 
+#include "calc/Messages.h"
+#include "calc/NumberFormat.h"
+
 #include <array>
 
 namespace {
@@ -12,45 +15,45 @@ struct FigureInfo {
 const std::array<FigureInfo, 18>& Figures()
 {
     static const std::array<FigureInfo, 18> figures = {{
-        {{QStringLiteral("Lnom"), QStringLiteral("Индуктивность дросселя"), QStringLiteral("Индуктивность при Iном")}, {}},
-        {{QStringLiteral("L0"), QStringLiteral("Индуктивность дросселя без тока"),
-          QStringLiteral("Индуктивность без тока")},
+        {{QStringLiteral("Lnom"), QString::fromUtf8(QT_TRANSLATE_NOOP("Figures", "Индуктивность дросселя")), QString::fromUtf8(QT_TRANSLATE_NOOP("Figures", "Индуктивность при Iном"))}, {}},
+        {{QStringLiteral("L0"), QString::fromUtf8(QT_TRANSLATE_NOOP("Figures", "Индуктивность дросселя без тока")),
+          QString::fromUtf8(QT_TRANSLATE_NOOP("Figures", "Индуктивность без тока"))},
          {}},
-        {{QStringLiteral("N"), QStringLiteral("Число витков дросселя"), QStringLiteral("Число витков")}, {}},
-        {{QStringLiteral("dw"), QStringLiteral("Диаметр провода дросселя"), QStringLiteral("Диаметр провода")},
+        {{QStringLiteral("N"), QString::fromUtf8(QT_TRANSLATE_NOOP("Figures", "Число витков дросселя")), QString::fromUtf8(QT_TRANSLATE_NOOP("Figures", "Число витков"))}, {}},
+        {{QStringLiteral("dw"), QString::fromUtf8(QT_TRANSLATE_NOOP("Figures", "Диаметр провода дросселя")), QString::fromUtf8(QT_TRANSLATE_NOOP("Figures", "Диаметр провода"))},
          unit::kMillimetre},
-        {{QStringLiteral("strands"), QStringLiteral("Число жил в обмотке"), QStringLiteral("Число жил")}, {}},
-        {{QStringLiteral("Kfill"), QStringLiteral("Коэффициент заполнения окна"),
-          QStringLiteral("Заполнение окна")},
+        {{QStringLiteral("strands"), QString::fromUtf8(QT_TRANSLATE_NOOP("Figures", "Число жил в обмотке")), QString::fromUtf8(QT_TRANSLATE_NOOP("Figures", "Число жил"))}, {}},
+        {{QStringLiteral("Kfill"), QString::fromUtf8(QT_TRANSLATE_NOOP("Figures", "Коэффициент заполнения окна")),
+          QString::fromUtf8(QT_TRANSLATE_NOOP("Figures", "Заполнение окна"))},
          {}},
-        {{QStringLiteral("Jmax"), QStringLiteral("Плотность тока, максимальная"),
-          QStringLiteral("Наибольшая плотность тока")},
+        {{QStringLiteral("Jmax"), QString::fromUtf8(QT_TRANSLATE_NOOP("Figures", "Плотность тока, максимальная")),
+          QString::fromUtf8(QT_TRANSLATE_NOOP("Figures", "Наибольшая плотность тока"))},
          unit::kCurrentDensity},
-        {{QStringLiteral("lw"), QStringLiteral("Примерная длина провода"), QStringLiteral("Длина провода")},
+        {{QStringLiteral("lw"), QString::fromUtf8(QT_TRANSLATE_NOOP("Figures", "Примерная длина провода")), QString::fromUtf8(QT_TRANSLATE_NOOP("Figures", "Длина провода"))},
          unit::kMetre},
-        {{QStringLiteral("Rw"), QStringLiteral("Примерное сопротивление провода"),
-          QStringLiteral("Сопротивление обмотки")},
+        {{QStringLiteral("Rw"), QString::fromUtf8(QT_TRANSLATE_NOOP("Figures", "Примерное сопротивление провода")),
+          QString::fromUtf8(QT_TRANSLATE_NOOP("Figures", "Сопротивление обмотки"))},
          {}},
-        {{QStringLiteral("AL"), QStringLiteral("Индуктивность сердечника"), QStringLiteral("Индуктивность на виток²")},
+        {{QStringLiteral("AL"), QString::fromUtf8(QT_TRANSLATE_NOOP("Figures", "Индуктивность сердечника")), QString::fromUtf8(QT_TRANSLATE_NOOP("Figures", "Индуктивность на виток²"))},
          unit::kInductanceFactor},
-        {{QStringLiteral("mue"), QStringLiteral("Эффективная магнитная проницаемость"),
-          QStringLiteral("Эффективная проницаемость")},
+        {{QStringLiteral("mue"), QString::fromUtf8(QT_TRANSLATE_NOOP("Figures", "Эффективная магнитная проницаемость")),
+          QString::fromUtf8(QT_TRANSLATE_NOOP("Figures", "Эффективная проницаемость"))},
          {}},
-        {{QStringLiteral("Bmax"), QStringLiteral("Максимальная индукция"), QStringLiteral("Максимальная индукция")},
+        {{QStringLiteral("Bmax"), QString::fromUtf8(QT_TRANSLATE_NOOP("Figures", "Максимальная индукция")), QString::fromUtf8(QT_TRANSLATE_NOOP("Figures", "Максимальная индукция"))},
          unit::kTesla},
-        {{QStringLiteral("Pcore"), QStringLiteral("Мощность потерь в магнитопроводе"),
-          QStringLiteral("Потери в сердечнике")},
+        {{QStringLiteral("Pcore"), QString::fromUtf8(QT_TRANSLATE_NOOP("Figures", "Мощность потерь в магнитопроводе")),
+          QString::fromUtf8(QT_TRANSLATE_NOOP("Figures", "Потери в сердечнике"))},
          unit::kWatt},
-        {{QStringLiteral("Pwind"), QStringLiteral("Мощность потерь в обмотке"), QStringLiteral("Потери в обмотке")},
+        {{QStringLiteral("Pwind"), QString::fromUtf8(QT_TRANSLATE_NOOP("Figures", "Мощность потерь в обмотке")), QString::fromUtf8(QT_TRANSLATE_NOOP("Figures", "Потери в обмотке"))},
          unit::kWatt},
-        {{QStringLiteral("Ptot"), QStringLiteral("Полная мощность потерь"), QStringLiteral("Полные потери")},
+        {{QStringLiteral("Ptot"), QString::fromUtf8(QT_TRANSLATE_NOOP("Figures", "Полная мощность потерь")), QString::fromUtf8(QT_TRANSLATE_NOOP("Figures", "Полные потери"))},
          unit::kWatt},
-        {{QStringLiteral("dT"), QStringLiteral("Ожидаемая температура перегрева"), QStringLiteral("Перегрев")},
+        {{QStringLiteral("dT"), QString::fromUtf8(QT_TRANSLATE_NOOP("Figures", "Ожидаемая температура перегрева")), QString::fromUtf8(QT_TRANSLATE_NOOP("Figures", "Перегрев"))},
          unit::kDegreeCelsius},
-        {{QStringLiteral("Ipk"), QStringLiteral("Амплитуда тока дросселя"), QStringLiteral("Амплитуда тока")},
+        {{QStringLiteral("Ipk"), QString::fromUtf8(QT_TRANSLATE_NOOP("Figures", "Амплитуда тока дросселя")), QString::fromUtf8(QT_TRANSLATE_NOOP("Figures", "Амплитуда тока"))},
          unit::kAmpere},
-        {{QStringLiteral("dI"), QStringLiteral("Размах пульсации тока в дросселе"),
-          QStringLiteral("Размах пульсации тока")},
+        {{QStringLiteral("dI"), QString::fromUtf8(QT_TRANSLATE_NOOP("Figures", "Размах пульсации тока в дросселе")),
+          QString::fromUtf8(QT_TRANSLATE_NOOP("Figures", "Размах пульсации тока"))},
          unit::kAmpere},
     }};
     return figures;
@@ -60,23 +63,27 @@ const FigureInfo& InfoOf(Figure figure) { return Figures()[std::size_t(figure)];
 
 }  // namespace
 
-const FigureCaption& CaptionOf(Figure figure) { return InfoOf(figure).caption; }
+FigureCaption CaptionOf(Figure figure)
+{
+    const FigureCaption& source = InfoOf(figure).caption;
+    return {source.symbol, Translated("Figures", source.caption), Translated("Figures", source.name)};
+}
 
-QString FixedUnitOf(Figure figure) { return InfoOf(figure).unit; }
+QString FixedUnitOf(Figure figure) { return DisplayedUnit(InfoOf(figure).unit); }
 
 std::pair<QString, QString> FigureText(const ResultNumbers& results, Figure figure)
 {
     const ResultTexts t = FormatResultTexts(results);
     switch (figure) {
-    case Figure::Lnom: return {t.Lnom, t.LnomUnit};
-    case Figure::L0: return {t.L0, t.L0Unit};
+    case Figure::Lnom: return {t.Lnom, DisplayedUnit(t.LnomUnit)};
+    case Figure::L0: return {t.L0, DisplayedUnit(t.L0Unit)};
     case Figure::N: return {t.N, {}};
     case Figure::dw: return {t.dw, FixedUnitOf(figure)};
     case Figure::strands: return {t.strands, {}};
     case Figure::Kfill: return {t.Kfill, {}};
     case Figure::Jmax: return {t.Jmax, FixedUnitOf(figure)};
     case Figure::lw: return {t.lw, FixedUnitOf(figure)};
-    case Figure::Rw: return {t.Rw, t.RwUnit};
+    case Figure::Rw: return {t.Rw, DisplayedUnit(t.RwUnit)};
     case Figure::AL: return {t.AL, FixedUnitOf(figure)};
     case Figure::mue: return {t.mue, {}};
     case Figure::Bmax: return {t.Bmax, FixedUnitOf(figure)};
@@ -96,4 +103,4 @@ QString ColumnHeading(Figure figure)
     return unit.isEmpty() ? CaptionOf(figure).symbol : CaptionOf(figure).symbol + QStringLiteral(", ") + unit;
 }
 
-QString VolumeColumnHeading() { return QStringLiteral("Ve, ") + unit::kCubicCentimetre; }
+QString VolumeColumnHeading() { return QStringLiteral("Ve, ") + DisplayedUnit(unit::kCubicCentimetre); }

@@ -2,6 +2,7 @@
 
 #include "calc/DesignNumbers.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <utility>
@@ -10,20 +11,21 @@
 // table (report, clipboard, command line), the worst case, the adviser. The main window keeps the
 // texts of its own controls.
 
-// Units as the tables write them.
+// Units as the tables write them: the Russian sources of their translation, which FixedUnitOf()
+// and the headings give in the program's language.
 namespace unit {
-inline const QString kMicrohenry = QStringLiteral("мкГн");
-inline const QString kAmpere = QStringLiteral("А");
-inline const QString kVolt = QStringLiteral("В");
-inline const QString kKilohertz = QStringLiteral("кГц");
-inline const QString kCurrentDensity = QStringLiteral("А/мм²");
-inline const QString kMillimetre = QStringLiteral("мм");
-inline const QString kSquareMillimetre = QStringLiteral("мм²");
-inline const QString kCubicCentimetre = QStringLiteral("см³");
-inline const QString kMetre = QStringLiteral("м");
-inline const QString kInductanceFactor = QStringLiteral("нГн/виток²");
-inline const QString kTesla = QStringLiteral("Тл");
-inline const QString kWatt = QStringLiteral("Вт");
+inline const QString kMicrohenry = QString::fromUtf8(QT_TRANSLATE_NOOP("Units", "мкГн"));
+inline const QString kAmpere = QString::fromUtf8(QT_TRANSLATE_NOOP("Units", "А"));
+inline const QString kVolt = QString::fromUtf8(QT_TRANSLATE_NOOP("Units", "В"));
+inline const QString kKilohertz = QString::fromUtf8(QT_TRANSLATE_NOOP("Units", "кГц"));
+inline const QString kCurrentDensity = QString::fromUtf8(QT_TRANSLATE_NOOP("Units", "А/мм²"));
+inline const QString kMillimetre = QString::fromUtf8(QT_TRANSLATE_NOOP("Units", "мм"));
+inline const QString kSquareMillimetre = QString::fromUtf8(QT_TRANSLATE_NOOP("Units", "мм²"));
+inline const QString kCubicCentimetre = QString::fromUtf8(QT_TRANSLATE_NOOP("Units", "см³"));
+inline const QString kMetre = QString::fromUtf8(QT_TRANSLATE_NOOP("Units", "м"));
+inline const QString kInductanceFactor = QString::fromUtf8(QT_TRANSLATE_NOOP("Units", "нГн/виток²"));
+inline const QString kTesla = QString::fromUtf8(QT_TRANSLATE_NOOP("Units", "Тл"));
+inline const QString kWatt = QString::fromUtf8(QT_TRANSLATE_NOOP("Units", "Вт"));
 inline const QString kDegreeCelsius = QStringLiteral("°C");
 }  // namespace unit
 
@@ -36,13 +38,14 @@ struct FigureCaption {
     QString name;     // "Индуктивность при Iном": what it is in a few words, beside its symbol
 };
 
-const FigureCaption& CaptionOf(Figure figure);
+// In the program's language.
+FigureCaption CaptionOf(Figure figure);
 
 // The figure's value in the main window's format and its unit (empty for a count or a ratio; the
 // inductances and the resistance take the unit that suits their size).
 std::pair<QString, QString> FigureText(const ResultNumbers& results, Figure figure);
 
-// The figure's fixed unit; empty for a count, a ratio, and for the figures whose unit follows
+// The figure's fixed unit in the program's language; empty for a count, a ratio, and for the figures whose unit follows
 // their size (Lnom, L0, Rw).
 QString FixedUnitOf(Figure figure);
 

@@ -5,6 +5,7 @@
 #include "calc/NumberFormat.h"
 #include "calc/Permeability.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -45,17 +46,17 @@ QString Header(const ModelParts& m, SpiceDialect dialect, const QString& name)
     const QString dialectName = dialect == SpiceDialect::Ngspice ? QStringLiteral("ngspice") : QStringLiteral("LTspice");
 
     QStringList lines;
-    lines << QStringLiteral("Дроссель Kalvex, модель для %1: подсхема %2 с двумя выводами").arg(dialectName, name)
-          << QStringLiteral("Подключение: X1 <вывод 1> <вывод 2> %1").arg(name)
-          << QStringLiteral("Индуктивность L(I) по кривой материала (витков: %1, колец в пакете: %2), одинаковая")
+    lines << QCoreApplication::translate("Spice", "Дроссель Kalvex, модель для %1: подсхема %2 с двумя выводами").arg(dialectName, name)
+          << QCoreApplication::translate("Spice", "Подключение: X1 <вывод 1> <вывод 2> %1").arg(name)
+          << QCoreApplication::translate("Spice", "Индуктивность L(I) по кривой материала (витков: %1, колец в пакете: %2), одинаковая")
                  .arg(m.choke.N)
                  .arg(m.choke.stackCount)
-          << QStringLiteral("  при токе любого знака; таблица от 0 до %1 А (конец кривой материала), при большем "
+          << QCoreApplication::translate("Spice", "  при токе любого знака; таблица от 0 до %1 А (конец кривой материала), при большем "
                             "токе L = %2 %3")
-                 .arg(FormatFixed(last.x, 3), Lend, LendUnit)
-          << QStringLiteral("Последовательно с ней сопротивление обмотки при расчетном перегреве: %1 %2").arg(Rw, RwUnit)
+                 .arg(FormatFixed(last.x, 3), Lend, DisplayedUnit(LendUnit))
+          << QCoreApplication::translate("Spice", "Последовательно с ней сопротивление обмотки при расчетном перегреве: %1 %2").arg(Rw, DisplayedUnit(RwUnit))
           << QString()
-          << QStringLiteral("Исходные данные и результаты расчета:");
+          << QCoreApplication::translate("Spice", "Исходные данные и результаты расчета:");
 
     for (const DesignTableLine& line : m.choke.table)
         lines << QStringLiteral("  ") + line.caption + QStringLiteral(": ") + line.value +
@@ -126,8 +127,8 @@ SpiceModelText BuildSpiceModel(const CalculatedDesign& run, SpiceDialect dialect
 SpiceModelText NoSpiceModel(const QStringList& messages)
 {
     SpiceModelText result;
-    result.error = QStringLiteral("Модель SPICE не построена.\n") +
-                   (messages.isEmpty() ? QStringLiteral("Расчет не выполнен.") : messages.last());
+    result.error = QCoreApplication::translate("Spice", "Модель SPICE не построена.\n") +
+                   (messages.isEmpty() ? QCoreApplication::translate("Spice", "Расчет не выполнен.") : messages.last());
     return result;
 }
 
@@ -143,7 +144,7 @@ SpiceModelText BuildSpiceModel(const SpiceChoke& choke, SpiceDialect dialect, co
     const bool usable = points.size() >= 2 && points.back().x > 0 && std::isfinite(m.Rw_Ohm) && m.Rw_Ohm >= 0 &&
                         std::all_of(points.begin(), points.end(), [](const CurvePoint& p) { return p.y > 0; });
     if (!usable) {
-        result.error = QStringLiteral("Модель SPICE не построена: кривая L(I) этого дросселя пуста.");
+        result.error = QCoreApplication::translate("Spice", "Модель SPICE не построена: кривая L(I) этого дросселя пуста.");
         return result;
     }
 
@@ -179,6 +180,6 @@ FileWriteResult WriteSpiceModel(const QString& fileName, const QString& text)
 {
     FileWriteResult result = ReplaceFileContents(fileName, text.toUtf8());
     if (!result.written)
-        result.error = QStringLiteral("Модель SPICE не записана в файл «%1»: %2.").arg(fileName, result.error);
+        result.error = QCoreApplication::translate("Spice", "Модель SPICE не записана в файл «%1»: %2.").arg(fileName, result.error);
     return result;
 }

@@ -3,6 +3,8 @@
 #include "analysis/ResultCaptions.h"
 #include "calc/NumberFormat.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 const QString kNoValue = QStringLiteral("—");
@@ -42,7 +44,7 @@ std::vector<QString> CornerColumn(const WorstCaseCorner& corner)
 QString InductanceWithUnit(double L_uH)
 {
     const auto [text, unit] = InductanceText(L_uH);
-    return text + u' ' + unit;
+    return text + u' ' + DisplayedUnit(unit);
 }
 
 }  // namespace
@@ -63,27 +65,27 @@ QString ShortStopText(RunOutcome outcome)
     switch (outcome) {
     case RunOutcome::Completed:
     case RunOutcome::CompletedWithFillWarning: return {};
-    case RunOutcome::StoppedByField: return QStringLiteral("напряженность поля выходит за кривую материала");
-    default: return QStringLiteral("результат выходит за пределы чисел");
+    case RunOutcome::StoppedByField: return QCoreApplication::translate("WorstCase", "напряженность поля выходит за кривую материала");
+    default: return QCoreApplication::translate("WorstCase", "результат выходит за пределы чисел");
     }
 }
 
 QString CornerStopText(const WorstCaseCorner& corner)
 {
     const QString stop = ShortStopText(corner.outcome);
-    return stop.isEmpty() ? stop : stop + QStringLiteral(", расчет прерван");
+    return stop.isEmpty() ? stop : stop + QCoreApplication::translate("WorstCase", ", расчет прерван");
 }
 
 QString GuaranteeText(const WorstCase& w, int turns)
 {
-    const QString at = QStringLiteral("При µ %1 и токе %2 А индуктивность %3, требуется %4")
+    const QString at = QCoreApplication::translate("WorstCase", "При µ %1 и токе %2 А индуктивность %3, требуется %4")
                            .arg(Signed(w, true), FormatFixed(w.requirementCurrent_A, 3),
-                                w.lowL_uH > 0.0 ? InductanceWithUnit(w.lowL_uH) : QStringLiteral("не определена"),
+                                w.lowL_uH > 0.0 ? InductanceWithUnit(w.lowL_uH) : QCoreApplication::translate("WorstCase", "не определена"),
                                 InductanceWithUnit(w.requiredL_uH));
-    if (w.guaranteed) return at + QStringLiteral(": индуктивность гарантирована.");
-    QString text = at + QStringLiteral(": индуктивность не гарантирована. ");
+    if (w.guaranteed) return at + QCoreApplication::translate("WorstCase", ": индуктивность гарантирована.");
+    QString text = at + QCoreApplication::translate("WorstCase", ": индуктивность не гарантирована. ");
     if (w.turnsForGuarantee)
-        return text + QStringLiteral("Для гарантии нужно витков: %1 (сейчас %2).").arg(*w.turnsForGuarantee).arg(turns);
-    return text + QStringLiteral("Подбор витков при µ %1 прерван: %2.")
+        return text + QCoreApplication::translate("WorstCase", "Для гарантии нужно витков: %1 (сейчас %2).").arg(*w.turnsForGuarantee).arg(turns);
+    return text + QCoreApplication::translate("WorstCase", "Подбор витков при µ %1 прерван: %2.")
                       .arg(Signed(w, true), ShortStopText(w.guaranteeSearch));
 }

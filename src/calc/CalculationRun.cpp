@@ -74,7 +74,7 @@ RunOutcome Run(ChokeDesign& d, CalculatedDesign& run, CalculationListener& liste
 
     d.result = FormatResultTexts(n.shown);
     listener.Refresh();
-    if (n.outcome == RunOutcome::CompletedWithFillWarning) listener.ShowMessage(kFillWarningMessage);
+    if (n.outcome == RunOutcome::CompletedWithFillWarning) listener.ShowMessage(Translated("Messages", kFillWarningMessage));
     return n.outcome;
 }
 

@@ -3,53 +3,57 @@
 #include "calc/Messages.h"
 #include "calc/NumberFormat.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace {
 
-const QString kStopped = QStringLiteral("Расчеты прерваны.\n");
+QString Stopped() { return QCoreApplication::translate("Messages", "Расчеты прерваны.\n"); }
 
 QString Needs(const QString& caption, const QString& need)
 {
-    return kStopped + QStringLiteral("В поле «%1» нужно %2.").arg(caption, need);
+    return Stopped() + QCoreApplication::translate("Messages", "В поле «%1» нужно %2.").arg(caption, need);
 }
 
-const QString kPositive = QStringLiteral("число больше 0");
-const QString kNotNegative = QStringLiteral("число не меньше 0");
-const QString kSmaller = QStringLiteral("число поменьше: это слишком велико");
+QString Positive() { return QCoreApplication::translate("Messages", "число больше 0"); }
+QString NotNegative() { return QCoreApplication::translate("Messages", "число не меньше 0"); }
+QString Smaller() { return QCoreApplication::translate("Messages", "число поменьше: это слишком велико"); }
 
 // The captions of the two voltage boxes follow the application kind.
-QString PulseCaption(const ChokeDesign& d) { return d.another == 0 ? kOutputChokePulseCaption : kOtherSwitchOnCaption; }
+QString PulseCaption(const ChokeDesign& d)
+{
+    return Translated("Messages", d.another == 0 ? kOutputChokePulseCaption : kOtherSwitchOnCaption);
+}
 
 QString SecondVoltageCaption(const ChokeDesign& d)
 {
-    return d.another == 0 ? kOutputChokeDcCaption : kOtherSwitchOffCaption;
+    return Translated("Messages", d.another == 0 ? kOutputChokeDcCaption : kOtherSwitchOffCaption);
 }
 
 std::optional<QString> CheckPositive(double value, const QString& caption)
 {
-    if (!std::isfinite(value)) return Needs(caption, kSmaller);
-    if (!(value > 0)) return Needs(caption, kPositive);
+    if (!std::isfinite(value)) return Needs(caption, Smaller());
+    if (!(value > 0)) return Needs(caption, Positive());
     return std::nullopt;
 }
 
 std::optional<QString> CheckNotNegative(double value, const QString& caption)
 {
-    if (!std::isfinite(value)) return Needs(caption, kSmaller);
-    if (value < 0) return Needs(caption, kNotNegative);
+    if (!std::isfinite(value)) return Needs(caption, Smaller());
+    if (value < 0) return Needs(caption, NotNegative());
     return std::nullopt;
 }
 
 std::optional<QString> CheckCurrents(const ChokeDesign& d, const InputNumbers& in)
 {
     if (!d.us_Imin)
-        if (auto m = CheckPositive(in.L, QStringLiteral("Индуктивность  дросселя"))) return m;
-    if (auto m = CheckNotNegative(in.Inom, QStringLiteral("Номинальный выходной ток"))) return m;
+        if (auto m = CheckPositive(in.L, QCoreApplication::translate("Controls", "Индуктивность  дросселя"))) return m;
+    if (auto m = CheckNotNegative(in.Inom, QCoreApplication::translate("Controls", "Номинальный выходной ток"))) return m;
     if (d.us_Imin) {
         if (in.IminFromInom && !(in.Imin > 0))
-            return Needs(QStringLiteral("Номинальный выходной ток"),
-                         QStringLiteral("число больше 0: минимальный ток 0 заменяется десятой частью номинального"));
-        if (auto m = CheckPositive(in.Imin, QStringLiteral("Минимальный выходной ток"))) return m;
+            return Needs(QCoreApplication::translate("Controls", "Номинальный выходной ток"),
+                         QCoreApplication::translate("Messages", "число больше 0: минимальный ток 0 заменяется десятой частью номинального"));
+        if (auto m = CheckPositive(in.Imin, QCoreApplication::translate("Controls", "Минимальный выходной ток"))) return m;
     }
     return std::nullopt;
 }
@@ -60,27 +64,27 @@ std::optional<QString> CheckVoltages(const ChokeDesign& d, const InputNumbers& i
         if (auto m = CheckPositive(in.Uimp, PulseCaption(d))) return m;
         if (auto m = CheckNotNegative(in.Udc, SecondVoltageCaption(d))) return m;
         if (in.Udc > in.Uimp)
-            return Needs(SecondVoltageCaption(d), QStringLiteral("число не больше амплитуды импульса"));
+            return Needs(SecondVoltageCaption(d), QCoreApplication::translate("Messages", "число не больше амплитуды импульса"));
         return std::nullopt;
     }
     if (auto m = CheckNotNegative(in.Uimp, PulseCaption(d))) return m;
     if (auto m = CheckNotNegative(in.Udc, SecondVoltageCaption(d))) return m;
-    if (in.Uimp + in.Udc == 0) return Needs(PulseCaption(d), kPositive);
+    if (in.Uimp + in.Udc == 0) return Needs(PulseCaption(d), Positive());
     return std::nullopt;
 }
 
 std::optional<QString> CheckCore(const CoreNumbers& c)
 {
-    if (c.stackCount < 0) return Needs(QStringLiteral("Число колец в пакете"), QStringLiteral("целое число от 1 до 3"));
+    if (c.stackCount < 0) return Needs(QCoreApplication::translate("Controls", "Число колец в пакете"), QCoreApplication::translate("Messages", "целое число от 1 до 3"));
     if (c.OD == 0 && c.ID == 0 && c.H == 0 && c.Ae == 0 && c.le == 0)
-        return kStopped + QStringLiteral("Сердечник не выбран.\nВыберите сердечник из списка или добавьте его в базу.");
-    if (auto m = CheckPositive(c.OD, QStringLiteral("Наружный диаметр, мм"))) return m;
-    if (auto m = CheckPositive(c.ID, QStringLiteral("Внутрнний диамтр, мм"))) return m;
+        return Stopped() + QCoreApplication::translate("Messages", "Сердечник не выбран.\nВыберите сердечник из списка или добавьте его в базу.");
+    if (auto m = CheckPositive(c.OD, QCoreApplication::translate("Controls", "Наружный диаметр, мм"))) return m;
+    if (auto m = CheckPositive(c.ID, QCoreApplication::translate("Controls", "Внутрнний диамтр, мм"))) return m;
     if (!(c.OD > c.ID))
-        return Needs(QStringLiteral("Наружный диаметр, мм"), QStringLiteral("число больше внутреннего диаметра"));
-    if (auto m = CheckPositive(c.H, QStringLiteral("Высота кольца, мм"))) return m;
-    if (auto m = CheckPositive(c.le, QStringLiteral("le, мм"))) return m;
-    if (auto m = CheckPositive(c.Ae, QStringLiteral("Ae, мм2"))) return m;
+        return Needs(QCoreApplication::translate("Controls", "Наружный диаметр, мм"), QCoreApplication::translate("Messages", "число больше внутреннего диаметра"));
+    if (auto m = CheckPositive(c.H, QCoreApplication::translate("Controls", "Высота кольца, мм"))) return m;
+    if (auto m = CheckPositive(c.le, QCoreApplication::translate("Controls", "le, мм"))) return m;
+    if (auto m = CheckPositive(c.Ae, QCoreApplication::translate("Controls", "Ae, мм2"))) return m;
     return std::nullopt;
 }
 
@@ -109,10 +113,10 @@ std::optional<QString> FindRejectedInput(const ChokeDesign& d, const InputNumber
 {
     if (auto m = CheckCurrents(d, in)) return m;
     if (auto m = CheckVoltages(d, in)) return m;
-    if (auto m = CheckPositive(in.F, QStringLiteral("Частота"))) return m;
-    if (auto m = CheckPositive(in.j, QStringLiteral("Плотность тока"))) return m;
+    if (auto m = CheckPositive(in.F, QCoreApplication::translate("Controls", "Частота"))) return m;
+    if (auto m = CheckPositive(in.j, QCoreApplication::translate("Controls", "Плотность тока"))) return m;
     // A wanted diameter of 0 or below is no error: the thinnest wire of the table is taken, with its notice.
-    if (d.use_D && !std::isfinite(in.dprov)) return Needs(QStringLiteral("Диаметр провода"), kSmaller);
+    if (d.use_D && !std::isfinite(in.dprov)) return Needs(QCoreApplication::translate("Controls", "Диаметр провода"), Smaller());
     return CheckCore(d.coreValue);
 }
 
@@ -120,21 +124,20 @@ std::optional<QString> FindRejectedCore(const CoreNumbers& core) { return CheckC
 
 QString NoRippleMessage()
 {
-    return kStopped + QStringLiteral(
-                          "При этих напряжениях ток дросселя не пульсирует, и индуктивность по минимальному току "
+    return Stopped() + QCoreApplication::translate("Messages", "При этих напряжениях ток дросселя не пульсирует, и индуктивность по минимальному току "
                           "не определить.\nИзмените напряжения или снимите флажок «Использовать минимальный "
                           "выходной ток».");
 }
 
 QString UnknownMaterialMessage(const QString& mater)
 {
-    return kStopped + QStringLiteral("Материал «%1» не найден в библиотеке материалов.\n"
+    return Stopped() + QCoreApplication::translate("Messages", "Материал «%1» не найден в библиотеке материалов.\n"
                                      "Выберите материал кольца из списка.")
                           .arg(mater);
 }
 
 QString OutOfRangeMessage()
 {
-    return kStopped + QStringLiteral("Результаты расчета выходят за пределы разумных значений.\n"
+    return Stopped() + QCoreApplication::translate("Messages", "Результаты расчета выходят за пределы разумных значений.\n"
                                      "Проверьте исходные данные и размеры сердечника.");
 }

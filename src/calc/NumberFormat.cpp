@@ -1,5 +1,7 @@
 #include "calc/NumberFormat.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -53,15 +55,17 @@ QString FormatFixed(double value, int decimals)
     return QString::fromLatin1(buffer.data(), WriteFixed(buffer.data(), value, decimals) - buffer.data());
 }
 
+QString DisplayedUnit(const QString& unit) { return QCoreApplication::translate("Units", unit.toUtf8().constData()); }
+
 std::pair<QString, QString> InductanceText(double L_uH)
 {
-    if (L_uH >= 1000.0) return {FormatFixed(L_uH / 1000.0, 3), QStringLiteral("мГн")};
-    return {FormatFixed(L_uH, 3), QStringLiteral("мкГн")};
+    if (L_uH >= 1000.0) return {FormatFixed(L_uH / 1000.0, 3), QString::fromUtf8(QT_TRANSLATE_NOOP("Units", "мГн"))};
+    return {FormatFixed(L_uH, 3), QString::fromUtf8(QT_TRANSLATE_NOOP("Units", "мкГн"))};
 }
 
 std::pair<QString, QString> ResistanceText(double R_Ohm)
 {
-    if (R_Ohm > 1.0) return {FormatFixed(R_Ohm, 3), QStringLiteral("Ом")};
-    if (R_Ohm > 0.001) return {FormatFixed(R_Ohm * 1000.0, 3), QStringLiteral("мОм")};
-    return {FormatFixed(R_Ohm * 1000000.0, 3), QStringLiteral("мкОм")};
+    if (R_Ohm > 1.0) return {FormatFixed(R_Ohm, 3), QString::fromUtf8(QT_TRANSLATE_NOOP("Units", "Ом"))};
+    if (R_Ohm > 0.001) return {FormatFixed(R_Ohm * 1000.0, 3), QString::fromUtf8(QT_TRANSLATE_NOOP("Units", "мОм"))};
+    return {FormatFixed(R_Ohm * 1000000.0, 3), QString::fromUtf8(QT_TRANSLATE_NOOP("Units", "мкОм"))};
 }

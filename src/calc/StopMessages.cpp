@@ -7,8 +7,8 @@ QString StopMessage(RunOutcome outcome)
 {
     switch (outcome) {
     case RunOutcome::StoppedByInput: return NoRippleMessage();  // the only refusal the numbers make
-    case RunOutcome::StoppedByField: return kFieldTooHighMessage;
-    case RunOutcome::StoppedByWindow: return kWindowTooSmallMessage;
+    case RunOutcome::StoppedByField: return Translated("Messages", kFieldTooHighMessage);
+    case RunOutcome::StoppedByWindow: return Translated("Messages", kWindowTooSmallMessage);
     case RunOutcome::StoppedByNonFinite: return OutOfRangeMessage();
     case RunOutcome::StoppedByMaterial:
     case RunOutcome::Completed:

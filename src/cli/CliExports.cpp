@@ -1,5 +1,7 @@
 #include "cli/CliExports.h"
 
+#include <QCoreApplication>
+
 #include "analysis/DesignTable.h"
 
 QByteArray ReportAsTable(const CliReport& report)
@@ -13,7 +15,7 @@ SpiceExportOutcome ExportSpiceModel(const ExportOptions& exports, const CliRepor
     if (exports.spiceFile.isEmpty()) return outcome;
     outcome.failed = true;
     if (report.outcome != CliOutcome::Completed) {
-        outcome.message = QStringLiteral("модель SPICE не записана: расчет не выполнен");
+        outcome.message = QCoreApplication::translate("Cli", "модель SPICE не записана: расчет не выполнен");
         return outcome;
     }
     const SpiceModelText model = BuildSpiceModel(*report.run, exports.dialect, SubcircuitNameForFile(exports.spiceFile));

@@ -4,6 +4,7 @@
 #include "files/DesignFile.h"
 #include "pfc/PfcDesign.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace {
@@ -33,7 +34,7 @@ QStringList RangeKeys()
 QString AddSet(CliOptions& options, const QString& argument)
 {
     const qsizetype equals = argument.indexOf(u'=');
-    if (equals <= 0) return QStringLiteral("--set ожидает KEY=VALUE, получено «%1»").arg(argument);
+    if (equals <= 0) return QCoreApplication::translate("CliOptions", "--set ожидает KEY=VALUE, получено «%1»").arg(argument);
     const QString key = argument.left(equals);
     const QString value = argument.mid(equals + 1);
     if (const std::optional<RangeBox> box = RangeBoxOfKey(key)) {
@@ -52,13 +53,13 @@ QString CheckSets(const CliOptions& options)
     for (const auto& [key, value] : options.sets) {
         if (!keys.contains(key)) {
             if (options.pfc)
-                return QStringLiteral("неизвестный ключ «%1»; допустимы: %2").arg(key, keys.join(QStringLiteral(", ")));
-            return QStringLiteral("неизвестный ключ «%1»; допустимы: %2, а с --range также %3")
+                return QCoreApplication::translate("CliOptions", "неизвестный ключ «%1»; допустимы: %2").arg(key, keys.join(QStringLiteral(", ")));
+            return QCoreApplication::translate("CliOptions", "неизвестный ключ «%1»; допустимы: %2, а с --range также %3")
                 .arg(key, keys.join(QStringLiteral(", ")), RangeKeys().join(QStringLiteral(", ")));
         }
         const bool flag = options.pfc ? key == QStringLiteral("use_D") : IsDesignFlagKey(key);
         if (flag && !IsWholeNumber(value))
-            return QStringLiteral("значение ключа %1 должно быть целым числом, получено «%2»").arg(key, value);
+            return QCoreApplication::translate("CliOptions", "значение ключа %1 должно быть целым числом, получено «%2»").arg(key, value);
     }
     return {};
 }
@@ -67,10 +68,10 @@ QString CheckSets(const CliOptions& options)
 QString CheckPfcOptions(const CliOptions& options, bool toleranceGiven)
 {
     if (!options.pfc) return {};
-    if (options.curves) return QStringLiteral("--curves не действует с --pfc");
-    if (options.range) return QStringLiteral("--range не действует с --pfc");
-    if (toleranceGiven) return QStringLiteral("--tolerance не действует с --pfc");
-    if (options.csv && !options.rank) return QStringLiteral("с --pfc вывод --csv бывает только вместе с --rank");
+    if (options.curves) return QCoreApplication::translate("CliOptions", "--curves не действует с --pfc");
+    if (options.range) return QCoreApplication::translate("CliOptions", "--range не действует с --pfc");
+    if (toleranceGiven) return QCoreApplication::translate("CliOptions", "--tolerance не действует с --pfc");
+    if (options.csv && !options.rank) return QCoreApplication::translate("CliOptions", "с --pfc вывод --csv бывает только вместе с --rank");
     return {};
 }
 
@@ -80,7 +81,7 @@ QString SetTolerance(CliOptions& options, QString value)
     static const QRegularExpression pattern(QStringLiteral("^(?:[0-9]+(?:[.,][0-9]*)?|[.,][0-9]+)$"));
     const double percent = value.replace(u',', u'.').toDouble();
     if (!pattern.match(value).hasMatch() || !IsToleranceInRange(percent))
-        return QStringLiteral("после --tolerance нужно число процентов от 0 до %1, получено «%2»")
+        return QCoreApplication::translate("CliOptions", "после --tolerance нужно число процентов от 0 до %1, получено «%2»")
             .arg(kMaxTolerance_pct)
             .arg(value);
     options.tolerance_pct = percent;
@@ -91,13 +92,13 @@ QString SetTolerance(CliOptions& options, QString value)
 QString CheckAnalysisOptions(const CliOptions& options, bool toleranceGiven)
 {
     if (!options.firstRangeKey.isEmpty() && !options.range)
-        return QStringLiteral("ключ %1 действует только вместе с --range").arg(options.firstRangeKey);
-    if (options.range && !options.rank && !options.json) return QStringLiteral("--range действует только вместе с --json или --rank");
-    if (options.rangeKeyGiven && !options.rank) return QStringLiteral("--range=Ptot и --range=dT действуют только с --rank");
+        return QCoreApplication::translate("CliOptions", "ключ %1 действует только вместе с --range").arg(options.firstRangeKey);
+    if (options.range && !options.rank && !options.json) return QCoreApplication::translate("CliOptions", "--range действует только вместе с --json или --rank");
+    if (options.rangeKeyGiven && !options.rank) return QCoreApplication::translate("CliOptions", "--range=Ptot и --range=dT действуют только с --rank");
     if (!options.curves && !toleranceGiven) return {};
     const QString option = options.curves ? QStringLiteral("--curves") : QStringLiteral("--tolerance");
-    if (options.rank && (options.curves || !options.range)) return QStringLiteral("%1 не действует с --rank").arg(option);
-    if (!options.rank && !options.json) return QStringLiteral("%1 действует только вместе с --json").arg(option);
+    if (options.rank && (options.curves || !options.range)) return QCoreApplication::translate("CliOptions", "%1 не действует с --rank").arg(option);
+    if (!options.rank && !options.json) return QCoreApplication::translate("CliOptions", "%1 действует только вместе с --json").arg(option);
     return {};
 }
 
@@ -141,15 +142,22 @@ CliParseResult ParseCliArguments(const QStringList& arguments)
             options.pfc = true;
         } else if (arg == QStringLiteral("--csv")) {
             options.csv = true;
+        } else if (is(QStringLiteral("--lang"))) {
+            QString value;
+            if (!valueOf(QStringLiteral("--lang"), value) || !LanguageOfCode(value)) {
+                result.error = QCoreApplication::translate("CliOptions", "после --lang нужно ru или en");
+                return result;
+            }
+            options.language = LanguageOfCode(value);
         } else if (is(QStringLiteral("--catalogue"))) {
             if (!valueOf(QStringLiteral("--catalogue"), options.catalogue) || options.catalogue.isEmpty()) {
-                result.error = QStringLiteral("после --catalogue нужно имя файла");
+                result.error = QCoreApplication::translate("CliOptions", "после --catalogue нужно имя файла");
                 return result;
             }
         } else if (is(QStringLiteral("--set"))) {
             QString value;
             if (!valueOf(QStringLiteral("--set"), value)) {
-                result.error = QStringLiteral("после --set нужно KEY=VALUE");
+                result.error = QCoreApplication::translate("CliOptions", "после --set нужно KEY=VALUE");
                 return result;
             }
             if (QString error = AddSet(options, value); !error.isEmpty()) {
@@ -168,7 +176,7 @@ CliParseResult ParseCliArguments(const QStringList& arguments)
                 } else if (key == QStringLiteral("dT")) {
                     options.rangeKey = RankKey::HottestCornerRise;
                 } else {
-                    result.error = QStringLiteral("после --range= нужно Ptot или dT, получено «%1»").arg(key);
+                    result.error = QCoreApplication::translate("CliOptions", "после --range= нужно Ptot или dT, получено «%1»").arg(key);
                     return result;
                 }
             }
@@ -181,16 +189,16 @@ CliParseResult ParseCliArguments(const QStringList& arguments)
                 return result;
             }
         } else if (arg.startsWith(u'-') && arg != QStringLiteral("-")) {
-            result.error = QStringLiteral("неизвестный параметр «%1»").arg(arg);
+            result.error = QCoreApplication::translate("CliOptions", "неизвестный параметр «%1»").arg(arg);
             return result;
         } else if (options.designFile.isEmpty()) {
             options.designFile = arg;
         } else {
-            result.error = QStringLiteral("можно указать только один файл проекта, лишний: «%1»").arg(arg);
+            result.error = QCoreApplication::translate("CliOptions", "можно указать только один файл проекта, лишний: «%1»").arg(arg);
             return result;
         }
     }
-    if (options.json && options.csv) result.error = QStringLiteral("--json и --csv вместе не бывают: выберите один вывод");
+    if (options.json && options.csv) result.error = QCoreApplication::translate("CliOptions", "--json и --csv вместе не бывают: выберите один вывод");
     if (result.error.isEmpty()) result.error = CheckSets(options);
     if (result.error.isEmpty()) result.error = CheckPfcOptions(options, toleranceGiven);
     if (result.error.isEmpty()) result.error = CheckAnalysisOptions(options, toleranceGiven);
@@ -202,8 +210,7 @@ namespace {
 
 QString PfcHelpText()
 {
-    return QStringLiteral(
-        "  --pfc              повышающий дроссель корректора коэффициента мощности (ККМ) за полупериод\n"
+    return QCoreApplication::translate("CliHelp", "  --pfc              повышающий дроссель корректора коэффициента мощности (ККМ) за полупериод\n"
         "                     сети при минимальном и максимальном напряжении сети; PFC_FILE - файл\n"
         "                     дросселя ККМ (*.pfc); ключи --set: core, mater, Vac_min, Vac_max (В),\n"
         "                     Fline (Гц), Vout (В), Pout (Вт), eff (%), F (кГц), ripple (% от амплитуды\n"
@@ -224,8 +231,7 @@ QString PfcHelpText()
 
 QString CliHelpText()
 {
-    return QStringLiteral(
-        "Использование: kalvex-cli [--catalogue FILE] [--set KEY=VALUE]...\n"
+    return QCoreApplication::translate("CliHelp", "Использование: kalvex-cli [--catalogue FILE] [--set KEY=VALUE]...\n"
         "                          [--json [--curves] [--tolerance PERCENT] [--range] | --csv]\n"
         "                          [--spice FILE [--dialect ngspice|ltspice]] [DESIGN_FILE]\n"
         "               kalvex-cli --rank [--range[=Ptot|dT] [--tolerance PERCENT]] [--json | --csv]\n"
@@ -249,6 +255,8 @@ QString CliHelpText()
         "\n"
         "Параметры:\n"
         "  --catalogue FILE   файл базы сердечников вместо ./BaseRingCores.txt\n"
+        "  --lang ru|en       язык сообщений, справки, заголовков и единиц вместо языка системы;\n"
+        "                     ключи и числа JSON и CSV от языка не зависят\n"
         "  --set KEY=VALUE    задать исходное данное; ключи как в файле проекта:\n"
         "                     core (название сердечника), mater (материал), L (мкГн), Uimp (В),\n"
         "                     Udc (В), Inom (А), Imin (А), F (кГц), j (А/мм2), dprov (мм),\n"
@@ -276,8 +284,7 @@ QString CliHelpText()
         "                     у которых поле в каком-либо режиме выходит за кривую материала, - после\n"
         "                     остальных; фронт Парето - по-прежнему по полным потерям расчета и объему\n") +
            PfcHelpText() + ExportOptionsHelp() +
-           QStringLiteral(
-        "  -h, --help         эта справка\n"
+           QCoreApplication::translate("CliHelp", "  -h, --help         эта справка\n"
         "  -v, --version      версия программы\n"
         "\n"
         "Вывод (UTF-8):\n"

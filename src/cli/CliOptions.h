@@ -4,10 +4,12 @@
 #include "analysis/RangeInputs.h"
 #include "analysis/WorstCase.h"
 #include "cli/ExportOptions.h"
+#include "files/ProgramLanguage.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -32,6 +34,7 @@ struct CliOptions {
     bool rangeKeyGiven = false;                     // --range=… rather than --range
     RangeTexts rangeTexts{};                        // --set Uimp_min=… and the other range keys
     QString firstRangeKey;                          // the first range key given, if any
+    std::optional<Language> language;               // --lang ru|en; nothing: the system's
 };
 
 struct CliParseResult {

@@ -2,6 +2,8 @@
 
 #include "cores/CoreCatalogue.h"
 
+#include <QCoreApplication>
+
 void Print(FILE* stream, const QByteArray& bytes)
 {
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
@@ -20,7 +22,7 @@ CliCatalogue LoadCliCatalogue(const CliOptions& options)
     result.file = options.catalogue.isEmpty() ? kCatalogueFileName : options.catalogue;
     const CatalogueLoadResult loaded = LoadCatalogue(result.catalogue, result.file);
     if (loaded.status == CatalogueLoadStatus::Missing)
-        result.failure = Fail(kExitUsage, QStringLiteral("нет файла базы данных сердечников «%1»").arg(result.file));
+        result.failure = Fail(kExitUsage, QCoreApplication::translate("Cli", "нет файла базы данных сердечников «%1»").arg(result.file));
     else if (loaded.status == CatalogueLoadStatus::Unreadable)
         result.failure = Fail(kExitUsage, loaded.message);
     else

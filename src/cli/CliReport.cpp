@@ -1,5 +1,7 @@
 #include "cli/CliReport.h"
 
+#include "calc/NumberFormat.h"
+
 #include "cli/AnalysisJson.h"
 #include "files/DesignFile.h"
 
@@ -22,10 +24,14 @@ std::vector<NamedText> CoreTextsOf(const ChokeDesign& d)
             {QStringLiteral("Ve"), t.Ve}};
 }
 
+// The units of the results (LnomUnit, L0Unit, RwUnit) in the output's language; the keys never change.
 std::vector<NamedText> ResultTextsOf(const ChokeDesign& d)
 {
     std::vector<NamedText> texts;
-    for (const auto& [name, text] : d.result.Named()) texts.emplace_back(name.toString(), *text);
+    for (const auto& [name, text] : d.result.Named()) {
+        const QString key = name.toString();
+        texts.emplace_back(key, key.endsWith(u"Unit") ? DisplayedUnit(*text) : *text);
+    }
     return texts;
 }
 

@@ -1,5 +1,7 @@
 #include "cli/ExportOptions.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 const QString kSpice = QStringLiteral("--spice");
@@ -29,14 +31,14 @@ ExportOptionTaken TakeExportOption(const QStringList& arguments, qsizetype& i, E
     if (IsOption(arg, kSpice)) {
         result.taken = true;
         if (!TakeValue(arguments, i, kSpice, exports.spiceFile))
-            result.error = QStringLiteral("после --spice нужно имя файла модели");
+            result.error = QCoreApplication::translate("Cli", "после --spice нужно имя файла модели");
     } else if (IsOption(arg, kDialect)) {
         result.taken = true;
         QString name;
         const bool given = TakeValue(arguments, i, kDialect, name);
         const auto dialect = SpiceDialectNamed(name);
         if (!given || !dialect) {
-            result.error = QStringLiteral("после --dialect нужно ngspice или ltspice, получено «%1»").arg(name);
+            result.error = QCoreApplication::translate("Cli", "после --dialect нужно ngspice или ltspice, получено «%1»").arg(name);
         } else {
             exports.dialect = *dialect;
             exports.dialectGiven = true;
@@ -48,16 +50,15 @@ ExportOptionTaken TakeExportOption(const QStringList& arguments, qsizetype& i, E
 QString ExportOptionsConflict(const ExportOptions& exports, bool rank)
 {
     if (rank && !exports.spiceFile.isEmpty())
-        return QStringLiteral("--spice пишет модель одного дросселя и не сочетается с --rank");
+        return QCoreApplication::translate("Cli", "--spice пишет модель одного дросселя и не сочетается с --rank");
     if (exports.dialectGiven && exports.spiceFile.isEmpty())
-        return QStringLiteral("--dialect задается только вместе с --spice");
+        return QCoreApplication::translate("Cli", "--dialect задается только вместе с --spice");
     return {};
 }
 
 QString ExportOptionsHelp()
 {
-    return QStringLiteral(
-        "  --csv              вывести исходные данные и результаты строками\n"
+    return QCoreApplication::translate("CliHelp", "  --csv              вывести исходные данные и результаты строками\n"
         "                     «название<TAB>значение<TAB>единица», как их копирует окно программы\n"
         "                     для электронной таблицы; сообщения расчета - в поток ошибок;\n"
         "                     с --rank: строка заголовка и строка на каждый рассчитанный вариант\n"

@@ -1,5 +1,7 @@
 #include "cli/PfcCli.h"
 
+#include <QCoreApplication>
+
 #include "cli/CliOutput.h"
 #include "cli/PfcReport.h"
 #include "cli/RankReport.h"
@@ -32,7 +34,7 @@ int Rank(const PfcDesign& design, const CoreCatalogue& catalogue, const QString&
     const std::vector<AdviserCore> cores = ReadAdviserCores(catalogue);
     if (cores.empty())
         return Fail(kExitStopped,
-                    QStringLiteral("в базе сердечников «%1» нет ни одного сердечника: подбирать не из чего").arg(catalogueFile));
+                    QCoreApplication::translate("Cli", "в базе сердечников «%1» нет ни одного сердечника: подбирать не из чего").arg(catalogueFile));
     const std::vector<Candidate> candidates = SweepPfcCandidates(design, cores);
     Print(stdout, RankOutput(candidates, cores, options.json, options.csv));
     if (std::any_of(candidates.begin(), candidates.end(), [](const Candidate& c) { return IsCompleted(c.outcome); }))
@@ -67,7 +69,7 @@ int RunPfcCommand(const CliOptions& options)
     const CalculatedPfc run = RunPfcCalculation(design, catalogue);
     Print(stdout, options.json ? PfcReportAsJson(run) : PfcReportAsText(run));
     if (!run.Completed())
-        return Fail(kExitStopped, QStringLiteral("расчет прерван: %1").arg(run.messages.isEmpty() ? QString()
+        return Fail(kExitStopped, QCoreApplication::translate("Cli", "расчет прерван: %1").arg(run.messages.isEmpty() ? QString()
                                                                                                : run.messages.last()));
     return WriteModel(options, run, kExitCompleted);
 }

@@ -5,6 +5,7 @@
 #include "calc/MaterialLibrary.h"
 #include "calc/NumberFormat.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLocale>
@@ -36,15 +37,15 @@ struct TableColumn {
 const std::vector<TableColumn>& TableColumns()
 {
     static const std::vector<TableColumn> columns = {
-        {QStringLiteral("Материал"), [](const Candidate& c, const ResultTexts&) { return MaterialName(c); }, true},
-        {QStringLiteral("Колец"), [](const Candidate& c, const ResultTexts&) { return QString::number(c.stack); },
+        {QCoreApplication::translate("Cli", "Материал"), [](const Candidate& c, const ResultTexts&) { return MaterialName(c); }, true},
+        {QCoreApplication::translate("Cli", "Колец"), [](const Candidate& c, const ResultTexts&) { return QString::number(c.stack); },
          false},
         {ColumnHeading(Figure::N), [](const Candidate&, const ResultTexts& r) { return r.N; }, false},
-        {QStringLiteral("Провод, мм"), [](const Candidate&, const ResultTexts& r) { return r.dw + u'x' + r.strands; },
+        {QCoreApplication::translate("Cli", "Провод, мм"), [](const Candidate&, const ResultTexts& r) { return r.dw + u'x' + r.strands; },
          false},
         {ColumnHeading(Figure::Kfill), [](const Candidate&, const ResultTexts& r) { return r.Kfill; }, false},
         {ColumnHeading(Figure::Bmax), [](const Candidate&, const ResultTexts& r) { return r.Bmax; }, false},
-        {ColumnHeading(Figure::Lnom), [](const Candidate&, const ResultTexts& r) { return r.Lnom + u' ' + r.LnomUnit; },
+        {ColumnHeading(Figure::Lnom), [](const Candidate&, const ResultTexts& r) { return r.Lnom + u' ' + DisplayedUnit(r.LnomUnit); },
          false},
         {ColumnHeading(Figure::Pcore), [](const Candidate&, const ResultTexts& r) { return r.Pcore; }, false},
         {ColumnHeading(Figure::Pwind), [](const Candidate&, const ResultTexts& r) { return r.Pwind; }, false},
@@ -179,9 +180,9 @@ const std::vector<std::pair<QByteArray, std::size_t>>& SortedResultNames()
 QByteArray RankAsTable(std::span<const Candidate> candidates, std::span<const AdviserCore> cores, bool range)
 {
     std::vector<QStringList> rows;
-    QStringList heading = {QStringLiteral(" "), QStringLiteral("Сердечник")};
+    QStringList heading = {QStringLiteral(" "), QCoreApplication::translate("Cli", "Сердечник")};
     for (const TableColumn& column : TableColumns()) heading << column.heading;
-    if (range) heading << QStringLiteral("Ptot макс, Вт") << QStringLiteral("dT макс, °C");
+    if (range) heading << QCoreApplication::translate("Cli", "Ptot макс, Вт") << QCoreApplication::translate("Cli", "dT макс, °C");
     rows.push_back(heading);
     for (const Candidate& c : candidates) {
         if (!IsCompleted(c.outcome)) continue;
@@ -209,9 +210,9 @@ QByteArray RankAsTable(std::span<const Candidate> candidates, std::span<const Ad
         while (line.endsWith(u' ')) line.chop(1);
         out += line + u'\n';
     }
-    out += QStringLiteral("* - на фронте Парето: нет варианта с меньшими и потерями, и объемом\n");
+    out += QCoreApplication::translate("Cli", "* - на фронте Парето: нет варианта с меньшими и потерями, и объемом\n");
     if (range)
-        out += QStringLiteral("Ptot макс и dT макс - наибольшие по режимам работы; «!» - в каком-либо режиме поле "
+        out += QCoreApplication::translate("Cli", "Ptot макс и dT макс - наибольшие по режимам работы; «!» - в каком-либо режиме поле "
                               "выходит за кривую материала\n");
     return out.toUtf8();
 }
@@ -354,7 +355,7 @@ QString NothingRankedMessage(std::span<const Candidate> candidates, const QStrin
 {
     const bool allRefused = std::all_of(candidates.begin(), candidates.end(),
                                         [](const Candidate& c) { return c.outcome == RunOutcome::StoppedByInput; });
-    return QStringLiteral("ни один из %1 вариантов (сердечник × материал × число колец) не рассчитан").arg(candidates.size()) +
+    return QCoreApplication::translate("Cli", "ни один из %1 вариантов (сердечник × материал × число колец) не рассчитан").arg(candidates.size()) +
            (allRefused && !refusal.isEmpty() ? QStringLiteral(": ") + refusal
-                                             : QStringLiteral(": для этих данных нет подходящего сердечника в базе"));
+                                             : QCoreApplication::translate("Cli", ": для этих данных нет подходящего сердечника в базе"));
 }

@@ -12,6 +12,7 @@
 #include "cores/CoreCatalogue.h"
 #include "cores/CoreSelection.h"
 #include "files/DesignFile.h"
+#include "files/ProgramLanguage.h"
 
 #include <QCoreApplication>
 
@@ -35,7 +36,7 @@ int Rank(const ChokeDesign& design, const CoreCatalogue& catalogue, const QStrin
 {
     const std::vector<AdviserCore> cores = ReadAdviserCores(catalogue);
     if (cores.empty())
-        return Fail(kExitStopped, QStringLiteral("в базе сердечников «%1» нет ни одного сердечника: подбирать не из "
+        return Fail(kExitStopped, QCoreApplication::translate("Cli", "в базе сердечников «%1» нет ни одного сердечника: подбирать не из "
                                                  "чего")
                                       .arg(catalogueFile));
     const Ranking ranking{options.range ? options.rangeKey : RankKey::Ptot, options.rangeTexts, options.tolerance_pct};
@@ -46,7 +47,7 @@ int Rank(const ChokeDesign& design, const CoreCatalogue& catalogue, const QStrin
     if (options.range && anyCompleted)
         if (const RangeReading range = RangeOfRanking(design, ranking); range.error)
             return Fail(kExitUsage, QStringLiteral("--set ") + RangeInputKeyMessage(*range.error) +
-                                        QStringLiteral("\nСправка: kalvex-cli --help"));
+                                        QCoreApplication::translate("Cli", "\nСправка: kalvex-cli --help"));
     Print(stdout, RankOutput(candidates, cores, options.json, options.csv, options.range));
     if (anyCompleted) return kExitCompleted;
 
@@ -70,9 +71,15 @@ int main(int argc, char** argv)
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
 
-    const CliParseResult parsed = ParseCliArguments(arguments);
+    // The system's language, or the one --lang names; a usage error speaks the latter as well.
+    SetProgramLanguage(app, SystemLanguage());
+    CliParseResult parsed = ParseCliArguments(arguments);
+    if (parsed.options.language && *parsed.options.language != ProgramLanguage()) {
+        SetProgramLanguage(app, *parsed.options.language);
+        parsed = ParseCliArguments(arguments);
+    }
     if (!parsed.error.isEmpty())
-        return Fail(kExitUsage, parsed.error + QStringLiteral("\nСправка: kalvex-cli --help"));
+        return Fail(kExitUsage, parsed.error + QCoreApplication::translate("Cli", "\nСправка: kalvex-cli --help"));
     const CliOptions& options = parsed.options;
     if (options.help) {
         Print(stdout, CliHelpText().toUtf8());
@@ -103,7 +110,7 @@ int main(int argc, char** argv)
     int status = kExitStopped;
     if (!SelectCoreByName(catalogue, design, wanted)) {
         report.outcome = CliOutcome::NoCore;
-        Fail(kExitStopped, QStringLiteral("ни один сердечник базы «%1» не начинается с «%2», а в базе не больше шести "
+        Fail(kExitStopped, QCoreApplication::translate("Cli", "ни один сердечник базы «%1» не начинается с «%2», а в базе не больше шести "
                                           "сердечников: сердечник не выбран, расчет не выполнен")
                                .arg(catalogueFile, wanted));
     } else {
@@ -125,10 +132,10 @@ int main(int argc, char** argv)
             if (options.range && report.analysis && report.analysis->figures.rangeRefusal)
                 return Fail(kExitUsage, QStringLiteral("--set ") +
                                             RangeInputKeyMessage(*report.analysis->figures.rangeRefusal) +
-                                            QStringLiteral("\nСправка: kalvex-cli --help"));
+                                            QCoreApplication::translate("Cli", "\nСправка: kalvex-cli --help"));
         } else {
             report.outcome = CliOutcome::Stopped;
-            Fail(kExitStopped, QStringLiteral("расчет прерван: %1").arg(collector.messages.isEmpty()
+            Fail(kExitStopped, QCoreApplication::translate("Cli", "расчет прерван: %1").arg(collector.messages.isEmpty()
                                                                            ? QString()
                                                                            : collector.messages.last()));
         }

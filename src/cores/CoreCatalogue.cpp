@@ -3,6 +3,7 @@
 #include "files/Cp1251Codec.h"
 #include "files/KeyValueText.h"
 
+#include <QCoreApplication>
 #include <QCollator>
 #include <QHash>
 #include <QLocale>
@@ -18,20 +19,20 @@ namespace {
 
 QString CatalogueWriteError(const CoreCatalogue& catalogue, const QString& reason)
 {
-    return QStringLiteral("Не удалось записать файл базы данных сердечников «%1»: %2.\nБаза данных не изменена.")
+    return QCoreApplication::translate("Catalogue", "Не удалось записать файл базы данных сердечников «%1»: %2.\nБаза данных не изменена.")
         .arg(catalogue.fileName, reason);
 }
 
 QString LockFailure(const QLockFile& lock, const QString& fileName)
 {
     switch (lock.error()) {
-    case QLockFile::LockFailedError: return QStringLiteral("его сейчас изменяет другая копия программы; повторите попытку");
-    case QLockFile::PermissionError: return QStringLiteral("нет прав на создание файла блокировки рядом с ним");
+    case QLockFile::LockFailedError: return QCoreApplication::translate("Catalogue", "его сейчас изменяет другая копия программы; повторите попытку");
+    case QLockFile::PermissionError: return QCoreApplication::translate("Catalogue", "нет прав на создание файла блокировки рядом с ним");
     default: break;
     }
     // The lock file could be made but not written: most often the disk is full.
     const QString reason = NewFileRefusal(fileName);
-    return reason.isEmpty() ? QStringLiteral("не удалось создать файл блокировки рядом с ним") : reason;
+    return reason.isEmpty() ? QCoreApplication::translate("Catalogue", "не удалось создать файл блокировки рядом с ним") : reason;
 }
 
 // One add or delete: the file is read afresh under its lock, the change is applied to what it holds
@@ -42,8 +43,7 @@ FileWriteResult ChangeCatalogueFile(CoreCatalogue& catalogue, const std::functio
 {
     FileWriteResult result;
     if (catalogue.loadStatus == CatalogueLoadStatus::Unreadable) {
-        result.error = QStringLiteral(
-                           "Файл базы данных сердечников «%1» не удалось прочитать при запуске программы, "
+        result.error = QCoreApplication::translate("Catalogue", "Файл базы данных сердечников «%1» не удалось прочитать при запуске программы, "
                            "поэтому программа его не изменяет: добавление и удаление сердечников невозможны.")
                            .arg(catalogue.fileName);
         return result;
@@ -61,7 +61,7 @@ FileWriteResult ChangeCatalogueFile(CoreCatalogue& catalogue, const std::functio
 
     const FileReadResult read = ReadWholeFile(catalogue.fileName);
     if (read.status == FileReadStatus::Unreadable) {
-        result.error = CatalogueWriteError(catalogue, QStringLiteral("его не удалось прочитать заново (%1)").arg(read.error));
+        result.error = CatalogueWriteError(catalogue, QCoreApplication::translate("Catalogue", "его не удалось прочитать заново (%1)").arg(read.error));
         return result;
     }
     // A file removed meanwhile counts as empty: an add creates it anew, as at the first add.
@@ -95,7 +95,7 @@ QString NewRecordRefusal(const CoreEntry& entry)
     // every later core off the catalogue at the next start, while the list in memory still showed them.
     for (const QString* field : fields) {
         if (field->contains(QChar(u'\0')))
-            return QStringLiteral("Сердечник «%1» не добавлен: в его имени или размерах стоит нулевой символ, "
+            return QCoreApplication::translate("Catalogue", "Сердечник «%1» не добавлен: в его имени или размерах стоит нулевой символ, "
                                   "на котором файл базы данных обрывается.\nБаза данных не изменена.")
                 .arg(QString(entry.name).replace(QChar(u'\0'), u'?'));
     }
@@ -113,7 +113,7 @@ QString NewRecordRefusal(const CoreEntry& entry)
                          ? QStringLiteral("U+%1").arg(uint(character[0].unicode()), 4, 16, QChar(u'0')).toUpper()
                          : u'«' + character + u'»');
     }
-    return QStringLiteral("Сердечник «%1» не добавлен: в его имени или размерах есть символы, которых нет в кодировке "
+    return QCoreApplication::translate("Catalogue", "Сердечник «%1» не добавлен: в его имени или размерах есть символы, которых нет в кодировке "
                           "файла базы данных (Windows-1251): %2.\nЗамените их и добавьте сердечник снова.")
         .arg(entry.name, shown.join(QStringLiteral(", ")));
 }
@@ -131,11 +131,11 @@ CatalogueLoadResult LoadCatalogue(CoreCatalogue& catalogue, const QString& fileN
     switch (read.status) {
     case FileReadStatus::Missing:
         result.status = CatalogueLoadStatus::Missing;
-        result.message = kMissingCatalogueMessage;
+        result.message = QCoreApplication::translate("Catalogue", kMissingCatalogueMessage.toUtf8().constData());
         break;
     case FileReadStatus::Unreadable:
         result.status = CatalogueLoadStatus::Unreadable;
-        result.message = QStringLiteral("Файл базы данных сердечников «%1» не удалось прочитать: %2.\n"
+        result.message = QCoreApplication::translate("Catalogue", "Файл базы данных сердечников «%1» не удалось прочитать: %2.\n"
                                         "Список сердечников пуст; добавление и удаление сердечников отключены, "
                                         "чтобы файл не был испорчен.")
                              .arg(fileName, read.error);

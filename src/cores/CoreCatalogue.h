@@ -3,6 +3,7 @@
 #include "cores/CoreEntry.h"
 #include "files/FileAccess.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -14,7 +15,9 @@
 inline const QString kCatalogueFileName = QStringLiteral("BaseRingCores.txt");
 // How long an add or a delete waits for another copy of the program to finish its own change.
 inline constexpr int kCatalogueLockWaitMs = 3000;
-inline const QString kMissingCatalogueMessage = QStringLiteral("В папке с программой отсутствует файл базы данных сердечников!");
+// The Russian source; the load result gives it in the program's language.
+inline const QString kMissingCatalogueMessage =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("Catalogue", "В папке с программой отсутствует файл базы данных сердечников!"));
 
 enum class CatalogueLoadStatus {
     Missing,         // no file: the list starts empty and the first add creates the file

@@ -3,6 +3,7 @@
 #include "files/Cp1251Codec.h"
 #include "files/KeyValueText.h"
 
+#include <QCoreApplication>
 #include <array>
 
 namespace {
@@ -111,7 +112,7 @@ FileWriteResult WriteKeyValueFile(const QString& fileName, const QString& text)
 {
     FileWriteResult result = ReplaceTextFile(fileName, text);
     if (!result.written)
-        result.error = QStringLiteral("Не удалось записать файл «%1»: %2.").arg(fileName, result.error);
+        result.error = QCoreApplication::translate("Files", "Не удалось записать файл «%1»: %2.").arg(fileName, result.error);
     return result;
 }
 
@@ -119,8 +120,8 @@ KeyValueFileText ReadKeyValueFile(const QString& fileName)
 {
     const FileReadResult file = ReadWholeFile(fileName);
     if (file.status != FileReadStatus::Read)
-        return {std::nullopt, QStringLiteral("Не удалось прочитать файл «%1»: %2.")
-                                  .arg(fileName, file.status == FileReadStatus::Missing ? QStringLiteral("файл не найден")
+        return {std::nullopt, QCoreApplication::translate("Files", "Не удалось прочитать файл «%1»: %2.")
+                                  .arg(fileName, file.status == FileReadStatus::Missing ? QCoreApplication::translate("Files", "файл не найден")
                                                                                           : file.error)};
     return {DecodeCp1251(TextBeforeZero(file.bytes)), {}};
 }

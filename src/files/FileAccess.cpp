@@ -2,6 +2,7 @@
 
 #include "files/Cp1251Codec.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
@@ -18,25 +19,25 @@ QString ReasonOf(int error)
 {
     switch (error) {
     case EACCES:
-    case EPERM: return QStringLiteral("нет прав доступа");
-    case EROFS: return QStringLiteral("диск или папка доступны только для чтения");
-    case ENOSPC: return QStringLiteral("на диске нет места");
-    case EDQUOT: return QStringLiteral("исчерпана дисковая квота");
-    case EFBIG: return QStringLiteral("превышен допустимый размер файла");
-    case ENOENT: return QStringLiteral("папка не найдена");
-    case ENOTDIR: return QStringLiteral("в пути к файлу вместо папки стоит файл");
-    case EISDIR: return QStringLiteral("под этим именем находится папка");
-    case ENAMETOOLONG: return QStringLiteral("слишком длинное имя файла");
-    case EIO: return QStringLiteral("ошибка ввода-вывода");
+    case EPERM: return QCoreApplication::translate("Files", "нет прав доступа");
+    case EROFS: return QCoreApplication::translate("Files", "диск или папка доступны только для чтения");
+    case ENOSPC: return QCoreApplication::translate("Files", "на диске нет места");
+    case EDQUOT: return QCoreApplication::translate("Files", "исчерпана дисковая квота");
+    case EFBIG: return QCoreApplication::translate("Files", "превышен допустимый размер файла");
+    case ENOENT: return QCoreApplication::translate("Files", "папка не найдена");
+    case ENOTDIR: return QCoreApplication::translate("Files", "в пути к файлу вместо папки стоит файл");
+    case EISDIR: return QCoreApplication::translate("Files", "под этим именем находится папка");
+    case ENAMETOOLONG: return QCoreApplication::translate("Files", "слишком длинное имя файла");
+    case EIO: return QCoreApplication::translate("Files", "ошибка ввода-вывода");
     case EBUSY:
-    case ETXTBSY: return QStringLiteral("файл занят другой программой");
+    case ETXTBSY: return QCoreApplication::translate("Files", "файл занят другой программой");
     default: return QString::fromLocal8Bit(std::strerror(error));
     }
 }
 
 QByteArray NativePath(const QString& fileName) { return QFile::encodeName(fileName); }
 
-const QString kNotRegularFile = QStringLiteral("это не обычный файл");
+QString NotRegularFile() { return QCoreApplication::translate("Files", "это не обычный файл"); }
 
 QString FolderOf(const QString& fileName)
 {
@@ -108,7 +109,7 @@ FileReadResult ReadWholeFile(const QString& fileName)
     // A folder, a pipe or a device is never taken for a text file: opening a pipe would wait forever.
     if (!S_ISREG(st.st_mode)) {
         result.status = FileReadStatus::Unreadable;
-        result.error = S_ISDIR(st.st_mode) ? ReasonOf(EISDIR) : kNotRegularFile;
+        result.error = S_ISDIR(st.st_mode) ? ReasonOf(EISDIR) : NotRegularFile();
         return result;
     }
     const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
@@ -150,16 +151,16 @@ QString ReplaceRefusal(const QString& fileName)
     struct stat st {};
     if (::stat(NativePath(target).constData(), &st) == 0) {
         if (S_ISDIR(st.st_mode)) return ReasonOf(EISDIR);
-        if (!S_ISREG(st.st_mode)) return kNotRegularFile;
+        if (!S_ISREG(st.st_mode)) return NotRegularFile();
         if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(NativePath(target).constData(), W_OK) != 0)
-            return QStringLiteral("файл защищён от записи");
+            return QCoreApplication::translate("Files", "файл защищён от записи");
     } else if (errno != ENOENT) {
         return ReasonOf(errno);
     }
     const QByteArray folder = NativePath(FolderOf(target));
     if (::stat(folder.constData(), &st) != 0) return ReasonOf(errno);
     if (!S_ISDIR(st.st_mode)) return ReasonOf(ENOTDIR);
-    if (::access(folder.constData(), W_OK | X_OK) != 0) return QStringLiteral("папка защищена от записи");
+    if (::access(folder.constData(), W_OK | X_OK) != 0) return QCoreApplication::translate("Files", "папка защищена от записи");
     return {};
 }
 

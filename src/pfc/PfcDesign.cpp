@@ -2,30 +2,32 @@
 
 #include "calc/ChokeDesign.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 const std::array<PfcInputInfo, kPfcDecimalInputs> kInputs = {{
-    {QStringLiteral("Vac_min"), QStringLiteral("Напряжение сети, минимальное"), QStringLiteral("В"),
-     QStringLiteral("Наименьшее действующее напряжение сети: при нем ток и потери в меди наибольшие")},
-    {QStringLiteral("Vac_max"), QStringLiteral("Напряжение сети, максимальное"), QStringLiteral("В"),
-     QStringLiteral("Наибольшее действующее напряжение сети; его амплитуда должна быть ниже выходного напряжения")},
-    {QStringLiteral("Fline"), QStringLiteral("Частота сети"), QStringLiteral("Гц"),
-     QStringLiteral("50 или 60 Гц: только для оси времени на графиках")},
-    {QStringLiteral("Vout"), QStringLiteral("Выходное напряжение"), QStringLiteral("В"),
-     QStringLiteral("Постоянное напряжение на выходе корректора, выше амплитуды максимального напряжения сети")},
-    {QStringLiteral("Pout"), QStringLiteral("Выходная мощность"), QStringLiteral("Вт"),
-     QStringLiteral("Мощность на выходе корректора")},
-    {QStringLiteral("eff"), QStringLiteral("КПД"), QStringLiteral("%"),
-     QStringLiteral("Коэффициент полезного действия корректора, не больше 100 %")},
-    {QStringLiteral("F"), QStringLiteral("Частота преобразования"), QStringLiteral("кГц"),
-     QStringLiteral("Частота переключения ключа")},
-    {QStringLiteral("ripple"), QStringLiteral("Размах пульсации тока"), QStringLiteral("%"),
-     QStringLiteral("Размах пульсации тока на вершине синусоиды при минимальном напряжении сети, в процентах от "
-                    "амплитуды тока сети")},
-    {QStringLiteral("j"), QStringLiteral("Плотность тока"), QStringLiteral("А/мм2"),
-     QStringLiteral("Допустимая плотность тока в проводе обмотки")},
-    {QStringLiteral("dprov"), QStringLiteral("Диаметр провода"), QStringLiteral("мм"),
-     QStringLiteral("Желаемый диаметр провода; используется, если отмечен флажок ниже")},
+    {QStringLiteral("Vac_min"), QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Напряжение сети, минимальное")), QString::fromUtf8(QT_TRANSLATE_NOOP("Units", "В")),
+     QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Наименьшее действующее напряжение сети: при нем ток и потери в меди наибольшие"))},
+    {QStringLiteral("Vac_max"), QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Напряжение сети, максимальное")), QString::fromUtf8(QT_TRANSLATE_NOOP("Units", "В")),
+     QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Наибольшее действующее напряжение сети; его амплитуда должна быть ниже выходного напряжения"))},
+    {QStringLiteral("Fline"), QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Частота сети")), QString::fromUtf8(QT_TRANSLATE_NOOP("Units", "Гц")),
+     QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "50 или 60 Гц: только для оси времени на графиках"))},
+    {QStringLiteral("Vout"), QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Выходное напряжение")), QString::fromUtf8(QT_TRANSLATE_NOOP("Units", "В")),
+     QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Постоянное напряжение на выходе корректора, выше амплитуды максимального напряжения сети"))},
+    {QStringLiteral("Pout"), QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Выходная мощность")), QString::fromUtf8(QT_TRANSLATE_NOOP("Units", "Вт")),
+     QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Мощность на выходе корректора"))},
+    {QStringLiteral("eff"), QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "КПД")), QStringLiteral("%"),
+     QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Коэффициент полезного действия корректора, не больше 100 %"))},
+    {QStringLiteral("F"), QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Частота преобразования")), QString::fromUtf8(QT_TRANSLATE_NOOP("Units", "кГц")),
+     QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Частота переключения ключа"))},
+    {QStringLiteral("ripple"), QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Размах пульсации тока")), QStringLiteral("%"),
+     QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Размах пульсации тока на вершине синусоиды при минимальном напряжении сети, в процентах от "
+                    "амплитуды тока сети"))},
+    {QStringLiteral("j"), QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Плотность тока")), QString::fromUtf8(QT_TRANSLATE_NOOP("Units", "А/мм2")),
+     QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Допустимая плотность тока в проводе обмотки"))},
+    {QStringLiteral("dprov"), QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Диаметр провода")), QString::fromUtf8(QT_TRANSLATE_NOOP("Units", "мм")),
+     QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Желаемый диаметр провода; используется, если отмечен флажок ниже"))},
 }};
 
 const QStringList kKeys = {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -50,7 +51,7 @@ bool SetPfcInput(PfcDesign& design, const QString& key, const QString& value);
 QString PfcInputText(const PfcDesign& design, const QString& key);
 
 // The captions of the other inputs, as the window and the messages name them.
-inline const QString kPfcStackCaption = QStringLiteral("Число колец в пакете");
-inline const QString kPfcUseDiameterCaption = QStringLiteral("Использовать желаемый диаметр провода");
-inline const QString kPfcCoreCaption = QStringLiteral("Сердечник");
-inline const QString kPfcMaterialCaption = QStringLiteral("Материал кольца");
+inline const QString kPfcStackCaption = QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Число колец в пакете"));
+inline const QString kPfcUseDiameterCaption = QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Использовать желаемый диаметр провода"));
+inline const QString kPfcCoreCaption = QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Сердечник"));
+inline const QString kPfcMaterialCaption = QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Материал кольца"));

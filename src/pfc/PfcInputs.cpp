@@ -1,17 +1,20 @@
 #include "pfc/PfcInputs.h"
 
+#include "calc/Messages.h"
+
 #include "calc/ChokeDesign.h"
 #include "calc/NumberFormat.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace {
 
-const QString kStopped = QStringLiteral("Расчеты прерваны.\n");
+QString Stopped() { return QCoreApplication::translate("Pfc", "Расчеты прерваны.\n"); }
 
 QString Needs(PfcInput input, const QString& need)
 {
-    return kStopped + QStringLiteral("В поле «%1» нужно %2.").arg(InfoOf(input).caption, need);
+    return Stopped() + QCoreApplication::translate("Pfc", "В поле «%1» нужно %2.").arg(Translated("Pfc", InfoOf(input).caption), need);
 }
 
 double ValueOf(const PfcCase& c, PfcInput input)
@@ -24,8 +27,8 @@ double ValueOf(const PfcCase& c, PfcInput input)
 std::optional<QString> CheckPositive(const PfcCase& c, PfcInput input)
 {
     const double value = ValueOf(c, input);
-    if (!std::isfinite(value)) return Needs(input, QStringLiteral("число поменьше: это слишком велико"));
-    if (!(value > 0)) return Needs(input, QStringLiteral("число больше 0"));
+    if (!std::isfinite(value)) return Needs(input, QCoreApplication::translate("Pfc", "число поменьше: это слишком велико"));
+    if (!(value > 0)) return Needs(input, QCoreApplication::translate("Pfc", "число больше 0"));
     return std::nullopt;
 }
 
@@ -50,16 +53,16 @@ std::optional<QString> FindRejectedPfcInput(const PfcCase& c)
         if (input == PfcInput::dprov && !c.useWantedDiameter) continue;
         if (auto m = CheckPositive(c, input)) return m;
         if (input == PfcInput::Vac_max && c.Vac_min > c.Vac_max)
-            return Needs(PfcInput::Vac_min, QStringLiteral("число не больше максимального напряжения сети"));
+            return Needs(PfcInput::Vac_min, QCoreApplication::translate("Pfc", "число не больше максимального напряжения сети"));
         if (input == PfcInput::Vout && !(c.Vout > std::sqrt(2.0) * c.Vac_max))
             // A boost converter only raises the voltage: the output stays above every crest of the line.
             return Needs(PfcInput::Vout,
-                         QStringLiteral("число больше амплитуды максимального напряжения сети (√2 · %1 В = %2 В)")
+                         QCoreApplication::translate("Pfc", "число больше амплитуды максимального напряжения сети (√2 · %1 В = %2 В)")
                              .arg(QString::number(c.Vac_max), FormatFixed(std::sqrt(2.0) * c.Vac_max, 1)));
         if (input == PfcInput::eff && c.eff > 100)
-            return Needs(PfcInput::eff, QStringLiteral("число не больше 100"));
+            return Needs(PfcInput::eff, QCoreApplication::translate("Pfc", "число не больше 100"));
     }
     if (c.stack < 1 || c.stack > kPfcMaxStack)
-        return kStopped + QStringLiteral("В поле «%1» нужно целое число от 1 до %2.").arg(kPfcStackCaption).arg(kPfcMaxStack);
+        return Stopped() + QCoreApplication::translate("Pfc", "В поле «%1» нужно целое число от 1 до %2.").arg(Translated("Pfc", kPfcStackCaption)).arg(kPfcMaxStack);
     return std::nullopt;
 }

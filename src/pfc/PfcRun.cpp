@@ -7,11 +7,13 @@
 #include "calc/StopMessages.h"
 #include "cores/CoreSelection.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QString UnknownCoreMessage(const QString& name)
 {
-    return QStringLiteral("Расчеты прерваны.\nСердечник «%1» не найден в базе сердечников.\n"
+    return QCoreApplication::translate("Messages", "Расчеты прерваны.\nСердечник «%1» не найден в базе сердечников.\n"
                           "Выберите сердечник из списка или добавьте его в базу.")
         .arg(name);
 }
@@ -50,7 +52,7 @@ RunOutcome Run(PfcDesign& d, const std::optional<CoreEntry>& ring, CalculatedPfc
     if (run.n.wanted) ApplyWantedWire(run, *run.n.wanted);
     d = run.design;
     if (!IsCompleted(run.n.outcome)) return stop(run.n.outcome, StopMessage(run.n.outcome));
-    if (run.n.outcome == RunOutcome::CompletedWithFillWarning) run.messages << kFillWarningMessage;
+    if (run.n.outcome == RunOutcome::CompletedWithFillWarning) run.messages << Translated("Messages", kFillWarningMessage);
     return run.n.outcome;
 }
 

@@ -2,13 +2,15 @@
 
 #include "pfc/PfcTable.h"
 
+#include <QCoreApplication>
+
 std::vector<DesignTableLine> PfcTable(const CalculatedPfc& run)
 {
     std::vector<DesignTableLine> lines = PfcInputLines(run.design);
     for (const DesignTableLine& line : PfcDesignLines(run)) lines.push_back(line);
     for (const PfcLineRow& row : PfcLineRows(run)) {
-        lines.push_back({row.caption + QStringLiteral(", мин. сеть"), row.low, row.unit, true});
-        lines.push_back({row.caption + QStringLiteral(", макс. сеть"), row.high, row.unit, true});
+        lines.push_back({row.caption + QCoreApplication::translate("Pfc", ", мин. сеть"), row.low, row.unit, true});
+        lines.push_back({row.caption + QCoreApplication::translate("Pfc", ", макс. сеть"), row.high, row.unit, true});
     }
     return lines;
 }

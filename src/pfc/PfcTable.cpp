@@ -1,7 +1,10 @@
 #include "pfc/PfcTable.h"
 
 #include "analysis/ResultCaptions.h"
+#include "calc/Messages.h"
 #include "calc/NumberFormat.h"
+
+#include <QCoreApplication>
 
 #include <utility>
 
@@ -9,7 +12,7 @@ namespace {
 
 DesignTableLine Number(const QString& caption, const QString& value, const QString& unit)
 {
-    return {caption, value, unit, true};
+    return {Translated("Pfc", caption), value, DisplayedUnit(unit), true};
 }
 
 // The value of a design figure and its unit (the inductances and the resistance take the unit
@@ -56,16 +59,16 @@ const LineValue kLineValues[] = {
 const std::vector<PfcFigure>& PfcDesignFigures()
 {
     static const std::vector<PfcFigure> figures = {
-        {QStringLiteral("Lreq"), QStringLiteral("Требуемая индуктивность")},
-        {QStringLiteral("N"), QStringLiteral("Число витков дросселя")},
-        {QStringLiteral("L0"), QStringLiteral("Индуктивность без тока")},
-        {QStringLiteral("L_crest"), QStringLiteral("Индуктивность при Ipk мин. сети")},
-        {QStringLiteral("dw"), QStringLiteral("Диаметр провода дросселя")},
-        {QStringLiteral("strands"), QStringLiteral("Число жил в обмотке")},
-        {QStringLiteral("Kfill"), QStringLiteral("Коэффициент заполнения окна")},
-        {QStringLiteral("Jmax"), QStringLiteral("Плотность тока, максимальная")},
-        {QStringLiteral("lw"), QStringLiteral("Примерная длина провода")},
-        {QStringLiteral("Rw"), QStringLiteral("Сопротивление провода, мин. сеть")},
+        {QStringLiteral("Lreq"), QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Требуемая индуктивность"))},
+        {QStringLiteral("N"), QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Число витков дросселя"))},
+        {QStringLiteral("L0"), QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Индуктивность без тока"))},
+        {QStringLiteral("L_crest"), QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Индуктивность при Ipk мин. сети"))},
+        {QStringLiteral("dw"), QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Диаметр провода дросселя"))},
+        {QStringLiteral("strands"), QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Число жил в обмотке"))},
+        {QStringLiteral("Kfill"), QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Коэффициент заполнения окна"))},
+        {QStringLiteral("Jmax"), QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Плотность тока, максимальная"))},
+        {QStringLiteral("lw"), QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Примерная длина провода"))},
+        {QStringLiteral("Rw"), QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Сопротивление провода, мин. сеть"))},
     };
     return figures;
 }
@@ -73,16 +76,16 @@ const std::vector<PfcFigure>& PfcDesignFigures()
 const std::vector<PfcFigure>& PfcLineFigures()
 {
     static const std::vector<PfcFigure> figures = {
-        {QStringLiteral("Vac"), QStringLiteral("Напряжение сети")},
-        {QStringLiteral("Ipk"), QStringLiteral("Амплитуда тока сети")},
-        {QStringLiteral("Irms"), QStringLiteral("Действующий ток дросселя")},
-        {QStringLiteral("dI_max"), QStringLiteral("Наибольший размах пульсации")},
-        {QStringLiteral("I_peak"), QStringLiteral("Пиковый ток дросселя")},
-        {QStringLiteral("Bmax"), QStringLiteral("Максимальная индукция")},
-        {QStringLiteral("Pcore"), QStringLiteral("Потери в магнитопроводе")},
-        {QStringLiteral("Pwind"), QStringLiteral("Потери в обмотке")},
-        {QStringLiteral("Ptot"), QStringLiteral("Полные потери")},
-        {QStringLiteral("dT"), QStringLiteral("Ожидаемый перегрев")},
+        {QStringLiteral("Vac"), QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Напряжение сети"))},
+        {QStringLiteral("Ipk"), QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Амплитуда тока сети"))},
+        {QStringLiteral("Irms"), QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Действующий ток дросселя"))},
+        {QStringLiteral("dI_max"), QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Наибольший размах пульсации"))},
+        {QStringLiteral("I_peak"), QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Пиковый ток дросселя"))},
+        {QStringLiteral("Bmax"), QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Максимальная индукция"))},
+        {QStringLiteral("Pcore"), QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Потери в магнитопроводе"))},
+        {QStringLiteral("Pwind"), QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Потери в обмотке"))},
+        {QStringLiteral("Ptot"), QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Полные потери"))},
+        {QStringLiteral("dT"), QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Ожидаемый перегрев"))},
     };
     return figures;
 }
@@ -90,16 +93,18 @@ const std::vector<PfcFigure>& PfcLineFigures()
 std::vector<DesignTableLine> PfcInputLines(const PfcDesign& d)
 {
     std::vector<DesignTableLine> lines = {
-        {kPfcCoreCaption, d.core, {}, false},
-        {kPfcMaterialCaption, d.mater, {}, false},
-        {kPfcStackCaption, d.stek, {}, true},
+        {Translated("Pfc", kPfcCoreCaption), d.core, {}, false},
+        {Translated("Pfc", kPfcMaterialCaption), d.mater, {}, false},
+        {Translated("Pfc", kPfcStackCaption), d.stek, {}, true},
     };
     for (int i = 0; i < kPfcDecimalInputs; ++i) {
         const PfcInput input = PfcInput(i);
         if (input == PfcInput::dprov && !d.use_D) continue;
         lines.push_back(Number(InfoOf(input).caption, TextOf(d, input), InfoOf(input).unit));
     }
-    lines.push_back({kPfcUseDiameterCaption, d.use_D ? QStringLiteral("да") : QStringLiteral("нет"), {}, false});
+    lines.push_back({Translated("Pfc", kPfcUseDiameterCaption),
+                     d.use_D ? QCoreApplication::translate("DesignTable", "да") : QCoreApplication::translate("DesignTable", "нет"),
+                     {}, false});
     return lines;
 }
 
@@ -120,15 +125,15 @@ std::vector<PfcLineRow> PfcLineRows(const CalculatedPfc& run)
     if (!run.Completed()) return rows;
     for (std::size_t k = 0; k < PfcLineFigures().size(); ++k) {
         const LineValue& v = kLineValues[k];
-        rows.push_back({PfcLineFigures()[k].symbol, PfcLineFigures()[k].caption,
+        rows.push_back({PfcLineFigures()[k].symbol, Translated("Pfc", PfcLineFigures()[k].caption),
                         FormatFixed(v.value(run.n.low), v.decimals), FormatFixed(v.value(run.n.high), v.decimals),
-                        *v.unit});
+                        DisplayedUnit(*v.unit)});
     }
     return rows;
 }
 
 QString GoverningText(const PfcNumbers& n)
 {
-    return n.highGoverns ? QStringLiteral("Наибольшие потери при максимальном напряжении сети")
-                         : QStringLiteral("Наибольшие потери при минимальном напряжении сети");
+    return n.highGoverns ? QCoreApplication::translate("Pfc", "Наибольшие потери при максимальном напряжении сети")
+                         : QCoreApplication::translate("Pfc", "Наибольшие потери при минимальном напряжении сети");
 }

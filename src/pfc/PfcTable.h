@@ -17,6 +17,7 @@ struct PfcFigure {
 };
 
 // The figures that do not depend on the line voltage, and those of each line, in the window's order.
+// Captions as Russian sources, for Translated("Pfc", …); the lines and rows below are translated.
 const std::vector<PfcFigure>& PfcDesignFigures();
 const std::vector<PfcFigure>& PfcLineFigures();
 

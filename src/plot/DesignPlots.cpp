@@ -2,6 +2,7 @@
 
 #include "calc/NumberFormat.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -35,30 +36,30 @@ PlotSeries MarkersOf(const MarkedCurve& curve, ValueText valueText)
 Plot InductancePlot(const InductanceFigure& figure)
 {
     Plot plot;
-    plot.title = QStringLiteral("Индуктивность под током");
-    plot.x = {QStringLiteral("I"), QStringLiteral("А"), AxisScale::Linear, {}};
-    plot.y = {QStringLiteral("L"), QStringLiteral("мкГн"), AxisScale::Linear, {}};
+    plot.title = QCoreApplication::translate("Plots", "Индуктивность под током");
+    plot.x = {QStringLiteral("I"), QCoreApplication::translate("Units", "А"), AxisScale::Linear, {}};
+    plot.y = {QStringLiteral("L"), QCoreApplication::translate("Units", "мкГн"), AxisScale::Linear, {}};
     // The inductance falls from L0 toward zero: the axis starts at 0 so that the fall reads true.
     double highest = 0.0;
     for (const CurvePoint& p : figure.curve.points) highest = std::max(highest, p.y);
     if (highest > 0.0 && std::isfinite(highest)) plot.y.range = AxisRange{0.0, highest * 1.05};
     if (figure.endsEarly)
-        plot.title += QStringLiteral(" (дальше поле выходит за кривую материала)");
+        plot.title += QCoreApplication::translate("Plots", " (дальше поле выходит за кривую материала)");
     plot.series.push_back(LineOf(figure.curve, QStringLiteral("L(I)")));
     plot.series.push_back(MarkersOf(figure.curve, [](double L_uH) {
         const auto [text, unit] = InductanceText(L_uH);
-        return text + u' ' + unit;
+        return text + u' ' + DisplayedUnit(unit);
     }));
-    plot.noDataText = QStringLiteral("Нет точек кривой");
+    plot.noDataText = QCoreApplication::translate("Plots", "Нет точек кривой");
     return plot;
 }
 
 Plot PermeabilityPlot(const PermeabilityFigure& figure)
 {
     Plot plot;
-    plot.title = QStringLiteral("Проницаемость материала");
-    plot.x = {QStringLiteral("H"), QStringLiteral("А/м"), AxisScale::Logarithmic, {}};
-    plot.y = {QStringLiteral("µ"), QStringLiteral("% от начальной"), AxisScale::Linear, AxisRange{0.0, 105.0}};
+    plot.title = QCoreApplication::translate("Plots", "Проницаемость материала");
+    plot.x = {QStringLiteral("H"), QCoreApplication::translate("Units", "А/м"), AxisScale::Logarithmic, {}};
+    plot.y = {QStringLiteral("µ"), QCoreApplication::translate("Plots", "% от начальной"), AxisScale::Linear, AxisRange{0.0, 105.0}};
     // A marker at a weaker field than the axis's usual start moves the start down to its decade.
     double lowest = kLowestShownField_Apm;
     for (const CurveMarker& m : figure.curve.markers)
@@ -66,26 +67,26 @@ Plot PermeabilityPlot(const PermeabilityFigure& figure)
     if (figure.endField_Apm > lowest) plot.x.range = AxisRange{lowest, figure.endField_Apm};
 
     plot.series.push_back(LineOf(figure.curve, QStringLiteral("µ(H)")));
-    PlotSeries data{SeriesKind::Scatter, QStringLiteral("точки материала"), {}, {}, PlotColour::Grey, LineStyle::Solid};
+    PlotSeries data{SeriesKind::Scatter, QCoreApplication::translate("Plots", "точки материала"), {}, {}, PlotColour::Grey, LineStyle::Solid};
     for (const CurvePoint& p : figure.curvePoints) data.points.emplace_back(p.x, p.y);
     plot.series.push_back(std::move(data));
     plot.series.push_back(MarkersOf(figure.curve, [](double percent) { return FormatFixed(percent, 1) + QStringLiteral(" %"); }));
-    plot.noDataText = QStringLiteral("Нет точек кривой");
+    plot.noDataText = QCoreApplication::translate("Plots", "Нет точек кривой");
     return plot;
 }
 
 Plot FluxDensityPlot(const FluxDensityFigure& figure)
 {
     Plot plot;
-    plot.title = QStringLiteral("Кривая намагничивания");
-    plot.x = {QStringLiteral("H"), QStringLiteral("А/м"), AxisScale::Linear, {}};
-    plot.y = {QStringLiteral("B"), QStringLiteral("Тл"), AxisScale::Linear, {}};
+    plot.title = QCoreApplication::translate("Plots", "Кривая намагничивания");
+    plot.x = {QStringLiteral("H"), QCoreApplication::translate("Units", "А/м"), AxisScale::Linear, {}};
+    plot.y = {QStringLiteral("B"), QCoreApplication::translate("Units", "Тл"), AxisScale::Linear, {}};
     double highest = 0.0;
     for (const CurvePoint& p : figure.curve.points) highest = std::max(highest, p.y);
     if (highest > 0.0 && std::isfinite(highest)) plot.y.range = AxisRange{0.0, highest * 1.05};
     plot.series.push_back(LineOf(figure.curve, QStringLiteral("B(H)")));
-    plot.series.push_back(MarkersOf(figure.curve, [](double B_T) { return FormatFixed(B_T, 3) + QStringLiteral(" Тл"); }));
-    plot.noDataText = QStringLiteral("Нет точек кривой");
+    plot.series.push_back(MarkersOf(figure.curve, [](double B_T) { return FormatFixed(B_T, 3) + u' ' + QCoreApplication::translate("Units", "Тл"); }));
+    plot.noDataText = QCoreApplication::translate("Plots", "Нет точек кривой");
     return plot;
 }
 

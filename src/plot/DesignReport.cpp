@@ -8,6 +8,7 @@
 #include "plot/ReportPage.h"
 #include "plot/WindingPicture.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <algorithm>
@@ -18,14 +19,14 @@ using namespace report;
 
 double Title(const Page& page, const ChokeDesign& d, const QDate& date)
 {
-    return report::Title(page, QStringLiteral("Дроссель на кольце %1").arg(d.core),
-                         QStringLiteral("Материал %1, колец в пакете: %2. Расчет Kalvex.").arg(d.mater, d.stek), date);
+    return report::Title(page, QCoreApplication::translate("Report", "Дроссель на кольце %1").arg(d.core),
+                         QCoreApplication::translate("Report", "Материал %1, колец в пакете: %2. Расчет Kalvex.").arg(d.mater, d.stek), date);
 }
 
 // The worst-case table: figure, low corner, design, high corner; then the verdict.
 double WorstCaseTable(const Page& page, double x, double y, double w, const WorstCase& wc, const DesignNumbers& n)
 {
-    y = Heading(page, x, y, w, QStringLiteral("Разброс проницаемости ±%1 %").arg(wc.tolerance_pct));
+    y = Heading(page, x, y, w, QCoreApplication::translate("Report", "Разброс проницаемости ±%1 %").arg(wc.tolerance_pct));
     const double first = w * 0.25, column = (w - first) / 3;
     const auto row = [&](const QString& a, const QString& b, const QString& c, const QString& e, bool bold) {
         FittedText(page, page.Rect(x, y, first, kLine), a, kTextPt, bold, Qt::AlignLeft | Qt::AlignVCenter);
@@ -37,7 +38,7 @@ double WorstCaseTable(const Page& page, double x, double y, double w, const Wors
         y += kLine;
     };
     page.painter().setPen(Qt::black);
-    row(QString(), CornerHeading(wc, true), QStringLiteral("расчет"), CornerHeading(wc, false), true);
+    row(QString(), CornerHeading(wc, true), QCoreApplication::translate("Report", "расчет"), CornerHeading(wc, false), true);
     for (const WorstCaseRow& r : WorstCaseRows(wc, n.shown)) row(r.symbol, r.low, r.nominal, r.high, false);
     for (const WorstCaseCorner* corner : {&wc.low, &wc.high})
         if (const QString stop = CornerStopText(*corner); !stop.isEmpty()) {
@@ -55,7 +56,7 @@ double WorstCaseTable(const Page& page, double x, double y, double w, const Wors
 // The range's inputs in one line: "Uimp от 20 до 30 В, I от 5 до 12 А, µ ±8 %, Tсреды 40 °C, …".
 QString RangeInputsLine(const RangeInputs& in)
 {
-    return QStringLiteral("Uimp от %1 до %2 В, ток нагрузки от %3 до %4 А, допуск проницаемости ±%5 %, "
+    return QCoreApplication::translate("Report", "Uimp от %1 до %2 В, ток нагрузки от %3 до %4 А, допуск проницаемости ±%5 %, "
                           "температура среды %6 °C, допустимая температура провода %7 °C.")
         .arg(RangeValueText(in.Uimp_min_V), RangeValueText(in.Uimp_max_V), RangeValueText(in.I_min_A),
              RangeValueText(in.I_max_A), RangeValueText(in.tolerance_pct), RangeValueText(in.Ta_C),
@@ -98,20 +99,20 @@ double RangeTable(const Page& page, double x, double y, double w, const Operatin
 void PaintRangePage(const Page& page, const DesignAnalysis& analysis)
 {
     const DesignFigures& f = analysis.figures;
-    double y = Heading(page, kMargin, kMargin, kWidth, QStringLiteral("Режимы работы"));
+    double y = Heading(page, kMargin, kMargin, kWidth, QCoreApplication::translate("Report", "Режимы работы"));
     if (f.rangeRefusal) {
         Paragraphs(page, kMargin, y, kWidth,
-                   {QStringLiteral("Режимы не рассчитаны. ") + RangeInputMessage(*f.rangeRefusal)}, QColor(176, 0, 0));
+                   {QCoreApplication::translate("Report", "Режимы не рассчитаны. ") + RangeInputMessage(*f.rangeRefusal)}, QColor(176, 0, 0));
         return;
     }
     const OperatingRange& range = f.range;
     y = Paragraphs(page, kMargin, y, kWidth,
                    {RangeInputsLine(range.inputs) +
-                    QStringLiteral(" Та же обмотка в каждом режиме; Pcore по формуле материала, Pcore(D) - при "
+                    QCoreApplication::translate("Report", " Та же обмотка в каждом режиме; Pcore по формуле материала, Pcore(D) - при "
                                    "треугольной индукции, нарастающей долю D периода (iGSE).")},
                    Qt::black);
     y = RangeTable(page, kMargin, y + 1, kWidth, range) + 3;
-    y = Heading(page, kMargin, y, kWidth, QStringLiteral("Определяющие режимы"));
+    y = Heading(page, kMargin, y, kWidth, QCoreApplication::translate("Report", "Определяющие режимы"));
     y = Paragraphs(page, kMargin, y, kWidth, GoverningTexts(range), Qt::black);
     QStringList warnings;
     if (const QString overheat = OverheatText(range); !overheat.isEmpty()) warnings << overheat;
@@ -127,8 +128,8 @@ std::vector<DesignTableLine> ReportInputLines(const CalculatedDesign& run)
     if (!run.c.useMinCurrent || !run.HasNumbers()) return lines;
     // The inductance box is not read in this mode: the run derived the inductance it needed.
     for (DesignTableLine& line : lines)
-        if (line.caption == QStringLiteral("Индуктивность  дросселя")) {
-            line.caption = QStringLiteral("Индуктивность по минимальному току");
+        if (line.caption == QCoreApplication::translate("DesignTable", "Индуктивность  дросселя")) {
+            line.caption = QCoreApplication::translate("Report", "Индуктивность по минимальному току");
             line.value = FormatFixed(run.n.op.L, 3);
         }
     return lines;
@@ -145,11 +146,11 @@ void PaintDesignReport(QPainter& painter, const QRectF& area, const DesignAnalys
 
     // The table of the design: inputs and core on the left, results on the right.
     const double half = (kWidth - 8) / 2;
-    double left = Heading(page, kMargin, y, half, QStringLiteral("Исходные данные"));
+    double left = Heading(page, kMargin, y, half, QCoreApplication::translate("Report", "Исходные данные"));
     left = Lines(page, kMargin, left, half, ReportInputLines(run));
-    left = Heading(page, kMargin, left + 1.5, half, QStringLiteral("Сердечник"));
+    left = Heading(page, kMargin, left + 1.5, half, QCoreApplication::translate("Report", "Сердечник"));
     left = Lines(page, kMargin, left, half, DesignCoreLines(d));
-    double right = Heading(page, kMargin + half + 8, y, half, QStringLiteral("Результаты"));
+    double right = Heading(page, kMargin + half + 8, y, half, QCoreApplication::translate("Report", "Результаты"));
     right = Lines(page, kMargin + half + 8, right, half, DesignResultLines(run));
     y = std::max(left, right) + 3;
     y = Messages(page, kMargin, y, kWidth, run.messages);
@@ -183,7 +184,7 @@ void PaintRangeReport(QPainter& painter, const QRectF& area, const DesignAnalysi
 
 FileWriteResult WriteDesignReport(const QString& path, const DesignAnalysis& analysis, const QDate& date)
 {
-    return WritePdfPages(path, QStringLiteral("Дроссель на кольце %1").arg(analysis.run.design.core),
+    return WritePdfPages(path, QCoreApplication::translate("Report", "Дроссель на кольце %1").arg(analysis.run.design.core),
                          {[&](QPainter& painter, const QRectF& page) { PaintDesignReport(painter, page, analysis, date); },
                           [&](QPainter& painter, const QRectF& page) { PaintRangeReport(painter, page, analysis); }});
 }

@@ -1,6 +1,7 @@
 #include "plot/WindingViews.h"
 #include "plot/WindingPicture.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -131,7 +132,7 @@ void PaintCutMark(QPainter& painter, const WindingPicture& p, const WindingViews
     painter.setPen(kTextColour);
     painter.setFont(m.font);
     painter.drawText(QRectF(start.x() - 0.2 * em, tip.y() - 0.2 * em, 0.7 * em, em), Qt::AlignCenter,
-                     QStringLiteral("А"));
+                     QCoreApplication::translate("Plots", "А"));
 }
 
 // A dimension from a to b, along x or along y: a thin line with an arrowhead at each end and its
@@ -248,7 +249,7 @@ void PaintSection(QPainter& painter, const WindingPicture& p, const WindingViews
 
     painter.setPen(kTextColour);
     painter.setFont(m.font);
-    painter.drawText(l.sectionCaption, Qt::AlignHCenter | Qt::AlignBottom, QStringLiteral("А–А"));
+    painter.drawText(l.sectionCaption, Qt::AlignHCenter | Qt::AlignBottom, QCoreApplication::translate("Plots", "А–А"));
 }
 
 void PaintCaptions(QPainter& painter, const WindingPicture& p, const QStringList& lines, const WindingViews& l)

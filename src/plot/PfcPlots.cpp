@@ -4,6 +4,7 @@
 #include "calc/NumberFormat.h"
 #include "plot/DesignPlots.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -17,8 +18,8 @@ struct LineStyleOf {
 
 std::vector<LineStyleOf> Lines(const CalculatedPfc& run)
 {
-    return {{run.n.low, QStringLiteral("мин. сеть %1 В").arg(FormatFixed(run.n.low.Vac, 0)), PlotColour::Blue},
-            {run.n.high, QStringLiteral("макс. сеть %1 В").arg(FormatFixed(run.n.high.Vac, 0)), PlotColour::Red}};
+    return {{run.n.low, QCoreApplication::translate("Plots", "мин. сеть %1 В").arg(FormatFixed(run.n.low.Vac, 0)), PlotColour::Blue},
+            {run.n.high, QCoreApplication::translate("Plots", "макс. сеть %1 В").arg(FormatFixed(run.n.high.Vac, 0)), PlotColour::Red}};
 }
 
 // Time from the line's zero crossing, ms, at a phase angle in degrees.
@@ -28,11 +29,11 @@ Plot HalfCyclePlot(const CalculatedPfc& run, const QString& title, const QString
 {
     Plot plot;
     plot.title = title;
-    plot.x = {QStringLiteral("t"), QStringLiteral("мс"), AxisScale::Linear, {}};
+    plot.x = {QStringLiteral("t"), QCoreApplication::translate("Units", "мс"), AxisScale::Linear, {}};
     plot.y = {quantity, unit, AxisScale::Linear, {}};
     if (run.Completed() && run.c.Fline > 0)
         plot.x.range = AxisRange{0.0, TimeAt_ms(180.0, run.c.Fline)};
-    plot.noDataText = QStringLiteral("Нет рассчитанного дросселя");
+    plot.noDataText = QCoreApplication::translate("Plots", "Нет рассчитанного дросселя");
     return plot;
 }
 
@@ -59,7 +60,7 @@ void YFromZero(Plot& plot)
 Plot WithoutDataIfStopped(Plot plot, const CalculatedPfc& run)
 {
     if (run.Completed()) return plot;
-    return PlotWithoutData(std::move(plot), run.HasNumbers() || !run.messages.isEmpty() ? QStringLiteral("Расчет прерван")
+    return PlotWithoutData(std::move(plot), run.HasNumbers() || !run.messages.isEmpty() ? QCoreApplication::translate("Plots", "Расчет прерван")
                                                                                          : plot.noDataText);
 }
 
@@ -67,8 +68,8 @@ Plot WithoutDataIfStopped(Plot plot, const CalculatedPfc& run)
 
 Plot PfcCurrentPlot(const CalculatedPfc& run)
 {
-    Plot plot = HalfCyclePlot(run, QStringLiteral("Ток дросселя за полупериод сети"), QStringLiteral("i"),
-                              QStringLiteral("А"));
+    Plot plot = HalfCyclePlot(run, QCoreApplication::translate("Plots", "Ток дросселя за полупериод сети"), QStringLiteral("i"),
+                              QCoreApplication::translate("Units", "А"));
     if (!run.Completed()) return WithoutDataIfStopped(std::move(plot), run);
     for (const LineStyleOf& l : Lines(run)) {
         plot.series.push_back(SampleLine(run, l.line, QStringLiteral("i, ") + l.name, l.colour, LineStyle::Solid,
@@ -92,8 +93,8 @@ Plot PfcCurrentPlot(const CalculatedPfc& run)
 
 Plot PfcInductancePlot(const CalculatedPfc& run)
 {
-    Plot plot = HalfCyclePlot(run, QStringLiteral("Индуктивность за полупериод сети"), QStringLiteral("L"),
-                              QStringLiteral("мкГн"));
+    Plot plot = HalfCyclePlot(run, QCoreApplication::translate("Plots", "Индуктивность за полупериод сети"), QStringLiteral("L"),
+                              QCoreApplication::translate("Units", "мкГн"));
     if (!run.Completed()) return WithoutDataIfStopped(std::move(plot), run);
     for (const LineStyleOf& l : Lines(run))
         plot.series.push_back(SampleLine(run, l.line, l.name, l.colour, LineStyle::Solid,
@@ -104,14 +105,14 @@ Plot PfcInductancePlot(const CalculatedPfc& run)
 
 Plot PfcLossPlot(const CalculatedPfc& run)
 {
-    Plot plot = HalfCyclePlot(run, QStringLiteral("Удельные потери в сердечнике"), QStringLiteral("Pv"),
-                              QStringLiteral("мВт/см³"));
+    Plot plot = HalfCyclePlot(run, QCoreApplication::translate("Plots", "Удельные потери в сердечнике"), QStringLiteral("Pv"),
+                              QCoreApplication::translate("Units", "мВт/см³"));
     if (!run.Completed()) return WithoutDataIfStopped(std::move(plot), run);
     for (const LineStyleOf& l : Lines(run)) {
         plot.series.push_back(SampleLine(run, l.line, l.name, l.colour, LineStyle::Solid,
                                          [](const PfcSample& p) { return p.Pv_mWpcm3; }));
         const double mean = l.line.Pv_mean;
-        plot.series.push_back(SampleLine(run, l.line, QStringLiteral("среднее ") + FormatFixed(mean, 1), l.colour,
+        plot.series.push_back(SampleLine(run, l.line, QCoreApplication::translate("Plots", "среднее ") + FormatFixed(mean, 1), l.colour,
                                          LineStyle::Dotted, [mean](const PfcSample&) { return mean; }));
     }
     YFromZero(plot);
@@ -134,12 +135,12 @@ Plot PfcCurvePlot(const CalculatedPfc& run)
         figure.curve.markers.push_back({name, I, *L});
         figure.curve.points.push_back({I, *L});
     };
-    mark(QStringLiteral("Ipk мин. сети"), n.low.Ipk);
-    mark(QStringLiteral("Ipk макс. сети"), n.high.Ipk);
+    mark(QCoreApplication::translate("Plots", "Ipk мин. сети"), n.low.Ipk);
+    mark(QCoreApplication::translate("Plots", "Ipk макс. сети"), n.high.Ipk);
     std::sort(figure.curve.points.begin(), figure.curve.points.end(),
               [](const CurvePoint& a, const CurvePoint& b) { return a.x < b.x; });
     Plot plot = InductancePlot(figure);
-    plot.title = QStringLiteral("L(I) и амплитуды тока сети") +
-                 (figure.endsEarly ? QStringLiteral(" (дальше поле выходит за кривую материала)") : QString());
+    plot.title = QCoreApplication::translate("Plots", "L(I) и амплитуды тока сети") +
+                 (figure.endsEarly ? QCoreApplication::translate("Plots", " (дальше поле выходит за кривую материала)") : QString());
     return plot;
 }

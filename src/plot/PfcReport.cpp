@@ -5,18 +5,19 @@
 #include "plot/PfcPlots.h"
 #include "plot/ReportPage.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 namespace {
 
 using namespace report;
 
-QString TitleOf(const PfcDesign& d) { return QStringLiteral("Дроссель ККМ на кольце %1").arg(d.core); }
+QString TitleOf(const PfcDesign& d) { return QCoreApplication::translate("Report", "Дроссель ККМ на кольце %1").arg(d.core); }
 
 // The figures of both lines: caption, low line, high line, unit.
 double LineTable(const Page& page, double x, double y, double w, const CalculatedPfc& run)
 {
-    y = Heading(page, x, y, w, QStringLiteral("Результаты при минимальном и максимальном напряжении сети"));
+    y = Heading(page, x, y, w, QCoreApplication::translate("Report", "Результаты при минимальном и максимальном напряжении сети"));
     const double first = w * 0.55, column = (w - first) / 2;
     const auto row = [&](const QString& caption, const QString& low, const QString& high, bool bold) {
         FittedText(page, page.Rect(x, y, first, kLine), caption, kTextPt, bold, Qt::AlignLeft | Qt::AlignVCenter);
@@ -27,7 +28,7 @@ double LineTable(const Page& page, double x, double y, double w, const Calculate
         y += kLine;
     };
     page.painter().setPen(Qt::black);
-    row(QString(), QStringLiteral("мин. сеть"), QStringLiteral("макс. сеть"), true);
+    row(QString(), QCoreApplication::translate("Report", "мин. сеть"), QCoreApplication::translate("Report", "макс. сеть"), true);
     for (const PfcLineRow& r : PfcLineRows(run)) {
         const QString unit = r.unit.isEmpty() ? QString() : u' ' + r.unit;
         row(r.caption, r.low + unit, r.high + unit, false);
@@ -46,15 +47,15 @@ void PaintPfcReport(QPainter& painter, const QRectF& area, const CalculatedPfc& 
     painter.setRenderHint(QPainter::Antialiasing);
     const Page page(painter, area);
     double y = Title(page, TitleOf(d),
-                     QStringLiteral("Повышающий дроссель корректора мощности. Материал %1, колец в пакете: %2. "
+                     QCoreApplication::translate("Report", "Повышающий дроссель корректора мощности. Материал %1, колец в пакете: %2. "
                                     "Расчет Kalvex.")
                          .arg(d.mater, d.stek),
                      date);
 
     const double half = (kWidth - 8) / 2;
-    double left = Heading(page, kMargin, y, half, QStringLiteral("Исходные данные"));
+    double left = Heading(page, kMargin, y, half, QCoreApplication::translate("Report", "Исходные данные"));
     left = Lines(page, kMargin, left, half, PfcInputLines(d));
-    double right = Heading(page, kMargin + half + 8, y, half, QStringLiteral("Результаты"));
+    double right = Heading(page, kMargin + half + 8, y, half, QCoreApplication::translate("Report", "Результаты"));
     right = Lines(page, kMargin + half + 8, right, half, PfcDesignLines(run));
     y = std::max(left, right) + 3;
     y = LineTable(page, kMargin, y, kWidth, run) + 3;

@@ -1,5 +1,6 @@
 #include "plot/PictureFiles.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
@@ -14,7 +15,7 @@ constexpr double kInchesPerMetre = 1.0 / 0.0254;
 QString SizeProblem(QSize size)
 {
     if (size.width() < 1 || size.height() < 1 || size.width() > kMaxPictureSide || size.height() > kMaxPictureSide)
-        return QStringLiteral("недопустимый размер рисунка %1 × %2").arg(size.width()).arg(size.height());
+        return QCoreApplication::translate("Plots", "недопустимый размер рисунка %1 × %2").arg(size.width()).arg(size.height());
     return {};
 }
 
@@ -36,7 +37,7 @@ FileWriteResult SavePicturePng(const QString& path, QSize size, const PaintPictu
 {
     if (const QString problem = SizeProblem(size); !problem.isEmpty()) return Failure(problem);
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull()) return Failure(QStringLiteral("не хватает памяти для рисунка"));
+    if (image.isNull()) return Failure(QCoreApplication::translate("Plots", "не хватает памяти для рисунка"));
     const int dotsPerMetre = int(kPictureDpi * kInchesPerMetre + 0.5);
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);
@@ -48,7 +49,7 @@ FileWriteResult SavePicturePng(const QString& path, QSize size, const PaintPictu
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG")) return Failure(QStringLiteral("не удалось закодировать рисунок PNG"));
+    if (!image.save(&buffer, "PNG")) return Failure(QCoreApplication::translate("Plots", "не удалось закодировать рисунок PNG"));
     return ReplaceFileContents(path, bytes);
 }
 
@@ -66,7 +67,7 @@ FileWriteResult SavePictureSvg(const QString& path, QSize size, const QString& t
     generator.setTitle(QString::fromLatin1(kTitlePlaceholder));
     {
         QPainter painter(&generator);
-        if (!painter.isActive()) return Failure(QStringLiteral("не удалось начать рисунок SVG"));
+        if (!painter.isActive()) return Failure(QCoreApplication::translate("Plots", "не удалось начать рисунок SVG"));
         painter.fillRect(QRectF(QPointF(0, 0), QSizeF(size)), Qt::white);
         paint(painter, QRectF(QPointF(0, 0), QSizeF(size)));
     }

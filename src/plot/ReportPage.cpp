@@ -1,5 +1,6 @@
 #include "plot/ReportPage.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -84,7 +85,7 @@ double Paragraphs(const Page& page, double x, double y, double w, const QStringL
 double Messages(const Page& page, double x, double y, double w, const QStringList& messages)
 {
     if (messages.isEmpty()) return y;
-    y = Heading(page, x, y, w, QStringLiteral("Сообщения расчета"));
+    y = Heading(page, x, y, w, QCoreApplication::translate("Plots", "Сообщения расчета"));
     QStringList paragraphs;
     for (const QString& message : messages) paragraphs << QString(message).replace(u'\n', u' ').simplified();
     return Paragraphs(page, x, y, w, paragraphs, Qt::black) + 2.0;
@@ -113,7 +114,7 @@ FileWriteResult WritePdfPages(const QString& path, const QString& title, const s
         writer.setTitle(title);
         writer.setCreator(QStringLiteral("Kalvex"));
         QPainter painter;
-        if (!painter.begin(&writer)) return {false, QStringLiteral("не удалось начать страницу PDF")};
+        if (!painter.begin(&writer)) return {false, QCoreApplication::translate("Plots", "не удалось начать страницу PDF")};
         const QRect page = writer.pageLayout().paintRectPixels(writer.resolution());
         for (std::size_t i = 0; i < pages.size(); ++i) {
             if (i > 0) writer.newPage();

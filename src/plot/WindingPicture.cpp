@@ -3,6 +3,7 @@
 #include "calc/Constants.h"
 #include "calc/WireTable.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -77,20 +78,20 @@ std::optional<WindingPicture> WindingPictureFor(const DesignNumbers& n, const Co
 QStringList WindingCaptions(const WindingPicture& p)
 {
     QStringList lines;
-    lines << QStringLiteral("Витков N = %1, жил %2, проходов %3").arg(p.N).arg(p.strands).arg(p.Passes());
+    lines << QCoreApplication::translate("Plots", "Витков N = %1, жил %2, проходов %3").arg(p.N).arg(p.strands).arg(p.Passes());
     if (p.layers.empty())
-        lines << QStringLiteral("слоев 0");
+        lines << QCoreApplication::translate("Plots", "слоев 0");
     else
-        lines << QStringLiteral("слоев %1, в последнем %2 из %3")
+        lines << QCoreApplication::translate("Plots", "слоев %1, в последнем %2 из %3")
                      .arg(p.layers.size())
                      .arg(p.layers.back().passes)
                      .arg(p.layers.back().capacity);
-    lines << QStringLiteral("диаметр провода с изоляцией %1 мм").arg(WindingLengthText(p.insulated_mm, 3));
-    lines << QStringLiteral("свободный диаметр окна %1 мм").arg(QString::number(p.freeDiameter_mm, 'f', 1));
+    lines << QCoreApplication::translate("Plots", "диаметр провода с изоляцией %1 мм").arg(WindingLengthText(p.insulated_mm, 3));
+    lines << QCoreApplication::translate("Plots", "свободный диаметр окна %1 мм").arg(QString::number(p.freeDiameter_mm, 'f', 1));
     if (!p.Fits())
-        lines << QStringLiteral("не помещается: в окне места для %1 проходов из %2").arg(p.PassesLaid()).arg(p.Passes());
+        lines << QCoreApplication::translate("Plots", "не помещается: в окне места для %1 проходов из %2").arg(p.PassesLaid()).arg(p.Passes());
     if (p.PassesLaid() > kMaxDrawnWires)
-        lines << QStringLiteral("проходов больше %1: слои показаны сплошными кольцами").arg(kMaxDrawnWires);
+        lines << QCoreApplication::translate("Plots", "проходов больше %1: слои показаны сплошными кольцами").arg(kMaxDrawnWires);
     return lines;
 }
 

@@ -1,25 +1,26 @@
 #include "ui/AdviserScatter.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 Plot AdviserScatter(std::span<const Candidate> candidates, std::span<const int> shown, const std::vector<bool>& onFront,
                     int completed)
 {
     Plot plot;
-    plot.title = QStringLiteral("Полные потери и объем сердечника");
-    plot.x = {QStringLiteral("Ve"), QStringLiteral("см³"), AxisScale::Logarithmic, std::nullopt};
-    plot.y = {QStringLiteral("Ptot"), QStringLiteral("Вт"), AxisScale::Logarithmic, std::nullopt};
+    plot.title = QCoreApplication::translate("Plots", "Полные потери и объем сердечника");
+    plot.x = {QStringLiteral("Ve"), QCoreApplication::translate("Plots", "см³"), AxisScale::Logarithmic, std::nullopt};
+    plot.y = {QStringLiteral("Ptot"), QCoreApplication::translate("Plots", "Вт"), AxisScale::Logarithmic, std::nullopt};
     plot.noDataText = completed > 0
-                          ? QStringLiteral("Фильтры скрывают все рассчитанные варианты (%1)").arg(completed)
-                          : QStringLiteral("Нет рассчитанных вариантов для показа");
+                          ? QCoreApplication::translate("Plots", "Фильтры скрывают все рассчитанные варианты (%1)").arg(completed)
+                          : QCoreApplication::translate("Plots", "Нет рассчитанных вариантов для показа");
 
     PlotSeries points;
     points.kind = SeriesKind::Scatter;
-    points.name = QStringLiteral("Варианты");
+    points.name = QCoreApplication::translate("Plots", "Варианты");
     points.colour = PlotColour::Blue;
     PlotSeries front;
     front.kind = SeriesKind::Line;
-    front.name = QStringLiteral("Фронт Парето");
+    front.name = QCoreApplication::translate("Plots", "Фронт Парето");
     front.colour = PlotColour::Red;
     points.points.reserve(shown.size());
     for (int i : shown) {

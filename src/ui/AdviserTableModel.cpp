@@ -5,6 +5,7 @@
 #include "calc/MaterialLibrary.h"
 #include "calc/NumberFormat.h"
 
+#include <QCoreApplication>
 #include <QBrush>
 #include <QColor>
 #include <QFont>
@@ -15,19 +16,20 @@
 namespace {
 
 // The headings of the columns in their order; the figures' names and units are those of every table.
-const std::array<QString, AdviserTableModel::kColumnCount>& Headings()
+// Written anew at each call: they follow the program's language.
+std::array<QString, AdviserTableModel::kColumnCount> Headings()
 {
     // A figure's heading with "макс" after its name: the largest over the operating range.
     const auto largest = [](Figure figure) {
-        return CaptionOf(figure).symbol + QStringLiteral(" макс, ") + FixedUnitOf(figure);
+        return CaptionOf(figure).symbol + QCoreApplication::translate("Adviser", " макс, ") + FixedUnitOf(figure);
     };
-    static const std::array<QString, AdviserTableModel::kColumnCount> headings = {
-        QStringLiteral("Сердечник"),       QStringLiteral("Материал"),   QStringLiteral("Колец"),
+    const std::array<QString, AdviserTableModel::kColumnCount> headings = {
+        QCoreApplication::translate("Adviser", "Сердечник"),       QCoreApplication::translate("Adviser", "Материал"),   QCoreApplication::translate("Adviser", "Колец"),
         ColumnHeading(Figure::Ptot),       ColumnHeading(Figure::dT),    largest(Figure::Ptot),
         largest(Figure::dT),               VolumeColumnHeading(),        ColumnHeading(Figure::Pcore),
-        ColumnHeading(Figure::Pwind),      ColumnHeading(Figure::N),     QStringLiteral("Провод, мм"),
+        ColumnHeading(Figure::Pwind),      ColumnHeading(Figure::N),     QCoreApplication::translate("Adviser", "Провод, мм"),
         ColumnHeading(Figure::Kfill),      ColumnHeading(Figure::Bmax),  ColumnHeading(Figure::Lnom),
-        QStringLiteral("Размер пакета, мм")};
+        QCoreApplication::translate("Adviser", "Размер пакета, мм")};
     return headings;
 }
 
@@ -86,7 +88,7 @@ QString AdviserTableModel::Text(const Candidate& c, int column) const
     case kWire: return r.dw + u'×' + r.strands;
     case kFill: return r.Kfill;
     case kBmax: return r.Bmax;
-    case kLnom: return r.Lnom + u' ' + r.LnomUnit;
+    case kLnom: return r.Lnom + u' ' + DisplayedUnit(r.LnomUnit);
     case kPcore: return r.Pcore;
     case kPwind: return r.Pwind;
     case kPtot: return r.Ptot;
@@ -147,10 +149,10 @@ QVariant AdviserTableModel::data(const QModelIndex& index, int role) const
         if (pareto) return QBrush(QColor(255, 244, 214));
         return {};
     case Qt::ToolTipRole:
-        if (pareto) return QStringLiteral("На фронте Парето: среди показанных нет варианта, у которого и потери, и объем меньше");
-        if (c.outcome == RunOutcome::CompletedWithFillWarning) return QStringLiteral("Коэффициент заполнения окна больше 0,4");
+        if (pareto) return QCoreApplication::translate("Adviser", "На фронте Парето: среди показанных нет варианта, у которого и потери, и объем меньше");
+        if (c.outcome == RunOutcome::CompletedWithFillWarning) return QCoreApplication::translate("Adviser", "Коэффициент заполнения окна больше 0,4");
         if ((index.column() == kWorstPtot || index.column() == kHottestRise) && c.range.cornerStopped)
-            return QStringLiteral("В каком-либо режиме поле выходит за кривую материала");
+            return QCoreApplication::translate("Adviser", "В каком-либо режиме поле выходит за кривую материала");
         return {};
     default: break;
     }
@@ -189,3 +191,5 @@ void AdviserTableModel::sort(int column, Qt::SortOrder order)
     changePersistentIndexList(before, after);
     emit layoutChanged();
 }
+
+void AdviserTableModel::RetranslateHeadings() { emit headerDataChanged(Qt::Horizontal, 0, kColumnCount - 1); }

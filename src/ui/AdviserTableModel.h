@@ -36,6 +36,8 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    // The headings and tips in the program's language, after a change of it.
+    void RetranslateHeadings();
     void sort(int column, Qt::SortOrder order) override;
 
 private:

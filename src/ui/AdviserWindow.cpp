@@ -1,5 +1,7 @@
 #include "ui/AdviserWindow.h"
 
+#include "ui/TranslatedTexts.h"
+
 #include "calc/MaterialLibrary.h"
 #include "pfc/PfcSweep.h"
 #include "ui/AdviserScatter.h"
@@ -123,9 +125,9 @@ void YieldToTheWindow()
 }
 
 // A label that takes the user to `buddy` with its mnemonic.
-QLabel* LabelFor(const QString& text, QWidget* buddy, QWidget* parent)
+QLabel* LabelFor(const char* source, QWidget* buddy, QWidget* parent)
 {
-    auto* label = new QLabel(text, parent);
+    auto* label = WithText(new QLabel(parent), "Adviser", source);
     label->setBuddy(buddy);
     return label;
 }
@@ -150,7 +152,7 @@ struct AdviserWindow::SweepJob {
 AdviserWindow::AdviserWindow(QWidget* parent)
     : QWidget(parent, Qt::Window), m_workspace(std::make_unique<SweepWorkspace>())
 {
-    setWindowTitle(QStringLiteral("Подбор сердечника"));
+    SetTranslatedText(this, "Adviser", QT_TRANSLATE_NOOP("Adviser", "Подбор сердечника"));
     m_watcher = new QFutureWatcher<void>(this);
     // The sweep's results wait for the paints already due: the main window and "Графики" show a
     // calculation's results before the adviser's table and plot take the window's thread.
@@ -188,6 +190,13 @@ void AdviserWindow::SetBusySignDelay(std::chrono::milliseconds delay) { m_busyDe
 
 bool AdviserWindow::event(QEvent* event)
 {
+    if (event->type() == QEvent::LanguageChange && m_model) {
+        // The sweep's figures stay; only their headings, counts and plot are written anew.
+        RetranslateTexts(this);
+        ShowApplyHint(m_shownSource);
+        m_model->RetranslateHeadings();
+        Refilter();
+    }
     if (event->type() != kSweepDoneEvent) return QWidget::event(event);
     SweepFinished();
     return true;
@@ -206,7 +215,7 @@ void AdviserWindow::BuildWindow()
     m_busy->setObjectName(QStringLiteral("adviserBusy"));
     m_busy->setRange(0, 0);  // a sweep has no known end: a moving bar
     m_busy->setMaximumWidth(160);
-    m_busy->setFormat(QStringLiteral("Расчет…"));
+    SetTranslatedText(m_busy, "Adviser", QT_TRANSLATE_NOOP("Adviser", "Расчет…"));
     QSizePolicy keepPlace = m_busy->sizePolicy();
     keepPlace.setRetainSizeWhenHidden(true);  // the line does not jump when the bar comes and goes
     m_busy->setSizePolicy(keepPlace);
@@ -246,10 +255,10 @@ void AdviserWindow::BuildWindow()
     m_applyHint->setObjectName(QStringLiteral("adviserApplyHint"));
     m_applyHint->setWordWrap(true);
     ShowApplyHint(Source::Main);
-    m_apply = new QPushButton(QStringLiteral("&Применить"), this);
+    m_apply = WithText(new QPushButton(this), "Adviser", QT_TRANSLATE_NOOP("Adviser", "&Применить"));
     m_apply->setObjectName(QStringLiteral("adviserApply"));
     m_apply->setEnabled(false);
-    auto* close = new QPushButton(QStringLiteral("&Закрыть"), this);
+    auto* close = WithText(new QPushButton(this), "Adviser", QT_TRANSLATE_NOOP("Adviser", "&Закрыть"));
     close->setObjectName(QStringLiteral("adviserClose"));
     buttons->addWidget(m_applyHint, 1);
     buttons->addWidget(m_apply);
@@ -281,17 +290,18 @@ QWidget* AdviserWindow::BuildFilters()
     grid->setContentsMargins(0, 0, 0, 0);
     m_source = new QComboBox(box);
     m_source->setObjectName(QStringLiteral("adviserSource"));
-    m_source->addItem(QStringLiteral("главного окна"));
-    m_source->addItem(QStringLiteral("ККМ (окно «Дроссель ККМ»)"));
-    m_source->setToolTip(QStringLiteral("Для дросселя ККМ варианты ранжируются по полным потерям при том напряжении "
-                                        "сети, при котором они больше"));
+    AddItemText(m_source, "Adviser", QT_TRANSLATE_NOOP("Adviser", "главного окна"));
+    AddItemText(m_source, "Adviser", QT_TRANSLATE_NOOP("Adviser", "ККМ (окно «Дроссель ККМ»)"));
+    SetToolTipText(m_source, "Adviser",
+                   QT_TRANSLATE_NOOP("Adviser", "Для дросселя ККМ варианты ранжируются по полным потерям при том "
+                                                "напряжении сети, при котором они больше"));
     connect(m_source, &QComboBox::currentIndexChanged, this, [this] { StartSweep(); });
     auto* sourceRow = new QHBoxLayout;
     sourceRow->addWidget(m_source);
     sourceRow->addStretch(1);
-    grid->addWidget(LabelFor(QStringLiteral("&Дроссель:"), m_source, box), 0, 0);
+    grid->addWidget(LabelFor(QT_TRANSLATE_NOOP("Adviser", "&Дроссель:"), m_source, box), 0, 0);
     grid->addLayout(sourceRow, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Материалы:"), box), 1, 0);
+    grid->addWidget(WithText(new QLabel(box), "Adviser", QT_TRANSLATE_NOOP("Adviser", "Материалы:")), 1, 0);
     auto* families = new QHBoxLayout;
     const char* const names[kMaterialFamilies] = {"familyMicroMetals", "familyKoolMu", "familyRussian"};
     for (int f = 0; f < kMaterialFamilies; ++f) {
@@ -306,14 +316,17 @@ QWidget* AdviserWindow::BuildFilters()
     // The range's keys take the boxes of the window "Графики".
     m_rankKey = new QComboBox(box);
     m_rankKey->setObjectName(QStringLiteral("rankKey"));
-    m_rankKey->addItem(QStringLiteral("по Ptot расчета"), int(RankKey::Ptot));
-    m_rankKey->addItem(QStringLiteral("по Ptot худшего режима"), int(RankKey::WorstCornerPtot));
-    m_rankKey->addItem(QStringLiteral("по dT самого горячего режима"), int(RankKey::HottestCornerRise));
-    m_rankKey->setToolTip(QStringLiteral("Режимы работы и допуск проницаемости - как в окне «Графики»"));
+    AddItemText(m_rankKey, "Adviser", QT_TRANSLATE_NOOP("Adviser", "по Ptot расчета"), int(RankKey::Ptot));
+    AddItemText(m_rankKey, "Adviser", QT_TRANSLATE_NOOP("Adviser", "по Ptot худшего режима"),
+                int(RankKey::WorstCornerPtot));
+    AddItemText(m_rankKey, "Adviser", QT_TRANSLATE_NOOP("Adviser", "по dT самого горячего режима"),
+                int(RankKey::HottestCornerRise));
+    SetToolTipText(m_rankKey, "Adviser",
+                   QT_TRANSLATE_NOOP("Adviser", "Режимы работы и допуск проницаемости - как в окне «Графики»"));
     // Narrow enough for a small screen; the list opens as wide as its longest entry.
     m_rankKey->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_rankKey->setMinimumContentsLength(12);
-    sourceRow->insertWidget(1, LabelFor(QStringLiteral("Пор&ядок:"), m_rankKey, box));
+    sourceRow->insertWidget(1, LabelFor(QT_TRANSLATE_NOOP("Adviser", "Пор&ядок:"), m_rankKey, box));
     sourceRow->insertWidget(2, m_rankKey);
     connect(m_rankKey, &QComboBox::currentIndexChanged, this, &AdviserWindow::StartSweep);
     grid->addLayout(families, 1, 1);
@@ -329,15 +342,15 @@ QWidget* AdviserWindow::BuildFilters()
     m_highestRise->setObjectName(QStringLiteral("highestRise"));
     m_highestRise->setRange(0, 1000);
     m_highestRise->setSuffix(QStringLiteral(" °C"));
-    m_highestRise->setSpecialValueText(QStringLiteral("любой"));  // 0: no limit
-    limits->addWidget(LabelFor(QStringLiteral("П&ерегрев не больше:"), m_highestRise, box));
+    SetTranslatedText(m_highestRise, "Adviser", QT_TRANSLATE_NOOP("Adviser", "любой"));  // 0: no limit
+    limits->addWidget(LabelFor(QT_TRANSLATE_NOOP("Adviser", "П&ерегрев не больше:"), m_highestRise, box));
     limits->addWidget(m_highestRise);
     limits->addSpacing(12);
-    m_hideFillWarnings = new QCheckBox(QStringLiteral("&Скрыть Kfill > 0,4"), box);
+    m_hideFillWarnings = WithText(new QCheckBox(box), "Adviser", QT_TRANSLATE_NOOP("Adviser", "&Скрыть Kfill > 0,4"));
     m_hideFillWarnings->setObjectName(QStringLiteral("hideFillWarnings"));
     limits->addWidget(m_hideFillWarnings);
     limits->addStretch(1);
-    grid->addWidget(LabelFor(QStringLiteral("&Колец не больше:"), m_largestStack, box), 2, 0);
+    grid->addWidget(LabelFor(QT_TRANSLATE_NOOP("Adviser", "&Колец не больше:"), m_largestStack, box), 2, 0);
     grid->addLayout(limits, 2, 1);
     grid->setColumnStretch(1, 1);
 
@@ -379,7 +392,7 @@ void AdviserWindow::SetColumnWidths()
         {AdviserTableModel::kWire, widthOf(QStringLiteral("0.063×9999"))},
         {AdviserTableModel::kFill, widthOf(QStringLiteral("0.999"))},
         {AdviserTableModel::kBmax, widthOf(QStringLiteral("0.999"))},
-        {AdviserTableModel::kLnom, widthOf(QStringLiteral("999.999 мкГн"))},
+        {AdviserTableModel::kLnom, widthOf(QCoreApplication::translate("Adviser", "999.999 мкГн"))},
         {AdviserTableModel::kSize, widthOf(QStringLiteral("165.0×102.0×150.0"))},
     };
     QHeaderView* header = m_table->horizontalHeader();
@@ -439,18 +452,19 @@ void AdviserWindow::Follow(const ChokeDesign& design, const CoreCatalogue& catal
     StartSweep();
 }
 
-// The sweep runs on the processors the window's thread leaves free; a sweep still running is told
-// to stop, and the newest inputs sweep as soon as it has.
 // Where "Применить" takes the chosen candidate: the window whose inputs were swept.
 void AdviserWindow::ShowApplyHint(Source source)
 {
-    m_applyHint->setText(source == Source::Pfc
-                             ? QStringLiteral("Enter, двойной щелчок по строке или «Применить» переносит сердечник, "
-                                              "материал и число колец в окно «Дроссель ККМ».")
-                             : QStringLiteral("Enter, двойной щелчок по строке или «Применить» переносит сердечник, "
-                                              "материал и число колец в главное окно."));
+    m_applyHint->setText(
+        source == Source::Pfc
+            ? QCoreApplication::translate("Adviser", "Enter, двойной щелчок по строке или «Применить» переносит "
+                                                     "сердечник, материал и число колец в окно «Дроссель ККМ».")
+            : QCoreApplication::translate("Adviser", "Enter, двойной щелчок по строке или «Применить» переносит "
+                                                     "сердечник, материал и число колец в главное окно."));
 }
 
+// The sweep runs on the processors the window's thread leaves free; a sweep still running is told
+// to stop, and the newest inputs sweep as soon as it has.
 void AdviserWindow::StartSweep()
 {
     if (m_job) {
@@ -520,7 +534,7 @@ void AdviserWindow::SweepFinished()
     if (m_shownKey != RankKey::Ptot)
         if (const RangeReading range = RangeOfRanking(job->design, job->ranking); range.error) {
             m_shownKey = RankKey::Ptot;
-            m_rangeRefusal = QStringLiteral("Порядок по режимам не применен: ") + RangeInputMessage(*range.error);
+            m_rangeRefusal = QCoreApplication::translate("Adviser", "Порядок по режимам не применен: ") + RangeInputMessage(*range.error);
         }
     if (m_coresMeasured != m_shownCores.get()) SetColumnWidths();
     ShowRows();
@@ -573,13 +587,13 @@ void AdviserWindow::ShowRows()
     if (column >= 0) m_model->sort(column, m_table->horizontalHeader()->sortIndicatorOrder());
     m_apply->setEnabled(false);
 
-    m_count->setText(QStringLiteral("Показано %1 из %2 вариантов (рассчитано %3; остальные прерваны: поле, окно или "
+    m_count->setText(QCoreApplication::translate("Adviser", "Показано %1 из %2 вариантов (рассчитано %3; остальные прерваны: поле, окно или "
                                     "данные)")
                          .arg(m_plotted.size())
                          .arg(m_candidates.size())
                          .arg(m_completed) +
                      (m_shownSource == Source::Pfc
-                          ? QStringLiteral(". Дроссель ККМ: полные потери, перегрев и потери в сердечнике и обмотке - "
+                          ? QCoreApplication::translate("Adviser", ". Дроссель ККМ: полные потери, перегрев и потери в сердечнике и обмотке - "
                                            "при определяющем напряжении сети, Lnom - индуктивность при амплитуде тока "
                                            "минимальной сети")
                           : QString()) +

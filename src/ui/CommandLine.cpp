@@ -10,19 +10,27 @@
 
 namespace {
 
-const QCommandLineOption kHelpOption({QStringLiteral("h"), QStringLiteral("help")},
-                                     QStringLiteral("Показать эту справку и выйти."));
-const QCommandLineOption kVersionOption({QStringLiteral("v"), QStringLiteral("version")},
-                                        QStringLiteral("Показать версию программы и выйти."));
+QCommandLineOption HelpOption()
+{
+    return {{QStringLiteral("h"), QStringLiteral("help")},
+            QCoreApplication::translate("CommandLine", "Показать эту справку и выйти.")};
+}
+
+QCommandLineOption VersionOption()
+{
+    return {{QStringLiteral("v"), QStringLiteral("version")},
+            QCoreApplication::translate("CommandLine", "Показать версию программы и выйти.")};
+}
 
 void DescribeOptions(QCommandLineParser& parser)
 {
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine",
         "Kalvex: расчет дросселей на кольцевых сердечниках из порошковых материалов.\n"
         "Программа хранит базу сердечников, справку, настройки и проекты в текущей папке;\n"
         "из меню рабочего стола ее запускает kalvex-launcher в папке пользователя."));
-    parser.addOption(kHelpOption);
-    parser.addOption(kVersionOption);
+    parser.addOption(HelpOption());
+    parser.addOption(VersionOption());
 }
 
 } // namespace
@@ -33,9 +41,9 @@ CommandLineRequest ReadCommandLine(const QStringList& arguments)
     DescribeOptions(parser);
     // Unknown options are the toolkit's or nobody's; neither is an error that stops the program.
     parser.parse(arguments);
-    if (parser.isSet(kHelpOption))
+    if (parser.isSet(QStringLiteral("help")))
         return CommandLineRequest::PrintHelp;
-    if (parser.isSet(kVersionOption))
+    if (parser.isSet(QStringLiteral("version")))
         return CommandLineRequest::PrintVersion;
     return CommandLineRequest::OpenWindow;
 }
@@ -61,9 +69,10 @@ std::optional<int> AnswerCommandLine(int& argc, char** argv)
     if (request == CommandLineRequest::OpenWindow)
         return std::nullopt;
 
-    // The usage names the program as it was called and is worded in the toolkit's Russian texts.
+    // The usage names the program as it was called and is worded in the language the window would
+    // speak, the toolkit's own texts included.
     QCoreApplication application(argc, argv);
-    InstallRussianTexts(application);
+    SwitchLanguage(application, StartLanguage());
     const QString text = request == CommandLineRequest::PrintHelp ? CommandLineHelpText() : CommandLineVersionText();
     const QByteArray bytes = text.toUtf8();
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);

@@ -5,6 +5,7 @@
 #include "ui/ProgramIcon.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QFontMetrics>
@@ -23,7 +24,12 @@ namespace {
 // Where the template put a label, kept so that fitting never shrinks it below that.
 constexpr const char* kTemplateRect = "kalvexTemplateRect";
 
-QString TextOf(const ControlSpec& row) { return QString::fromUtf16(row.text); }
+// The Russian source of a control's text, kept so that a change of language can write it anew.
+constexpr const char* kSourceText = "kalvexSourceText";
+// The room a wrapping button has for its lines, in pixels.
+constexpr const char* kButtonTextRoom = "kalvexButtonTextRoom";
+
+QString TextOf(const ControlSpec& row) { return ControlText(row.text); }
 
 QWidget* CreateGroupBox(const ControlSpec& row, QWidget* parent)
 {
@@ -189,7 +195,27 @@ void Place(QWidget* control, const ControlSpec& row, const DialogUnits& units)
     }
     if (auto* button = qobject_cast<QPushButton*>(control); button && (row.style & kWrap)) {
         const int textRoom = rect.width() - 2 * units.X(2);
+        button->setProperty(kButtonTextRoom, textRoom);
         button->setText(WrapToWidth(button->text(), button->fontMetrics(), textRoom));
+    }
+}
+
+// Writes a control's text in the program's language as it was built; a control whose text the
+// program sets itself (a result, a file name) is left as it is.
+void Retranslate(QWidget* control, const char* source)
+{
+    const QString text = ControlText(source);
+    if (auto* frame = qobject_cast<GroupFrame*>(control)) {
+        frame->setTitle(text);
+    } else if (auto* label = qobject_cast<QLabel*>(control)) {
+        label->setText(text);
+        FitCaptionToText(label);
+    } else if (auto* button = qobject_cast<QPushButton*>(control)) {
+        const QVariant room = button->property(kButtonTextRoom);
+        button->setText(room.isValid() ? WrapToWidth(text, button->fontMetrics(), room.toInt()) : text);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        button->setText(text);
+        FitCaptionToText(button);
     }
 }
 
@@ -201,6 +227,8 @@ ControlMap BuildControls(QWidget* client, std::span<const ControlSpec> controls,
     for (const ControlSpec& row : controls) {
         QWidget* control = CreateControl(row, client);
         Place(control, row, units);
+        if (row.text && *row.text)
+            control->setProperty(kSourceText, QByteArray(row.text));
         if (row.id != kNoId) {
             control->setObjectName(QString::number(row.id));
             map.Add(row.id, control);
@@ -265,7 +293,7 @@ void FitCaptionToText(QWidget* control)
 ControlMap BuildTemplate(QDialog* dialog, const DialogTemplate& dialogTemplate)
 {
     dialog->setFont(DialogFont());
-    dialog->setWindowTitle(QString::fromUtf16(dialogTemplate.caption));
+    dialog->setWindowTitle(ControlText(dialogTemplate.caption));
     dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint);
     const DialogUnits units(dialog->font());
@@ -281,4 +309,13 @@ ControlMap BuildTemplate(QDialog* dialog, const DialogTemplate& dialogTemplate)
         previous = widget;
     }
     return controls;
+}
+
+void RetranslateControls(QWidget* window)
+{
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        const QVariant source = control->property(kSourceText);
+        if (source.isValid())
+            Retranslate(control, source.toByteArray().constData());
+    }
 }

@@ -20,6 +20,10 @@ void ApplyTabOrder(const ControlMap& controls, std::span<const int> order);
 // the control grows into the free space on the side its text is aligned away from.
 void FitCaptionToText(QWidget* control);
 
+// Writes every control built from a template inside `window` anew in the program's language, and
+// fits each caption to its new text.
+void RetranslateControls(QWidget* window);
+
 class QDialog;
 
 // Builds a small modal dialog from its template: caption, font, fixed size, title bar with a

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <span>
 
 // The main window as a resource script: every control with its id, kind, text, place and size in
@@ -39,7 +41,7 @@ inline constexpr int kNoId = -1;
 struct ControlSpec {
     int id;
     ControlKind kind;
-    const char16_t* text;
+    const char* text; // UTF-8, the Russian source of the translation (context "Controls")
     int x, y, w, h; // dialog units, top-left corner in the client area
     ControlGroup group = ControlGroup::Dialog;
     unsigned style = kPlain;
@@ -47,7 +49,7 @@ struct ControlSpec {
 
 // A small dialog template: caption, client size in dialog units and controls in Tab order.
 struct DialogTemplate {
-    const char16_t* caption;
+    const char* caption; // as the text of a control
     int w, h;
     std::span<const ControlSpec> controls;
 };
@@ -70,7 +72,10 @@ std::span<const ControlSpec> MainControls();
 std::span<const int> MainTabOrder();
 
 // Window caption and the two commands of the menu bar.
-inline constexpr const char16_t* kMainCaption =
-    u"Kalvex - Расчет дросселя на кольцах с распределенным немагнитным зазором (Версия 2100)";
-inline constexpr const char16_t* kHelpMenuText = u"Помощь";
-inline constexpr const char16_t* kAboutMenuText = u"О программе...";
+inline constexpr const char* kMainCaption =
+    QT_TRANSLATE_NOOP("Controls", "Kalvex - Расчет дросселя на кольцах с распределенным немагнитным зазором (Версия 2100)");
+inline constexpr const char* kHelpMenuText = QT_TRANSLATE_NOOP("Controls", "Помощь");
+inline constexpr const char* kAboutMenuText = QT_TRANSLATE_NOOP("Controls", "О программе...");
+
+// A text of the tables above in the program's language; the empty text stays empty.
+QString ControlText(const char* text);

@@ -6,6 +6,7 @@
 #include "ui/ControlIds.h"
 #include "ui/UiTexts.h"
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -107,12 +108,12 @@ void CKalvexDlg::OnAddCore()
     TakeFields();
     const QString name = m_coreList->currentText();
     if (name.isEmpty()) {
-        ShowMessage(QString::fromUtf16(kMissingCoreName));
+        ShowMessage(MainWindowText(kMissingCoreName));
         return;
     }
     const CoreTexts& typed = m_design.coreText;
     if (typed.OD.isEmpty() || typed.ID.isEmpty() || typed.H.isEmpty() || typed.Ae.isEmpty() || typed.le.isEmpty()) {
-        ShowMessage(QString::fromUtf16(kMissingCoreValues));
+        ShowMessage(MainWindowText(kMissingCoreValues));
         return;
     }
     // A refused record, or a catalogue that cannot be written, keeps add mode and everything typed.
@@ -138,7 +139,7 @@ void CKalvexDlg::OnAddCore()
 // another core is picked.
 void CKalvexDlg::OnDeleteCore()
 {
-    if (!m_modal->AskOkCancel(QString::fromUtf16(kDeleteCoreQuestion), kWarningCaption))
+    if (!m_modal->AskOkCancel(MainWindowText(kDeleteCoreQuestion), Translated("Messages", kWarningCaption)))
         return;
     m_catalogue.currentIndex = m_coreList->currentIndex();
     if (m_catalogue.currentIndex < 0)
@@ -157,13 +158,13 @@ void CKalvexDlg::OnDeleteCore()
 void CKalvexDlg::ApplyCandidate(const QString& core, const QString& material, int stack)
 {
     if (m_catalogue.addMode) {
-        ShowMessage(QStringLiteral("Снимите флажок «Добавление в базу», чтобы перенести подобранный сердечник в "
+        ShowMessage(QCoreApplication::translate("MainWindow", "Снимите флажок «Добавление в базу», чтобы перенести подобранный сердечник в "
                                    "главное окно."));
         return;
     }
     const int coreIndex = int(m_catalogue.coreList.indexOf(core));
     if (coreIndex < 0) {
-        ShowMessage(QStringLiteral("Сердечника «%1» больше нет в базе: подбор будет выполнен заново.").arg(core));
+        ShowMessage(QCoreApplication::translate("MainWindow", "Сердечника «%1» больше нет в базе: подбор будет выполнен заново.").arg(core));
         OnCalculate();
         return;
     }

@@ -1,5 +1,9 @@
 #include "ui/CurvesWindow.h"
 
+#include "ui/TranslatedTexts.h"
+
+#include <QCoreApplication>
+
 #include "calc/Messages.h"
 #include "calc/NumberFormat.h"
 #include "files/CurvesSettingsFile.h"
@@ -29,16 +33,16 @@
 namespace {
 
 struct PictureInfo {
-    const char16_t* title;  // the SVG document's title
+    const char* title;      // the SVG document's title, in Russian whatever the language; the menu translates it
     const char16_t* tag;    // added to the proposed file name
     const char* objectName;
 };
 
 constexpr PictureInfo kPictures[] = {
-    {u"Индуктивность под током", u"L(I)", "inductancePlot"},
-    {u"Проницаемость материала", u"mu(H)", "permeabilityPlot"},
-    {u"Кривая намагничивания", u"B(H)", "fluxDensityPlot"},
-    {u"Обмотка", u"обмотка", "windingPicture"},
+    {QT_TRANSLATE_NOOP("Curves", "Индуктивность под током"), u"L(I)", "inductancePlot"},
+    {QT_TRANSLATE_NOOP("Curves", "Проницаемость материала"), u"mu(H)", "permeabilityPlot"},
+    {QT_TRANSLATE_NOOP("Curves", "Кривая намагничивания"), u"B(H)", "fluxDensityPlot"},
+    {QT_TRANSLATE_NOOP("Curves", "Обмотка"), u"обмотка", "windingPicture"},
 };
 
 const PictureInfo& InfoOf(CurvesWindow::Picture picture) { return kPictures[std::size_t(picture)]; }
@@ -52,16 +56,39 @@ QString Extension(CurvesWindow::Format format)
 QString DesignSummary(const CalculatedDesign& run)
 {
     const ChokeDesign& d = run.design;
-    return QStringLiteral("Кольцо %1 × %2, материал %3; витков %4, провод %5 мм × %6")
+    return QCoreApplication::translate("Curves", "Кольцо %1 × %2, материал %3; витков %4, провод %5 мм × %6")
         .arg(d.core, d.stek, d.mater, QString::number(run.n.turns.N), FormatFixed(run.n.wire.dw, 2),
              QString::number(run.n.wire.strands));
 }
 
 }  // namespace
 
+void CurvesWindow::SetTabTexts()
+{
+    m_tabs->setTabText(0, QCoreApplication::translate("Curves", "Кривые и обмотка"));
+    m_tabs->setTabText(1, QCoreApplication::translate("Curves", "Допуск и режимы"));
+}
+
+// The window's own texts anew; the pictures are drawn again from the kept analysis.
+void CurvesWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange && m_tabs) {
+        RetranslateTexts(this);
+        SetTabTexts();
+        if (auto* save = findChild<QToolButton*>(QStringLiteral("savePicture"))) {
+            QMenu* old = save->menu();
+            save->setMenu(SaveMenu(save, {Picture::Inductance, Picture::Permeability, Picture::FluxDensity,
+                                          Picture::Winding}));
+            delete old;
+        }
+        ShowAnalysis();
+    }
+    QWidget::changeEvent(event);
+}
+
 CurvesWindow::CurvesWindow(ModalWindows& modal, QWidget* parent) : QWidget(parent, Qt::Window), m_modal(modal)
 {
-    setWindowTitle(QStringLiteral("Графики"));
+    SetTranslatedText(this, "Curves", QT_TRANSLATE_NOOP("Curves", "Графики"));
     BuildWindow();
 }
 
@@ -119,21 +146,22 @@ void CurvesWindow::BuildWindow()
     // table, on the other.
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("curvesTabs"));
-    m_tabs->addTab(pictures, QStringLiteral("Кривые и обмотка"));
-    m_tabs->addTab(m_range, QStringLiteral("Допуск и режимы"));
+    m_tabs->addTab(pictures, QString());
+    m_tabs->addTab(m_range, QString());
+    SetTabTexts();
     layout->addWidget(m_tabs, 1);
 
     auto* buttons = new QHBoxLayout;
-    auto* hint = new QLabel(QStringLiteral("Наведите мышь на график, чтобы прочесть значения; правый щелчок по рисунку "
-                                           "сохраняет его в файл PNG или SVG."),
-                            this);
+    auto* hint = WithText(new QLabel(this), "Curves",
+                          QT_TRANSLATE_NOOP("Curves", "Наведите мышь на график, чтобы прочесть значения; правый "
+                                                      "щелчок по рисунку сохраняет его в файл PNG или SVG."));
     hint->setWordWrap(true);
     auto* save = new QToolButton(this);
     save->setObjectName(QStringLiteral("savePicture"));
-    save->setText(QStringLiteral("Сохранить рисунок"));
+    SetTranslatedText(save, "Curves", QT_TRANSLATE_NOOP("Curves", "Сохранить рисунок"));
     save->setPopupMode(QToolButton::InstantPopup);
     save->setMenu(SaveMenu(save, {Picture::Inductance, Picture::Permeability, Picture::FluxDensity, Picture::Winding}));
-    auto* close = new QPushButton(QStringLiteral("Закрыть"), this);
+    auto* close = WithText(new QPushButton(this), "Curves", QT_TRANSLATE_NOOP("Curves", "Закрыть"));
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     buttons->addWidget(hint, 1);
     buttons->addWidget(save);
@@ -152,8 +180,8 @@ QMenu* CurvesWindow::SaveMenu(QWidget* parent, std::initializer_list<Picture> pi
     auto* menu = new QMenu(parent);
     for (const Picture p : pictures) {
         // One picture: its two formats; several: each picture's two, under its name.
-        const QString prefix = pictures.size() > 1 ? QString::fromUtf16(InfoOf(p).title) + QStringLiteral(" в ")
-                                                   : QStringLiteral("Сохранить в ");
+        const QString prefix = pictures.size() > 1 ? QCoreApplication::translate("Curves", InfoOf(p).title) + QCoreApplication::translate("Curves", " в ")
+                                                   : QCoreApplication::translate("Curves", "Сохранить в ");
         connect(menu->addAction(prefix + QStringLiteral("PNG…")), &QAction::triggered, this,
                 [this, p] { SavePicture(p, Format::Png); });
         connect(menu->addAction(prefix + QStringLiteral("SVG…")), &QAction::triggered, this,
@@ -186,11 +214,13 @@ void CurvesWindow::ShowAnalysis()
 {
     const bool ready = m_analysis.status == AnalysisStatus::Ready;
     m_status->setText(ready ? DesignSummary(m_analysis.run)
-                            : m_analysis.why.isEmpty() ? QStringLiteral("Нет рассчитанного дросселя.") : m_analysis.why);
+                            : m_analysis.why.isEmpty() ? QCoreApplication::translate("Curves", "Нет рассчитанного дросселя.")
+                                                       : m_analysis.why);
     m_status->setStyleSheet(ready ? QString() : QStringLiteral("QLabel { color: #B00000; }"));
     // The reason stands once, above the pictures; the pictures only say that they have nothing.
-    const QString nothing = m_analysis.status == AnalysisStatus::Stopped ? QStringLiteral("Расчет прерван")
-                                                                          : QStringLiteral("Нет результатов расчета");
+    const QString nothing = m_analysis.status == AnalysisStatus::Stopped
+                                ? QCoreApplication::translate("Curves", "Расчет прерван")
+                                : QCoreApplication::translate("Curves", "Нет результатов расчета");
 
     // A winding that does not fit is drawn too: the picture shows how far it got.
     const CalculatedDesign& run = m_analysis.run;
@@ -264,7 +294,7 @@ void CurvesWindow::KeepSettings()
     const FileWriteResult written = WriteCurvesSettings(Settings());
     if (written.written) m_keptSettings = bytes;
     m_range->SetKeepingFault(written.written ? QString()
-                                             : QStringLiteral("Допуск и режимы не сохранены в файл «%1»: %2.")
+                                             : QCoreApplication::translate("Curves", "Допуск и режимы не сохранены в файл «%1»: %2.")
                                                    .arg(kCurvesSettingsFileName, written.error));
     emit SettingsChanged();
 }
@@ -292,11 +322,11 @@ void CurvesWindow::SavePicture(Picture picture, Format format)
     const PaintPicture paint = PaintOf(picture);
     const FileWriteResult written = format == Format::Png
                                         ? SavePicturePng(path, size, paint)
-                                        : SavePictureSvg(path, size, QString::fromUtf16(info.title), paint);
+                                        : SavePictureSvg(path, size, QString::fromUtf8(info.title), paint);
     if (!written.written)
-        m_modal.ShowMessage(QStringLiteral("Рисунок не сохранен в файл «%1»:\n%2.")
+        m_modal.ShowMessage(QCoreApplication::translate("Curves", "Рисунок не сохранен в файл «%1»:\n%2.")
                                 .arg(QFileInfo(path).fileName(), written.error),
-                            kWarningCaption, ModalWindows::Icon::Warning);
+                            Translated("Messages", kWarningCaption), ModalWindows::Icon::Warning);
 }
 
 // The window comes back where the user left it, for as long as the program runs.

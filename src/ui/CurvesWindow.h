@@ -59,11 +59,13 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void BuildWindow();
     QMenu* SaveMenu(QWidget* parent, std::initializer_list<Picture> pictures);
     void ShowAnalysis();
+    void SetTabTexts();
     void ShowWorstCase();
     void RecomputeWorstCase();
     void RecomputeRange();

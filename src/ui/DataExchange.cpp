@@ -2,6 +2,7 @@
 
 #include "ui/ControlBuilder.h"
 #include "ui/ControlIds.h"
+#include "calc/NumberFormat.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -94,6 +95,10 @@ private:
     std::vector<QSignalBlocker> m_blockers;
 };
 
+// The units of results: the design keeps them as its files write them, the window shows them in the
+// program's language.
+bool IsResultUnit(int id) { return id == ControlId::LnomUnit || id == ControlId::L0Unit || id == ControlId::RwUnit; }
+
 QString ControlText(QWidget* control)
 {
     if (auto* box = qobject_cast<QLineEdit*>(control))
@@ -121,7 +126,8 @@ void TakeFields(const ControlMap& controls, ChokeDesign& design, int& addMode)
 {
     const ExchangeGuard guard(controls);
     for (const auto& binding : kTextBindings)
-        binding.field(design) = ControlText(controls.Get(binding.id));
+        if (!IsResultUnit(binding.id))
+            binding.field(design) = ControlText(controls.Get(binding.id));
     for (const auto& binding : kFlagBindings)
         binding.field(design, addMode) = controls.Get<QAbstractButton>(binding.id)->isChecked() ? 1 : 0;
     design.another = -1;
@@ -135,7 +141,8 @@ void ShowFields(const ControlMap& controls, ChokeDesign& design, int& addMode)
 {
     const ExchangeGuard guard(controls);
     for (const auto& binding : kTextBindings)
-        SetControlText(controls.Get(binding.id), binding.field(design));
+        SetControlText(controls.Get(binding.id),
+                       IsResultUnit(binding.id) ? DisplayedUnit(binding.field(design)) : binding.field(design));
     for (const auto& binding : kFlagBindings) {
         int& flag = binding.field(design, addMode);
         if (flag < 0 || flag > 2)
@@ -151,4 +158,12 @@ void ShowFields(const ControlMap& controls, ChokeDesign& design, int& addMode)
     }
     for (int id : kApplicationKindButtons)
         controls.Get<QAbstractButton>(id)->setAutoExclusive(true);
+}
+
+void ShowResultUnits(const ControlMap& controls, ChokeDesign& design)
+{
+    const ExchangeGuard guard(controls);
+    for (const auto& binding : kTextBindings)
+        if (IsResultUnit(binding.id))
+            SetControlText(controls.Get(binding.id), DisplayedUnit(binding.field(design)));
 }

@@ -14,3 +14,6 @@ void TakeFields(const ControlMap& controls, ChokeDesign& design, int& addMode);
 // its caret and selection; a check box field outside 0 to 2 is first set to 0; an application
 // kind other than 0 or 1 leaves both buttons clear.
 void ShowFields(const ControlMap& controls, ChokeDesign& design, int& addMode);
+
+// The units of the results anew, in the program's language.
+void ShowResultUnits(const ControlMap& controls, ChokeDesign& design);

@@ -8,6 +8,7 @@
 #include "ui/ToolTipRelay.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QSignalBlocker>
 
 namespace {
@@ -21,22 +22,22 @@ const QColor kTipBackground(255, 240, 160);
 
 struct ToolText {
     int id;
-    const char16_t* text;
+    const char* text;  // the Russian source of its translation
 };
 
 constexpr ToolText kTools[] = {
-    {ControlId::j, u"Плотность тока зависит от условий охлаждения и от размеров сердечника.\n"
-                   u"При естественном охлаждении следует выбирать 4 - 6 А/мм2.\n"
-                   u"При вентиляции плотность тока можно выбрать больше, до 8 - 10 А/мм2.\n"
-                   u"Большие значения плотности тока соответствуют маленьким сердечникам."},
+    {ControlId::j, QT_TRANSLATE_NOOP("MainWindow", "Плотность тока зависит от условий охлаждения и от размеров сердечника.\n"
+                   "При естественном охлаждении следует выбирать 4 - 6 А/мм2.\n"
+                   "При вентиляции плотность тока можно выбрать больше, до 8 - 10 А/мм2.\n"
+                   "Большие значения плотности тока соответствуют маленьким сердечникам.")},
     {ControlId::CoreList,
-     u"При добавлении сердечника в базу в поле редактирования вводится назавание нового сердечника."},
-    {ControlId::stek, u"При необходимости можно здесь указать количество колец в пакете.\n"
-                      u"Из разумных соображени это количество ограничено числом 3."},
-    {ControlId::AddMode, u"Ввод размеров и данных производится из документации производителя."},
+     QT_TRANSLATE_NOOP("MainWindow", "При добавлении сердечника в базу в поле редактирования вводится назавание нового сердечника.")},
+    {ControlId::stek, QT_TRANSLATE_NOOP("MainWindow", "При необходимости можно здесь указать количество колец в пакете.\n"
+                      "Из разумных соображени это количество ограничено числом 3.")},
+    {ControlId::AddMode, QT_TRANSLATE_NOOP("MainWindow", "Ввод размеров и данных производится из документации производителя.")},
     {ControlId::UseWireDiameter,
-     u"Для использования желаемого диаметра провода поставьте здесь галочку. Предлагаю сначала дать "
-     u"программе рассчитать диаметры проводов и число жил в обмотках, чтобы оптимально задать диаметры."},
+     QT_TRANSLATE_NOOP("MainWindow", "Для использования желаемого диаметра провода поставьте здесь галочку. Предлагаю сначала дать "
+     "программе рассчитать диаметры проводов и число жил в обмотках, чтобы оптимально задать диаметры.")},
 };
 
 } // namespace
@@ -103,6 +104,11 @@ void CKalvexDlg::SetUpToolTips()
     m_toolTips->SetReshowDelay(kTipReshowMs);
     m_toolTips->SetMaxTipWidth(kTipMaxWidthPx);
     m_toolTips->SetTipBackground(kTipBackground);
+    SetToolTipTexts();
+}
+
+void CKalvexDlg::SetToolTipTexts()
+{
     for (const ToolText& tool : kTools)
-        m_toolTips->AddTool(m_controls.Get(tool.id), QString::fromUtf16(tool.text));
+        m_toolTips->AddTool(m_controls.Get(tool.id), QCoreApplication::translate("MainWindow", tool.text));
 }

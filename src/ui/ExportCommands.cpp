@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QCoreApplication>
 #include <QLocale>
 
 // The report is of the design as the window shows it, with the tolerance and the range the window
@@ -20,7 +21,7 @@ void CKalvexDlg::OnReport()
 {
     const DesignAnalysis analysis = AnalyseDesign(LastRun(), m_design, CurvesSettings());
     if (analysis.status != AnalysisStatus::Ready) {
-        ShowMessage(QStringLiteral("Отчет составляется по рассчитанному дросселю.\n") + analysis.why);
+        ShowMessage(QCoreApplication::translate("Export", "Отчет составляется по рассчитанному дросселю.\n") + analysis.why);
         return;
     }
     const std::optional<QString> chosen =
@@ -29,13 +30,13 @@ void CKalvexDlg::OnReport()
     const QString path = WithFileExtension(*chosen, QStringLiteral(".pdf"));
     const FileWriteResult written = WriteDesignReport(path, analysis, QDate::currentDate());
     if (!written.written)
-        ShowMessage(QStringLiteral("Отчет не сохранен в файл «%1»:\n%2.").arg(QFileInfo(path).fileName(), written.error));
+        ShowMessage(QCoreApplication::translate("Export", "Отчет не сохранен в файл «%1»:\n%2.").arg(QFileInfo(path).fileName(), written.error));
 }
 
 void CKalvexDlg::OnSpiceModel(bool forLTspice)
 {
     if (const std::optional<QString> reason = OutOfDateReason(LastRun(), m_design)) {
-        ShowMessage(QStringLiteral("Модель SPICE не построена.\n") + *reason);
+        ShowMessage(QCoreApplication::translate("Export", "Модель SPICE не построена.\n") + *reason);
         return;
     }
     const CalculatedDesign& run = *LastRun();

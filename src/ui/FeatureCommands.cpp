@@ -3,14 +3,19 @@
 #include "files/CurvesSettingsFile.h"
 #include "ui/AdviserWindow.h"
 #include "ui/CommandModalWindows.h"
+#include "ui/ControlTable.h"
+#include "ui/KalvexApp.h"
 #include "ui/CurvesWindow.h"
 #include "pfc/PfcFile.h"
 #include "ui/PfcWindow.h"
 
 #include <QAction>
+#include <QActionGroup>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QToolButton>
 
 namespace {
 
@@ -22,50 +27,114 @@ void ShowInFront(QWidget* window)
     window->activateWindow();
 }
 
+// The Russian sources of a command's text and tip.
+constexpr const char* kCommandText = "kalvexCommandText";
+constexpr const char* kCommandTip = "kalvexCommandTip";
+
 }  // namespace
 
 // The commands beyond the design itself sit in the menu bar after the two of the program's start.
 void CKalvexDlg::AddFeatureCommands()
 {
     m_menuBar->addSeparator();
-    AddFeatureCommand(m_menuBar, QStringLiteral("Подбор сердечника"), Qt::CTRL | Qt::Key_F,
-                      QStringLiteral("Все сердечники базы со всеми материалами и пакетами"),
+    AddFeatureCommand(m_menuBar, QT_TRANSLATE_NOOP("MainWindow", "Подбор сердечника"), Qt::CTRL | Qt::Key_F,
+                      QT_TRANSLATE_NOOP("MainWindow", "Все сердечники базы со всеми материалами и пакетами"),
                       &CKalvexDlg::OnAdviser);
-    AddFeatureCommand(m_menuBar, QStringLiteral("Графики"), Qt::CTRL | Qt::Key_G,
-                      QStringLiteral("L(I), µ(H), B(H), обмотка и разброс проницаемости"),
+    AddFeatureCommand(m_menuBar, QT_TRANSLATE_NOOP("MainWindow", "Графики"), Qt::CTRL | Qt::Key_G,
+                      QT_TRANSLATE_NOOP("MainWindow", "L(I), µ(H), B(H), обмотка и разброс проницаемости"),
                       &CKalvexDlg::OnCurves);
-    AddFeatureCommand(m_menuBar, QStringLiteral("Отчёт…"), Qt::CTRL | Qt::Key_P,
-                      QStringLiteral("Страница A4 в PDF: данные, результаты, графики, обмотка"),
+    AddFeatureCommand(m_menuBar, QT_TRANSLATE_NOOP("MainWindow", "Отчёт…"), Qt::CTRL | Qt::Key_P,
+                      QT_TRANSLATE_NOOP("MainWindow", "Страница A4 в PDF: данные, результаты, графики, обмотка"),
                       &CKalvexDlg::OnReport);
-    auto* spice = new QMenu(QStringLiteral("Модель SPICE…"), m_menuBar);
+    auto* spice = new QMenu(m_menuBar);
     spice->setObjectName(QStringLiteral("spiceMenu"));
     m_menuBar->addMenu(spice);
-    AddFeatureCommand(spice, QStringLiteral("для ngspice…"), Qt::CTRL | Qt::Key_M,
-                      QStringLiteral("Подсхема дросселя: L(I) и сопротивление обмотки"),
+    m_spiceMenu = spice;
+    AddFeatureCommand(spice, QT_TRANSLATE_NOOP("MainWindow", "для ngspice…"), Qt::CTRL | Qt::Key_M,
+                      QT_TRANSLATE_NOOP("MainWindow", "Подсхема дросселя: L(I) и сопротивление обмотки"),
                       &CKalvexDlg::OnSpiceModelForNgspice);
-    AddFeatureCommand(spice, QStringLiteral("для LTspice…"), Qt::CTRL | Qt::SHIFT | Qt::Key_M,
-                      QStringLiteral("Подсхема дросселя с Flux=: L(I) и сопротивление обмотки"),
+    AddFeatureCommand(spice, QT_TRANSLATE_NOOP("MainWindow", "для LTspice…"), Qt::CTRL | Qt::SHIFT | Qt::Key_M,
+                      QT_TRANSLATE_NOOP("MainWindow", "Подсхема дросселя с Flux=: L(I) и сопротивление обмотки"),
                       &CKalvexDlg::OnSpiceModelForLTspice);
-    AddFeatureCommand(m_menuBar, QStringLiteral("Копировать результаты"), Qt::CTRL | Qt::SHIFT | Qt::Key_C,
-                      QStringLiteral("Данные и результаты в буфер обмена: название, значение, единица"),
+    AddFeatureCommand(m_menuBar, QT_TRANSLATE_NOOP("MainWindow", "Копировать результаты"), Qt::CTRL | Qt::SHIFT | Qt::Key_C,
+                      QT_TRANSLATE_NOOP("MainWindow", "Данные и результаты в буфер обмена: название, значение, единица"),
                       &CKalvexDlg::OnCopyResults);
-    AddFeatureCommand(m_menuBar, QStringLiteral("Дроссель ККМ"), Qt::CTRL | Qt::Key_K,
-                      QStringLiteral("Повышающий дроссель корректора коэффициента мощности за полупериод сети"),
+    AddFeatureCommand(m_menuBar, QT_TRANSLATE_NOOP("MainWindow", "Дроссель ККМ"), Qt::CTRL | Qt::Key_K,
+                      QT_TRANSLATE_NOOP("MainWindow",
+                                        "Повышающий дроссель корректора коэффициента мощности за полупериод сети"),
                       &CKalvexDlg::OnPfc);
+    AddLanguageMenu();
 }
 
 // A command of a menu or of the menu bar itself, with its shortcut anywhere in the main window; it
-// runs as every command of the window does.
-void CKalvexDlg::AddFeatureCommand(QWidget* menu, const QString& text, const QKeySequence& shortcut,
-                                       const QString& tip, void (CKalvexDlg::*handler)())
+// runs as every command of the window does. Its text and tip are the Russian sources of the translation.
+void CKalvexDlg::AddFeatureCommand(QWidget* menu, const char* text, const QKeySequence& shortcut, const char* tip,
+                                   void (CKalvexDlg::*handler)())
 {
-    auto* action = new QAction(text, menu);
+    auto* action = new QAction(menu);
     action->setShortcut(shortcut);
     action->setShortcutContext(Qt::WindowShortcut);
-    action->setToolTip(tip + QStringLiteral(" (") + shortcut.toString(QKeySequence::NativeText) + u')');
+    action->setProperty(kCommandText, QByteArray(text));
+    action->setProperty(kCommandTip, QByteArray(tip));
     menu->addAction(action);
     addAction(action);  // the shortcut works wherever the focus is in the window
     connect(action, &QAction::triggered, this, [this, handler] { RunCommand(handler); });
+    m_featureActions.append(action);
+}
+
+// The menu bar's texts in the program's language.
+void CKalvexDlg::RetranslateMenus()
+{
+    m_helpAction->setText(ControlText(kHelpMenuText));
+    m_aboutAction->setText(ControlText(kAboutMenuText));
+    m_spiceMenu->setTitle(QCoreApplication::translate("MainWindow", "Модель SPICE…"));
+    for (QAction* action : std::as_const(m_featureActions)) {
+        action->setText(QCoreApplication::translate("MainWindow", action->property(kCommandText).toByteArray()));
+        action->setToolTip(QCoreApplication::translate("MainWindow", action->property(kCommandTip).toByteArray()) +
+                           QStringLiteral(" (") + action->shortcut().toString(QKeySequence::NativeText) + u')');
+    }
+}
+
+// Each language names itself, so that a user who reads neither of the menu's other texts still
+// finds his own. The chooser sits in the menu bar's corner, apart from the program's commands. The
+// choice applies at once and is kept for the next start.
+void CKalvexDlg::AddLanguageMenu()
+{
+    auto* chooser = new QToolButton(m_menuBar);
+    chooser->setObjectName(QStringLiteral("languageChooser"));
+    chooser->setText(QStringLiteral("Язык / Language"));
+    chooser->setPopupMode(QToolButton::InstantPopup);
+    chooser->setAutoRaise(true);
+    chooser->setFocusPolicy(Qt::NoFocus);  // as the menu bar's commands: not in the window's Tab order
+    auto* menu = new QMenu(chooser);
+    menu->setObjectName(QStringLiteral("languageMenu"));
+    chooser->setMenu(menu);
+    m_menuBar->setCornerWidget(chooser, Qt::TopRightCorner);
+    auto* group = new QActionGroup(menu);
+    const auto addLanguage = [&](const QString& name, Language language) {
+        QAction* action = menu->addAction(name);
+        action->setObjectName(QStringLiteral("language_") + LanguageCode(language));
+        action->setCheckable(true);
+        action->setChecked(ProgramLanguage() == language);
+        group->addAction(action);
+        connect(action, &QAction::triggered, this, [this, language] { ChooseLanguage(language); });
+    };
+    addLanguage(QStringLiteral("Русский"), Language::Russian);
+    addLanguage(QStringLiteral("English"), Language::English);
+}
+
+void CKalvexDlg::ChooseLanguage(Language language)
+{
+    const CommandModalWindows::Command command(*m_modal);
+    if (!SwitchLanguage(*QCoreApplication::instance(), language)) {
+        ShowMessage(QCoreApplication::translate("MainWindow", "Не удалось загрузить перевод: язык не изменен."));
+        return;
+    }
+    if (const FileWriteResult written = WriteKeptLanguage(language); !written.written)
+        ShowMessage(QCoreApplication::translate("MainWindow",
+                                                "Не удалось записать файл «%1» (%2), поэтому при следующем запуске "
+                                                "язык будет выбран по системе.")
+                        .arg(kLanguageSettingsFileName, written.error));
 }
 
 void CKalvexDlg::OnAdviser()

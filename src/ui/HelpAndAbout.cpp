@@ -8,7 +8,7 @@ void CKalvexDlg::OnHelpCommand()
 {
     const std::optional<QString> text = ReadHelpText();
     if (!text) {
-        m_modal->ShowMessage(QString::fromUtf16(kHelpMissing), QString::fromUtf16(kErrorCaption), ModalWindows::Icon::None);
+        m_modal->ShowMessage(MainWindowText(kHelpMissing), MainWindowText(kErrorCaption), ModalWindows::Icon::None);
         return;
     }
     m_modal->ShowHelp(*text);

@@ -1,5 +1,7 @@
 #include "ui/HelpDlg.h"
 
+#include "files/ProgramLanguage.h"
+
 #include "files/Cp1251Codec.h"
 #include "files/FileAccess.h"
 #include "ui/ControlBuilder.h"
@@ -21,8 +23,10 @@ CHelpDlg::CHelpDlg(const QString& text, QWidget* parent) : QDialog(parent)
 
 std::optional<QString> ReadHelpText()
 {
-    const FileReadResult file = ReadWholeFile(QString::fromUtf16(kHelpFileName));
+    // The English help is a file of its own, UTF-8, beside the Russian one.
+    const bool english = ProgramLanguage() == Language::English;
+    const FileReadResult file = ReadWholeFile(english ? kEnglishHelpFileName : QString::fromUtf16(kHelpFileName));
     if (file.status != FileReadStatus::Read)
         return std::nullopt;
-    return DecodeCp1251(TextBeforeZero(file.bytes));
+    return english ? QString::fromUtf8(TextBeforeZero(file.bytes)) : DecodeCp1251(TextBeforeZero(file.bytes));
 }

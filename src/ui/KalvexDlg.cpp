@@ -8,6 +8,7 @@
 #include "ui/QtModalWindows.h"
 #include "ui/UiTexts.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QEventLoop>
 #include <QKeyEvent>
@@ -46,17 +47,18 @@ CKalvexDlg::~CKalvexDlg()
 void CKalvexDlg::BuildWindow()
 {
     setFont(MainWindowFont());
-    setWindowTitle(QString::fromUtf16(kMainCaption));
+    setWindowTitle(ControlText(kMainCaption));
     // A window of its own, not a dialog: desktops give it a taskbar entry, so it can be found again
     // when other windows cover it.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
     m_menuBar = new QMenuBar(this);
-    m_helpAction = m_menuBar->addAction(QString::fromUtf16(kHelpMenuText));
+    m_helpAction = m_menuBar->addAction(ControlText(kHelpMenuText));
     m_menuBar->addSeparator();
-    m_aboutAction = m_menuBar->addAction(QString::fromUtf16(kAboutMenuText));
+    m_aboutAction = m_menuBar->addAction(ControlText(kAboutMenuText));
     AddFeatureCommands();
+    RetranslateMenus();
 
     auto* client = new QWidget(this);
     client->setFixedSize(m_units.X(kMainWidthDlu), m_units.Y(kMainHeightDlu));
@@ -100,14 +102,17 @@ void CKalvexDlg::TakeFields() { ::TakeFields(m_controls, m_design, m_catalogue.a
 
 void CKalvexDlg::ShowFields() { ::ShowFields(m_controls, m_design, m_catalogue.addMode); }
 
-void CKalvexDlg::ShowMessage(const QString& text) { m_modal->ShowMessage(text, kWarningCaption, ModalWindows::Icon::Warning); }
+void CKalvexDlg::ShowMessage(const QString& text)
+{
+    m_modal->ShowMessage(text, Translated("Messages", kWarningCaption), ModalWindows::Icon::Warning);
+}
 
 void CKalvexDlg::SetVoltageCaptions(bool outputChoke)
 {
     auto* pulse = m_controls.Get<QLabel>(ControlId::UimpCaption);
     auto* dc = m_controls.Get<QLabel>(ControlId::UdcCaption);
-    pulse->setText(outputChoke ? kOutputChokePulseCaption : kOtherSwitchOnCaption);
-    dc->setText(outputChoke ? kOutputChokeDcCaption : kOtherSwitchOffCaption);
+    pulse->setText(Translated("Messages", outputChoke ? kOutputChokePulseCaption : kOtherSwitchOnCaption));
+    dc->setText(Translated("Messages", outputChoke ? kOutputChokeDcCaption : kOtherSwitchOffCaption));
     FitCaptionToText(pulse);
     FitCaptionToText(dc);
 }
@@ -140,4 +145,22 @@ bool CKalvexDlg::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void CKalvexDlg::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange && m_menuBar)
+        RetranslateWindow();
+    QDialog::changeEvent(event);
+}
+
+// Every text of the window anew; the inputs as typed, the results, the lists and the selections stay.
+void CKalvexDlg::RetranslateWindow()
+{
+    setWindowTitle(ControlText(kMainCaption));
+    RetranslateMenus();
+    RetranslateControls(this);
+    SetVoltageCaptions(m_controls.Get<QAbstractButton>(ControlId::OutputChoke)->isChecked());
+    ShowResultUnits(m_controls, m_design);
+    if (m_toolTips) SetToolTipTexts();
 }

@@ -4,6 +4,7 @@
 #include "calc/CalculationRun.h"
 #include "calc/ChokeDesign.h"
 #include "cores/CoreCatalogue.h"
+#include "files/ProgramLanguage.h"
 #include "ui/CommandModalWindows.h"
 #include "ui/ControlMap.h"
 #include "ui/DialogUnits.h"
@@ -18,6 +19,7 @@ class QComboBox;
 class QLineEdit;
 class QMenuBar;
 class QAction;
+class QMenu;
 class QKeySequence;
 class ToolTipRelay;
 class AdviserWindow;
@@ -108,6 +110,9 @@ public:
     // Puts a core, a material and a stack count into the window and calculates, as if the user had
     // chosen them in the lists and typed the count.
     void ApplyCandidate(const QString& core, const QString& material, int stack);
+    // The command of the menu "Язык / Language": the whole program speaks the language at once,
+    // keeps what the windows hold, and starts in it next time.
+    void ChooseLanguage(Language language);
 
     ModalWindows& Modal() { return *m_modal; }
     // A warning box: caption "Внимание!", an OK button.
@@ -122,15 +127,20 @@ protected:
     void reject() override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void BuildWindow();
     void AddFeatureCommands();
     void CreateAdviser();
-    void AddFeatureCommand(QWidget* menu, const QString& text, const QKeySequence& shortcut, const QString& tip,
+    void AddFeatureCommand(QWidget* menu, const char* text, const QKeySequence& shortcut, const char* tip,
                            void (CKalvexDlg::*handler)());
+    void AddLanguageMenu();
+    void RetranslateMenus();
+    void RetranslateWindow();
     void ConnectEventTable();
     void SetUpToolTips();
+    void SetToolTipTexts();
     void FillMaterialList();
     void SelectMaterialByPrefix();
     void RebuildCoreList();
@@ -141,6 +151,8 @@ private:
     QMenuBar* m_menuBar = nullptr;
     QAction* m_helpAction = nullptr;
     QAction* m_aboutAction = nullptr;
+    QMenu* m_spiceMenu = nullptr;
+    QList<QAction*> m_featureActions;
     AdviserWindow* m_adviser = nullptr;
     CurvesWindow* m_curves = nullptr;
     PfcWindow* m_pfc = nullptr;

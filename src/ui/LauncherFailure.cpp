@@ -19,8 +19,8 @@ std::unique_ptr<QMessageBox> LauncherFailureBox(const QString& reason)
     QString sentence = reason;
     if (!sentence.isEmpty())
         sentence[0] = sentence[0].toUpper();
-    auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, QString::fromUtf16(kErrorCaption),
-                                             QStringLiteral("Не удалось запустить Kalvex.\n\n") + sentence,
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, MainWindowText(kErrorCaption),
+                                             QCoreApplication::translate("LauncherFailure", "Не удалось запустить Kalvex.\n\n") + sentence,
                                              QMessageBox::Ok);
     // A folder name is shown as it is, whatever characters it holds.
     box->setTextFormat(Qt::PlainText);
@@ -30,7 +30,7 @@ std::unique_ptr<QMessageBox> LauncherFailureBox(const QString& reason)
 
 int ShowLauncherFailure(QApplication& application, const QString& reason)
 {
-    InstallRussianTexts(application);
+    SwitchLanguage(application, StartLanguage());
     LauncherFailureBox(reason)->exec();
     return 1;
 }

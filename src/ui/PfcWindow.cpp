@@ -1,5 +1,7 @@
 #include "ui/PfcWindow.h"
 
+#include "ui/TranslatedTexts.h"
+
 #include "analysis/SpiceModel.h"
 #include "calc/Messages.h"
 #include "calc/NumberFormat.h"
@@ -13,6 +15,7 @@
 #include "ui/PlotView.h"
 #include "ui/SpiceExport.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -60,16 +63,26 @@ QLabel* ValueLabel(QWidget* parent, const QString& objectName)
 QString Summary(const CalculatedPfc& run)
 {
     const PfcNumbers& n = run.n;
-    return QStringLiteral("Кольцо %1 × %2, материал %3; витков %4, провод %5 мм × %6. %7.")
+    return QCoreApplication::translate("Pfc", "Кольцо %1 × %2, материал %3; витков %4, провод %5 мм × %6. %7.")
         .arg(run.design.core, run.design.stek, run.design.mater, QString::number(n.turns.N),
              FormatFixed(n.wire.dw, 2), QString::number(n.wire.strands), GoverningText(n));
 }
 
 }  // namespace
 
+// The window's own texts anew; the inputs as typed and the results stay.
+void PfcWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange && m_calculate) {
+        RetranslateTexts(this);
+        ShowResults();
+    }
+    QWidget::changeEvent(event);
+}
+
 PfcWindow::PfcWindow(ModalWindows& modal, QWidget* parent) : QWidget(parent, Qt::Window), m_modal(modal)
 {
-    setWindowTitle(QStringLiteral("Дроссель ККМ"));
+    SetTranslatedText(this, "Pfc", QT_TRANSLATE_NOOP("Pfc", "Дроссель ККМ"));
     m_design = KeptPfcDesign();
     BuildWindow();
     ShowFields();
@@ -107,36 +120,36 @@ void PfcWindow::BuildWindow()
     layout->addWidget(splitter, 1);
 
     auto* buttons = new QHBoxLayout;
-    m_calculate = new QPushButton(QStringLiteral("Рассчитать"), this);
+    m_calculate = WithText(new QPushButton(this), "Pfc", QT_TRANSLATE_NOOP("Pfc", "Рассчитать"));
     m_calculate->setObjectName(QStringLiteral("pfcCalculate"));
     m_calculate->setDefault(true);
     m_calculate->setAutoDefault(true);
-    auto* save = new QPushButton(QStringLiteral("Сохранить…"), this);
+    auto* save = WithText(new QPushButton(this), "Pfc", QT_TRANSLATE_NOOP("Pfc", "Сохранить…"));
     save->setObjectName(QStringLiteral("pfcSave"));
-    save->setToolTip(QStringLiteral("Записать исходные данные в файл дросселя ККМ (*.pfc)"));
-    auto* load = new QPushButton(QStringLiteral("Загрузить…"), this);
+    SetToolTipText(save, "Pfc", QT_TRANSLATE_NOOP("Pfc", "Записать исходные данные в файл дросселя ККМ (*.pfc)"));
+    auto* load = WithText(new QPushButton(this), "Pfc", QT_TRANSLATE_NOOP("Pfc", "Загрузить…"));
     load->setObjectName(QStringLiteral("pfcLoad"));
-    load->setToolTip(QStringLiteral("Прочитать исходные данные из файла дросселя ККМ (*.pfc) и рассчитать"));
-    auto* adviser = new QPushButton(QStringLiteral("Подбор сердечника"), this);
+    SetToolTipText(load, "Pfc", QT_TRANSLATE_NOOP("Pfc", "Прочитать исходные данные из файла дросселя ККМ (*.pfc) и рассчитать"));
+    auto* adviser = WithText(new QPushButton(this), "Pfc", QT_TRANSLATE_NOOP("Pfc", "Подбор сердечника"));
     adviser->setObjectName(QStringLiteral("pfcAdviser"));
-    adviser->setToolTip(QStringLiteral("Все сердечники базы со всеми материалами и пакетами для этих данных"));
+    SetToolTipText(adviser, "Pfc", QT_TRANSLATE_NOOP("Pfc", "Все сердечники базы со всеми материалами и пакетами для этих данных"));
     connect(adviser, &QPushButton::clicked, this, [this] {
         TakeFields();
         emit AdviserRequested();
     });
-    auto* report = new QPushButton(QStringLiteral("Отчёт…"), this);
+    auto* report = WithText(new QPushButton(this), "Pfc", QT_TRANSLATE_NOOP("Pfc", "Отчёт…"));
     report->setObjectName(QStringLiteral("pfcReport"));
-    report->setToolTip(QStringLiteral("Страница A4 в PDF: данные, результаты при обоих напряжениях сети, графики"));
+    SetToolTipText(report, "Pfc", QT_TRANSLATE_NOOP("Pfc", "Страница A4 в PDF: данные, результаты при обоих напряжениях сети, графики"));
     auto* spice = new QToolButton(this);
     spice->setObjectName(QStringLiteral("pfcSpice"));
-    spice->setText(QStringLiteral("Модель SPICE…"));
-    spice->setToolTip(QStringLiteral("Подсхема дросселя: L(I) и сопротивление обмотки"));
+    SetTranslatedText(spice, "Pfc", QT_TRANSLATE_NOOP("Pfc", "Модель SPICE…"));
+    SetToolTipText(spice, "Pfc", QT_TRANSLATE_NOOP("Pfc", "Подсхема дросселя: L(I) и сопротивление обмотки"));
     spice->setPopupMode(QToolButton::InstantPopup);
     auto* spiceMenu = new QMenu(spice);
-    connect(spiceMenu->addAction(QStringLiteral("для ngspice…")), &QAction::triggered, this, [this] { OnSpiceModel(false); });
-    connect(spiceMenu->addAction(QStringLiteral("для LTspice…")), &QAction::triggered, this, [this] { OnSpiceModel(true); });
+    connect(spiceMenu->addAction(QCoreApplication::translate("Pfc", "для ngspice…")), &QAction::triggered, this, [this] { OnSpiceModel(false); });
+    connect(spiceMenu->addAction(QCoreApplication::translate("Pfc", "для LTspice…")), &QAction::triggered, this, [this] { OnSpiceModel(true); });
     spice->setMenu(spiceMenu);
-    auto* close = new QPushButton(QStringLiteral("Закрыть"), this);
+    auto* close = WithText(new QPushButton(this), "Pfc", QT_TRANSLATE_NOOP("Pfc", "Закрыть"));
     buttons->addWidget(m_calculate);
     buttons->addWidget(save);
     buttons->addWidget(load);
@@ -161,23 +174,24 @@ void PfcWindow::BuildWindow()
 
 QWidget* PfcWindow::BuildInputs()
 {
-    auto* box = new QGroupBox(QStringLiteral("Исходные данные"), this);
+    auto* box = WithText(new QGroupBox(this), "Pfc", QT_TRANSLATE_NOOP("Pfc", "Исходные данные"));
     auto* grid = new QGridLayout(box);
     grid->setVerticalSpacing(3);
     grid->setHorizontalSpacing(4);
     int row = 0;
     // A list takes the unit's column too: the numbers' boxes stay narrow, their units beside them.
+    // Caption, unit and tip as Russian sources, each kept on its widget for a change of language.
     const auto addRow = [&](const QString& caption, QWidget* field, const QString& unit, const QString& tip) {
-        auto* label = new QLabel(caption, box);
+        auto* label = WithText(new QLabel(box), "Pfc", caption.toUtf8().constData());
         label->setBuddy(field);
-        label->setToolTip(tip);
-        field->setToolTip(tip);
+        SetToolTipText(label, "Pfc", tip.toUtf8().constData());
+        SetToolTipText(field, "Pfc", tip.toUtf8().constData());
         grid->addWidget(label, row, 0);
         if (unit.isEmpty()) {
             grid->addWidget(field, row, 1, 1, 2);
         } else {
             grid->addWidget(field, row, 1);
-            grid->addWidget(new QLabel(unit, box), row, 2);
+            grid->addWidget(WithText(new QLabel(box), "Units", unit.toUtf8().constData()), row, 2);
         }
         ++row;
     };
@@ -187,19 +201,19 @@ QWidget* PfcWindow::BuildInputs()
     m_coreList->setMaxVisibleItems(20);
     m_coreList->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_coreList->setMinimumContentsLength(12);
-    addRow(kPfcCoreCaption, m_coreList, {}, QStringLiteral("Кольцо из базы сердечников главного окна"));
+    addRow(kPfcCoreCaption, m_coreList, {}, QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Кольцо из базы сердечников главного окна")));
     m_materialList = new QComboBox(box);
     m_materialList->setObjectName(QStringLiteral("pfcMaterial"));
     // The fourteen names of the library are short enough to show whole.
     m_materialList->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     for (const Material& m : MaterialLibrary()) m_materialList->addItem(m.name);
-    addRow(kPfcMaterialCaption, m_materialList, {}, QStringLiteral("Материал кольца из библиотеки материалов"));
+    addRow(kPfcMaterialCaption, m_materialList, {}, QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Материал кольца из библиотеки материалов")));
     m_stackList = new QComboBox(box);
     m_stackList->setObjectName(QStringLiteral("pfcStack"));
     m_stackList->setEditable(true);
     m_stackList->setMaximumWidth(90);
     m_stackList->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
-    addRow(kPfcStackCaption, m_stackList, {}, QStringLiteral("Число одинаковых колец, сложенных в пакет: от 1 до 3"));
+    addRow(kPfcStackCaption, m_stackList, {}, QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Число одинаковых колец, сложенных в пакет: от 1 до 3")));
 
     for (int i = 0; i < kPfcDecimalInputs; ++i) {
         const PfcInputInfo& info = InfoOf(PfcInput(i));
@@ -210,9 +224,9 @@ QWidget* PfcWindow::BuildInputs()
         m_boxes[std::size_t(i)] = edit;
         addRow(info.caption, edit, info.unit, info.tip);
     }
-    m_useDiameter = new QCheckBox(kPfcUseDiameterCaption, box);
+    m_useDiameter = WithText(new QCheckBox(box), "Pfc", kPfcUseDiameterCaption.toUtf8().constData());
     m_useDiameter->setObjectName(QStringLiteral("pfc_use_D"));
-    m_useDiameter->setToolTip(QStringLiteral("Мотать проводом указанного диаметра (ближайшего стандартного)"));
+    SetToolTipText(m_useDiameter, "Pfc", QT_TRANSLATE_NOOP("Pfc", "Мотать проводом указанного диаметра (ближайшего стандартного)"));
     grid->addWidget(m_useDiameter, row, 0, 1, 3);
     return box;
 }
@@ -223,12 +237,12 @@ QWidget* PfcWindow::BuildResults()
     auto* row = new QHBoxLayout(results);
     row->setContentsMargins(0, 0, 0, 0);
 
-    auto* design = new QGroupBox(QStringLiteral("Результаты расчета"), results);
+    auto* design = WithText(new QGroupBox(results), "Pfc", QT_TRANSLATE_NOOP("Pfc", "Результаты расчета"));
     auto* designGrid = new QGridLayout(design);
     designGrid->setHorizontalSpacing(4);
     int line = 0;
     for (const PfcFigure& f : PfcDesignFigures()) {
-        designGrid->addWidget(new QLabel(f.caption, design), line, 0);
+        designGrid->addWidget(WithText(new QLabel(design), "Pfc", f.caption.toUtf8().constData()), line, 0);
         QLabel* value = ValueLabel(design, QStringLiteral("pfc_") + f.symbol);
         m_results[f.symbol] = value;
         designGrid->addWidget(value, line, 1);
@@ -240,19 +254,19 @@ QWidget* PfcWindow::BuildResults()
     designGrid->setRowStretch(line, 1);
     row->addWidget(design, 0, Qt::AlignTop);
 
-    auto* lines = new QGroupBox(QStringLiteral("По напряжению сети"), results);
+    auto* lines = WithText(new QGroupBox(results), "Pfc", QT_TRANSLATE_NOOP("Pfc", "По напряжению сети"));
     auto* grid = new QGridLayout(lines);
     grid->setHorizontalSpacing(4);
     line = 0;
-    auto* low = new QLabel(QStringLiteral("мин. сеть"), lines);
-    auto* high = new QLabel(QStringLiteral("макс. сеть"), lines);
+    auto* low = WithText(new QLabel(lines), "Pfc", QT_TRANSLATE_NOOP("Pfc", "мин. сеть"));
+    auto* high = WithText(new QLabel(lines), "Pfc", QT_TRANSLATE_NOOP("Pfc", "макс. сеть"));
     low->setAlignment(Qt::AlignRight);
     high->setAlignment(Qt::AlignRight);
     grid->addWidget(low, line, 1);
     grid->addWidget(high, line, 2);
     ++line;
     for (const PfcFigure& f : PfcLineFigures()) {
-        grid->addWidget(new QLabel(f.caption, lines), line, 0);
+        grid->addWidget(WithText(new QLabel(lines), "Pfc", f.caption.toUtf8().constData()), line, 0);
         for (const bool isLow : {true, false}) {
             const QString key = (isLow ? QStringLiteral("low.") : QStringLiteral("high.")) + f.symbol;
             QLabel* value = ValueLabel(lines, QStringLiteral("pfc_") + key);
@@ -348,8 +362,8 @@ void PfcWindow::ShowResults()
         m_status->setStyleSheet(QString());
     } else {
         // Nothing of an earlier design stays on the screen after a stop.
-        m_status->setText(!m_run ? QStringLiteral("Введите данные и нажмите «Рассчитать».")
-                                 : run.messages.isEmpty() ? QStringLiteral("Расчет прерван.") : run.messages.last());
+        m_status->setText(!m_run ? QCoreApplication::translate("Pfc", "Введите данные и нажмите «Рассчитать».")
+                                 : run.messages.isEmpty() ? QCoreApplication::translate("Pfc", "Расчет прерван.") : run.messages.last());
         m_status->setStyleSheet(m_run ? QStringLiteral("QLabel { color: #B00000; }") : QString());
     }
     m_plots[0]->SetPlot(PfcCurrentPlot(run));
@@ -358,7 +372,7 @@ void PfcWindow::ShowResults()
     m_plots[3]->SetPlot(PfcCurvePlot(run));
 }
 
-void PfcWindow::ShowMessage(const QString& text) { m_modal.ShowMessage(text, kWarningCaption, ModalWindows::Icon::Warning); }
+void PfcWindow::ShowMessage(const QString& text) { m_modal.ShowMessage(text, Translated("Messages", kWarningCaption), ModalWindows::Icon::Warning); }
 
 void PfcWindow::OnCalculate()
 {
@@ -379,7 +393,7 @@ const CalculatedPfc* PfcWindow::CurrentCompletedRun(const QString& refusal)
         return m_run->Completed() ? &*m_run : nullptr;  // a stop has just said why
     }
     if (m_run->Completed()) return &*m_run;
-    ShowMessage(refusal + (m_run->messages.isEmpty() ? QStringLiteral("Расчет прерван.") : m_run->messages.last()));
+    ShowMessage(refusal + (m_run->messages.isEmpty() ? QCoreApplication::translate("Pfc", "Расчет прерван.") : m_run->messages.last()));
     return nullptr;
 }
 
@@ -411,7 +425,7 @@ void PfcWindow::OnLoad()
 
 void PfcWindow::OnReport()
 {
-    const CalculatedPfc* run = CurrentCompletedRun(QStringLiteral("Отчет составляется по рассчитанному дросселю.\n"));
+    const CalculatedPfc* run = CurrentCompletedRun(QCoreApplication::translate("Pfc", "Отчет составляется по рассчитанному дросселю.\n"));
     if (!run) return;
     const std::optional<QString> chosen =
         m_modal.AskExportFileName(ProposePfcFileName(m_design, QStringLiteral(".pdf")), QStringLiteral("PDF"));
@@ -419,12 +433,12 @@ void PfcWindow::OnReport()
     const QString path = WithFileExtension(*chosen, QStringLiteral(".pdf"));
     const FileWriteResult written = WritePfcReport(path, *run, QDate::currentDate());
     if (!written.written)
-        ShowMessage(QStringLiteral("Отчет не сохранен в файл «%1»:\n%2.").arg(QFileInfo(path).fileName(), written.error));
+        ShowMessage(QCoreApplication::translate("Pfc", "Отчет не сохранен в файл «%1»:\n%2.").arg(QFileInfo(path).fileName(), written.error));
 }
 
 void PfcWindow::OnSpiceModel(bool forLTspice)
 {
-    const CalculatedPfc* run = CurrentCompletedRun(QStringLiteral("Модель SPICE не построена.\n"));
+    const CalculatedPfc* run = CurrentCompletedRun(QCoreApplication::translate("Pfc", "Модель SPICE не построена.\n"));
     if (!run) return;
     AskAndWriteSpiceModel(m_modal, ProposePfcFileName(m_design, QStringLiteral(".cir")),
                           [run, forLTspice](const QString& name) {
@@ -448,7 +462,7 @@ void PfcWindow::SaveSettings()
     TakeFields();
     const FileWriteResult written = ReplaceTextFile(kPfcSettingsFileName, PfcFileText(m_design));
     if (!written.written)
-        ShowMessage(QStringLiteral("Не удалось записать файл «%1»%2, поэтому окно «Дроссель ККМ» при следующем "
+        ShowMessage(QCoreApplication::translate("Pfc", "Не удалось записать файл «%1»%2, поэтому окно «Дроссель ККМ» при следующем "
                                    "запуске покажет прежние данные.")
                         .arg(kPfcSettingsFileName,
                              written.error.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(written.error)));

@@ -6,6 +6,7 @@
 #include "ui/OpenFileDlg.h"
 #include "ui/SaveFileDlg.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -26,7 +27,7 @@ QMessageBox::Icon ToQt(ModalWindows::Icon icon)
 }
 
 // The files of PFC chokes, as the dialogs offer them.
-QString PfcFilter() { return QStringLiteral("Дроссель ККМ (*.pfc)"); }
+QString PfcFilter() { return QCoreApplication::translate("MainWindow", "Дроссель ККМ (*.pfc)"); }
 
 } // namespace
 
@@ -75,18 +76,18 @@ std::optional<QString> QtModalWindows::AskExportFileName(const QString& proposed
 {
     // The window that asks is the active one; the dialog belongs over it, not over the main window.
     QWidget* over = QApplication::activeWindow() ? QApplication::activeWindow() : m_owner;
-    QString title = QStringLiteral("Сохранить рисунок %1").arg(format);
-    QString filter = QStringLiteral("Рисунок %1 (*.%2)").arg(format, format.toLower());
+    QString title = QCoreApplication::translate("MainWindow", "Сохранить рисунок %1").arg(format);
+    QString filter = QCoreApplication::translate("MainWindow", "Рисунок %1 (*.%2)").arg(format, format.toLower());
     QString suffix = format.toLower();
     if (format == QStringLiteral("PDF")) {
-        title = QStringLiteral("Сохранить отчет");
-        filter = QStringLiteral("Отчет PDF (*.pdf)");
+        title = QCoreApplication::translate("MainWindow", "Сохранить отчет");
+        filter = QCoreApplication::translate("MainWindow", "Отчет PDF (*.pdf)");
     } else if (format == QStringLiteral("SPICE")) {
-        title = QStringLiteral("Сохранить модель SPICE");
-        filter = QStringLiteral("Модель SPICE (*.cir *.lib *.sub)");
+        title = QCoreApplication::translate("MainWindow", "Сохранить модель SPICE");
+        filter = QCoreApplication::translate("MainWindow", "Модель SPICE (*.cir *.lib *.sub)");
         suffix = QStringLiteral("cir");
     } else if (format == QStringLiteral("PFC")) {
-        title = QStringLiteral("Сохранить дроссель ККМ");
+        title = QCoreApplication::translate("MainWindow", "Сохранить дроссель ККМ");
         filter = PfcFilter();
     }
     QFileDialog dialog(over, title, proposed);
@@ -104,7 +105,7 @@ std::optional<QString> QtModalWindows::AskImportFileName(const QString& format)
 {
     QWidget* over = QApplication::activeWindow() ? QApplication::activeWindow() : m_owner;
     const QString filter = format == QStringLiteral("PFC") ? PfcFilter() : QString();
-    QFileDialog dialog(over, QStringLiteral("Загрузить дроссель ККМ"), QString(), filter);
+    QFileDialog dialog(over, QCoreApplication::translate("MainWindow", "Загрузить дроссель ККМ"), QString(), filter);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

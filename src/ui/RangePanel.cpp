@@ -1,6 +1,10 @@
 #include "ui/RangePanel.h"
 
 #include "analysis/OperatingRangeTexts.h"
+#include "ui/TranslatedTexts.h"
+
+#include <QCoreApplication>
+#include <QEvent>
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -23,10 +27,10 @@ const QColor kAlarmText(176, 0, 0);
 QString GoverningTip(RangeColumn column)
 {
     switch (column) {
-    case RangeColumn::Hpeak: return QStringLiteral("Определяющий режим: наибольшее поле при пиковом токе");
-    case RangeColumn::dI: return QStringLiteral("Определяющий режим: наибольшая пульсация тока");
-    case RangeColumn::Lratio: return QStringLiteral("Определяющий режим: наименьшая индуктивность относительно требуемой");
-    case RangeColumn::Twinding: return QStringLiteral("Определяющий режим: наибольшая температура обмотки");
+    case RangeColumn::Hpeak: return QCoreApplication::translate("Range", "Определяющий режим: наибольшее поле при пиковом токе");
+    case RangeColumn::dI: return QCoreApplication::translate("Range", "Определяющий режим: наибольшая пульсация тока");
+    case RangeColumn::Lratio: return QCoreApplication::translate("Range", "Определяющий режим: наименьшая индуктивность относительно требуемой");
+    case RangeColumn::Twinding: return QCoreApplication::translate("Range", "Определяющий режим: наибольшая температура обмотки");
     default: return {};
     }
 }
@@ -44,35 +48,35 @@ RangePanel::RangePanel(QWidget* beside, QWidget* parent) : QWidget(parent)
     layout->addLayout(top);
 
     // "Uimp, В   от [ ]  до [ ]", "I, А   от [ ]  до [ ]", then one box a row for the temperatures.
-    auto* heading = new QLabel(QStringLiteral("<b>Режимы работы</b>"), this);
+    auto* heading = WithText(new QLabel(this), "Range", QT_TRANSLATE_NOOP("Range", "<b>Режимы работы</b>"));
     side->addWidget(heading);
     auto* boxes = new QGridLayout;
     const int boxWidth = fontMetrics().horizontalAdvance(QStringLiteral("99999.999")) + 16;
-    const auto addBox = [&](RangeBox which, int row, int column, const QString& caption) {
-        const RangeBoxInfo& info = InfoOf(which);
-        auto* label = new QLabel(caption, this);
+    const auto addBox = [&](RangeBox which, int row, int column, const char* caption) {
+        const RangeBoxInfo info = InfoOf(which);
+        auto* label = WithText(new QLabel(this), "Range", caption);
         auto* box = new QLineEdit(this);
         box->setObjectName(info.key);
-        box->setToolTip(info.tip);
         box->setFixedWidth(boxWidth);
         label->setBuddy(box);
-        label->setToolTip(info.tip);
+        m_boxLabels[std::size_t(which)] = label;
         boxes->addWidget(label, row, column, Qt::AlignRight);
         boxes->addWidget(box, row, column + 1);
         m_boxes[std::size_t(which)] = box;
         connect(box, &QLineEdit::textEdited, this, &RangePanel::TextsEdited);
         connect(box, &QLineEdit::editingFinished, this, &RangePanel::TextsCommitted);
     };
-    boxes->addWidget(new QLabel(QStringLiteral("Амплитуда импульса Uimp, В:"), this), 0, 0);
-    addBox(RangeBox::UimpMin, 0, 1, QStringLiteral("от"));
-    addBox(RangeBox::UimpMax, 0, 3, QStringLiteral("до"));
-    boxes->addWidget(new QLabel(QStringLiteral("Ток нагрузки I, А:"), this), 1, 0);
-    addBox(RangeBox::IMin, 1, 1, QStringLiteral("от"));
-    addBox(RangeBox::IMax, 1, 3, QStringLiteral("до"));
-    boxes->addWidget(new QLabel(QStringLiteral("Температура среды Tсреды, °C:"), this), 2, 0);
-    addBox(RangeBox::Ta, 2, 1, QString());
-    boxes->addWidget(new QLabel(QStringLiteral("Допустимая температура провода Tпровода доп., °C:"), this), 3, 0);
-    addBox(RangeBox::WireRating, 3, 1, QString());
+    const auto caption = [this](const char* source) { return WithText(new QLabel(this), "Range", source); };
+    boxes->addWidget(caption(QT_TRANSLATE_NOOP("Range", "Амплитуда импульса Uimp, В:")), 0, 0);
+    addBox(RangeBox::UimpMin, 0, 1, QT_TRANSLATE_NOOP("Range", "от"));
+    addBox(RangeBox::UimpMax, 0, 3, QT_TRANSLATE_NOOP("Range", "до"));
+    boxes->addWidget(caption(QT_TRANSLATE_NOOP("Range", "Ток нагрузки I, А:")), 1, 0);
+    addBox(RangeBox::IMin, 1, 1, QT_TRANSLATE_NOOP("Range", "от"));
+    addBox(RangeBox::IMax, 1, 3, QT_TRANSLATE_NOOP("Range", "до"));
+    boxes->addWidget(caption(QT_TRANSLATE_NOOP("Range", "Температура среды Tсреды, °C:")), 2, 0);
+    addBox(RangeBox::Ta, 2, 1, "");
+    boxes->addWidget(caption(QT_TRANSLATE_NOOP("Range", "Допустимая температура провода Tпровода доп., °C:")), 3, 0);
+    addBox(RangeBox::WireRating, 3, 1, "");
     boxes->setColumnStretch(5, 1);
     side->addLayout(boxes);
 
@@ -103,46 +107,67 @@ RangePanel::RangePanel(QWidget* beside, QWidget* parent) : QWidget(parent)
     m_table->setWordWrap(false);
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 4);
-    // Each column as wide as its heading or its widest number, whichever is wider; the last takes the rest.
-    const QFontMetrics headingMetrics(m_table->horizontalHeader()->font());
-    int width = 0;
-    for (std::size_t c = 0; c < kRangeColumns; ++c) {
-        const RangeColumn column = RangeColumn(c);
-        auto* heading = new QTableWidgetItem(InfoOf(column).heading);
-        heading->setToolTip(InfoOf(column).tip);
-        m_table->setHorizontalHeaderItem(int(c), heading);
-        const QString widest = column == RangeColumn::Mu                                ? QStringLiteral("−30 %")
-                               : column == RangeColumn::dT || column == RangeColumn::Twinding ? QStringLiteral("999")
-                               : column == RangeColumn::Uimp || column == RangeColumn::I ||
-                                       column == RangeColumn::Lratio || column == RangeColumn::Hpeak
-                                   ? QStringLiteral("999.99")
-                                   : QStringLiteral("9999.999");
-        const int columnWidth = std::max(headingMetrics.horizontalAdvance(InfoOf(column).heading),
-                                         m_table->fontMetrics().horizontalAdvance(widest)) + 14;
-        m_table->setColumnWidth(int(c), columnWidth);
-        width += columnWidth;
-    }
     m_table->horizontalHeader()->setStretchLastSection(true);
     for (int r = 0; r < kRows; ++r) {
-        m_table->setVerticalHeaderItem(r, new QTableWidgetItem(RangeRowName(r == 0 ? std::nullopt
-                                                                                     : std::optional<std::size_t>(r - 1))));
+        m_table->setVerticalHeaderItem(r, new QTableWidgetItem);
         for (int c = 0; c < int(kRangeColumns); ++c) {
             auto* item = new QTableWidgetItem;
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             m_table->setItem(r, c, item);
         }
     }
-    m_table->verticalHeaderItem(0)->setToolTip(
-        QStringLiteral("Амплитуда импульса и ток расчета, проницаемость номинальная, температура среды Tсреды"));
-    // The row names are in: the whole table shows beside a vertical scroll bar, should the rows not fit.
-    m_table->setMinimumWidth(width + m_table->verticalHeader()->sizeHint().width() + 2 * m_table->frameWidth() +
-                             m_table->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    for (std::size_t c = 0; c < kRangeColumns; ++c) m_table->setHorizontalHeaderItem(int(c), new QTableWidgetItem);
+    SetFixedTexts();
     m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_table->setMinimumHeight(m_table->horizontalHeader()->sizeHint().height() +
                               4 * m_table->verticalHeader()->defaultSectionSize());
     m_table->setMaximumHeight(m_table->horizontalHeader()->sizeHint().height() +
                               kRows * m_table->verticalHeader()->defaultSectionSize() + 2 * m_table->frameWidth());
     layout->addWidget(m_table, 1);
+}
+
+// The texts that do not depend on the design: the boxes' tips, the table's headings, row names and
+// widths; the captions keep their own sources.
+void RangePanel::SetFixedTexts()
+{
+    for (std::size_t i = 0; i < kRangeBoxes; ++i) {
+        const QString tip = InfoOf(RangeBox(i)).tip;
+        m_boxes[i]->setToolTip(tip);
+        m_boxLabels[i]->setToolTip(tip);
+    }
+    // Each column as wide as its heading or its widest number, whichever is wider; the last takes the rest.
+    const QFontMetrics headingMetrics(m_table->horizontalHeader()->font());
+    int width = 0;
+    for (std::size_t c = 0; c < kRangeColumns; ++c) {
+        const RangeColumn column = RangeColumn(c);
+        const RangeColumnInfo info = InfoOf(column);
+        QTableWidgetItem* heading = m_table->horizontalHeaderItem(int(c));
+        heading->setText(info.heading);
+        heading->setToolTip(info.tip);
+        const QString widest = column == RangeColumn::Mu                                ? QStringLiteral("−30 %")
+                               : column == RangeColumn::dT || column == RangeColumn::Twinding ? QStringLiteral("999")
+                               : column == RangeColumn::Uimp || column == RangeColumn::I ||
+                                       column == RangeColumn::Lratio || column == RangeColumn::Hpeak
+                                   ? QStringLiteral("999.99")
+                                   : QStringLiteral("9999.999");
+        const int columnWidth = std::max(headingMetrics.horizontalAdvance(info.heading),
+                                         m_table->fontMetrics().horizontalAdvance(widest)) + 14;
+        m_table->setColumnWidth(int(c), columnWidth);
+        width += columnWidth;
+    }
+    for (int r = 0; r < kRows; ++r)
+        m_table->verticalHeaderItem(r)->setText(RangeRowName(r == 0 ? std::nullopt : std::optional<std::size_t>(r - 1)));
+    m_table->verticalHeaderItem(0)->setToolTip(QCoreApplication::translate(
+        "Range", "Амплитуда импульса и ток расчета, проницаемость номинальная, температура среды Tсреды"));
+    // The row names are in: the whole table shows beside a vertical scroll bar, should the rows not fit.
+    m_table->setMinimumWidth(width + m_table->verticalHeader()->sizeHint().width() + 2 * m_table->frameWidth() +
+                             m_table->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+}
+
+void RangePanel::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange && m_table) SetFixedTexts();
+    QWidget::changeEvent(event);
 }
 
 RangeTexts RangePanel::Texts() const

@@ -43,12 +43,17 @@ signals:
     void TextsEdited();     // a box's text changed as the user typed
     void TextsCommitted();  // the user left a box or pressed Enter in it
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void SetFixedTexts();
     void ShowWarning(const QString& text);
     void MarkCell(int row, RangeColumn column, const QString& tip, bool alarm);
     void ClearCells();
 
     std::array<QLineEdit*, kRangeBoxes> m_boxes{};
+    std::array<QLabel*, kRangeBoxes> m_boxLabels{};
     QLabel* m_warning = nullptr;
     QLabel* m_keepingFault = nullptr;
     QTableWidget* m_table = nullptr;

@@ -77,8 +77,10 @@ void ToolTipRelay::SetTipBackground(const QColor& colour)
 
 void ToolTipRelay::AddTool(QWidget* control, const QString& text)
 {
+    const bool watched = m_texts.contains(control);
     m_texts.insert(control, text);
-    WatchTree(control, this);
+    if (!watched)
+        WatchTree(control, this);
 }
 
 QWidget* ToolTipRelay::ToolOf(QObject* watched) const

@@ -1,6 +1,10 @@
 #include "ui/WorstCasePanel.h"
 
 #include "analysis/WorstCaseTexts.h"
+#include "ui/TranslatedTexts.h"
+
+#include <QCoreApplication>
+#include <QEvent>
 
 #include <QDoubleSpinBox>
 #include <QRegularExpression>
@@ -73,7 +77,7 @@ WorstCasePanel::WorstCasePanel(QWidget* parent) : QWidget(parent)
     layout->setContentsMargins(0, 0, 0, 0);
 
     auto* row = new QHBoxLayout;
-    auto* caption = new QLabel(QStringLiteral("Допуск проницаемости ±"), this);
+    auto* caption = WithText(new QLabel(this), "WorstCase", QT_TRANSLATE_NOOP("WorstCase", "Допуск проницаемости ±"));
     auto* box = new ToleranceBox(this);
     box->onReplaced = [this](const QString& typed, double taken) { ShowToleranceReplaced(typed, taken); };
     m_tolerance = box;
@@ -83,7 +87,8 @@ WorstCasePanel::WorstCasePanel(QWidget* parent) : QWidget(parent)
     m_tolerance->setSingleStep(1.0);
     m_tolerance->setSuffix(QStringLiteral(" %"));
     m_tolerance->setValue(kDefaultTolerance_pct);
-    m_tolerance->setToolTip(QStringLiteral("Разброс начальной проницаемости колец по данным изготовителя, от 0 до 30 %"));
+    SetToolTipText(m_tolerance, "WorstCase",
+                   QT_TRANSLATE_NOOP("WorstCase", "Разброс начальной проницаемости колец по данным изготовителя, от 0 до 30 %"));
     caption->setBuddy(m_tolerance);
     row->addWidget(caption);
     row->addWidget(m_tolerance);
@@ -111,19 +116,9 @@ WorstCasePanel::WorstCasePanel(QWidget* parent) : QWidget(parent)
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             m_table->setItem(r, c, item);
         }
-    // Rows by the symbols of the main window's results; what each is, in its tooltip.
-    const std::vector<WorstCaseRow> rows = WorstCaseRows(WorstCase{}, std::nullopt);
-    for (int r = 0; r < kRows; ++r) {
-        auto* heading = new QTableWidgetItem(rows[std::size_t(r)].symbol);
-        heading->setToolTip(rows[std::size_t(r)].name);
-        m_table->setVerticalHeaderItem(r, heading);
-    }
+    for (int r = 0; r < kRows; ++r) m_table->setVerticalHeaderItem(r, new QTableWidgetItem);
     SetHeadings(CornerHeading(WorstCase{}, true), CornerHeading(WorstCase{}, false));
-    m_table->horizontalHeaderItem(kNominal)->setText(QStringLiteral("Расчет"));
-    m_table->horizontalHeaderItem(kNominal)->setToolTip(QStringLiteral("Результаты расчета в главном окне"));
-    // Every column holds the widest value with its unit without cutting it.
-    const int column = m_table->fontMetrics().horizontalAdvance(QStringLiteral("9999.999 мкГн")) + 12;
-    m_table->setMinimumWidth(m_table->verticalHeader()->sizeHint().width() + 3 * column + 2 * m_table->frameWidth());
+    SetFixedTexts();
     // The whole table shows without a scroll bar.
     m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -146,16 +141,42 @@ WorstCasePanel::WorstCasePanel(QWidget* parent) : QWidget(parent)
     });
 }
 
+// Rows by the symbols of the main window's results, what each is in its tooltip; the nominal column's heading.
+void WorstCasePanel::SetFixedTexts()
+{
+    const std::vector<WorstCaseRow> rows = WorstCaseRows(WorstCase{}, std::nullopt);
+    for (int r = 0; r < kRows; ++r) {
+        m_table->verticalHeaderItem(r)->setText(rows[std::size_t(r)].symbol);
+        m_table->verticalHeaderItem(r)->setToolTip(rows[std::size_t(r)].name);
+    }
+    m_table->horizontalHeaderItem(kNominal)->setText(QCoreApplication::translate("WorstCase", "Расчет"));
+    m_table->horizontalHeaderItem(kNominal)->setToolTip(QCoreApplication::translate("WorstCase", "Результаты расчета в главном окне"));
+    // Every column holds the widest value with its unit without cutting it.
+    const QString widest = QStringLiteral("9999.999 ") + QCoreApplication::translate("Units", "мкГн");
+    const int column = m_table->fontMetrics().horizontalAdvance(widest) + 12;
+    m_table->setMinimumWidth(m_table->verticalHeader()->sizeHint().width() + 3 * column + 2 * m_table->frameWidth());
+}
+
+void WorstCasePanel::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange && m_table) {
+        SetFixedTexts();
+        if (m_toleranceHint->isVisibleTo(this)) ShowToleranceReplaced(m_replacedTyped, m_replacedBy);
+    }
+    QWidget::changeEvent(event);
+}
+
 void WorstCasePanel::ShowToleranceReplaced(const QString& typed, double taken_pct)
 {
     bool isNumber = false;
     const double typed_pct = QLocale::c().toDouble(typed, &isNumber);
     const bool inRange = isNumber && typed_pct >= m_tolerance->minimum() && typed_pct <= m_tolerance->maximum();
-    const QString limits = inRange ? QStringLiteral("допуск задается с точностью 0.1 %")
-                                   : QStringLiteral("допуск от 0 до %1 %").arg(kMaxTolerance_pct);
-    m_toleranceHint->setText(QStringLiteral("Введено %1: %2, принято %3 %.")
+    const QString limits = inRange ? QCoreApplication::translate("WorstCase", "допуск задается с точностью 0.1 %")
+                                   : QCoreApplication::translate("WorstCase", "допуск от 0 до %1 %").arg(kMaxTolerance_pct);
+    m_toleranceHint->setText(QCoreApplication::translate("WorstCase", "Введено %1: %2, принято %3 %.")
                                  .arg(typed, limits, m_tolerance->textFromValue(taken_pct)));
     m_replacedBy = taken_pct;
+    m_replacedTyped = typed;
     m_toleranceHint->show();
 }
 

@@ -34,7 +34,11 @@ public:
 signals:
     void ToleranceChanged(double tolerance_pct);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void SetFixedTexts();
     void SetHeadings(const QString& low, const QString& high);
     // Says under the box that a typed tolerance was replaced by the nearest one it holds.
     void ShowToleranceReplaced(const QString& typed, double taken_pct);
@@ -42,6 +46,7 @@ private:
     QDoubleSpinBox* m_tolerance = nullptr;
     QLabel* m_toleranceHint = nullptr;
     double m_replacedBy = 0.0;  // the tolerance the hint says was taken, in percent
+    QString m_replacedTyped;    // and what was typed
     QTableWidget* m_table = nullptr;
     QLabel* m_verdict = nullptr;
 };

@@ -49,7 +49,7 @@ TEST_F(MainWindowLayout, EveryControlOfTheTemplateExistsWithItsIdAndText)
         if (row.id != ControlId::UimpCaption && row.id != ControlId::UdcCaption && row.kind != ControlKind::Value &&
             row.kind != ControlKind::InputBox && row.kind != ControlKind::ListWithText &&
             row.id != ControlId::LnomUnit && row.id != ControlId::L0Unit && row.id != ControlId::RwUnit) {
-            EXPECT_EQ(ShownText(control), QString::fromUtf16(row.text)) << row.id;
+            EXPECT_EQ(ShownText(control), QString::fromUtf8(row.text)) << row.id;
         }
     }
     EXPECT_EQ(made, 110);
