@@ -7,6 +7,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <tuple>
+#include <utility>
 
 namespace {
 
@@ -50,6 +51,20 @@ DesignNumbers ComputeDesignNumbers(const DesignCase& c, const Material& material
     return n;
 }
 
+WoundWire WindWire(const WireChoice& wire, const WindingCurrents& currents, int N, const CoreNumbers& core)
+{
+    WoundWire w;
+    w.copper = ComputeCopperFigures(wire, currents, N, core.An);
+    w.passes = (long long)wire.strands * N;
+    const double dpitch = WirePitch(WireTable()[std::size_t(wire.wireRow)].insulated);
+    w.layers = FillLayers(dpitch, core.OD, core.ID, core.H, w.passes);
+    if (w.layers.tooManyLayers)
+        w.stop = RunOutcome::StoppedByNonFinite;
+    else if (w.passes > w.layers.capacity)
+        w.stop = RunOutcome::StoppedByWindow;
+    return w;
+}
+
 void CompleteDesignNumbers(DesignNumbers& n, const DesignCase& c, const Material& material, const CoreNumbers& core,
                            const WireChoice* fixedWire, double ambient_C)
 {
@@ -71,17 +86,12 @@ void CompleteDesignNumbers(DesignNumbers& n, const DesignCase& c, const Material
         return;
     }
     n.wire = *wire;
-    n.copper = ComputeCopperFigures(n.wire, n.currents, n.turns.N, core.An);
-
-    n.passes = (long long)n.wire.strands * n.turns.N;
-    const double dpitch = WirePitch(WireTable()[std::size_t(n.wire.wireRow)].insulated);
-    n.layers = FillLayers(dpitch, core.OD, core.ID, core.H, n.passes);
-    if (n.layers.tooManyLayers) {
-        n.outcome = RunOutcome::StoppedByNonFinite;
-        return;
-    }
-    if (n.passes > n.layers.capacity) {
-        n.outcome = RunOutcome::StoppedByWindow;
+    WoundWire wound = WindWire(n.wire, n.currents, n.turns.N, core);
+    n.copper = wound.copper;
+    n.passes = wound.passes;
+    n.layers = std::move(wound.layers);
+    if (wound.stop) {
+        n.outcome = *wound.stop;
         return;
     }
 

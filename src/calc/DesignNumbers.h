@@ -61,6 +61,17 @@ struct DesignNumbers {
     ResultNumbers shown{};  // set when the outcome is completed
 };
 
+// The chosen wire wound N turns on the ring: its copper and fill, the wire passes through the window
+// and the layers they take. `stop` is set when the layers cannot be counted or the passes overflow
+// the window.
+struct WoundWire {
+    CopperFigures copper{};
+    long long passes = 0;
+    LayerModel layers;
+    std::optional<RunOutcome> stop;
+};
+WoundWire WindWire(const WireChoice& wire, const WindingCurrents& currents, int N, const CoreNumbers& core);
+
 // The numbers-only calculation: operating point, turns under bias, rated values, wire, layers,
 // losses. The inputs must have passed FindRejectedInput; nothing here writes a text or shows a message.
 DesignNumbers ComputeDesignNumbers(const DesignCase& c, const Material& material, const CoreNumbers& core);

@@ -2,12 +2,12 @@
 
 #include "analysis/InductanceCurve.h"
 #include "calc/Constants.h"
-#include "calc/WireTable.h"
 
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <numbers>
+#include <utility>
 
 namespace {
 
@@ -141,17 +141,12 @@ PfcNumbers ComputePfcNumbers(const PfcCase& c, const Material& material, const C
         return n;
     }
     n.wire = *wire;
-    n.copper = ComputeCopperFigures(n.wire, n.currents, n.turns.N, core.An);
-
-    n.passes = (long long)n.wire.strands * n.turns.N;
-    const double dpitch = WirePitch(WireTable()[std::size_t(n.wire.wireRow)].insulated);
-    n.layers = FillLayers(dpitch, core.OD, core.ID, core.H, n.passes);
-    if (n.layers.tooManyLayers) {
-        n.outcome = RunOutcome::StoppedByNonFinite;
-        return n;
-    }
-    if (n.passes > n.layers.capacity) {
-        n.outcome = RunOutcome::StoppedByWindow;
+    WoundWire wound = WindWire(n.wire, n.currents, n.turns.N, core);
+    n.copper = wound.copper;
+    n.passes = wound.passes;
+    n.layers = std::move(wound.layers);
+    if (wound.stop) {
+        n.outcome = *wound.stop;
         return n;
     }
 
