@@ -12,13 +12,6 @@ namespace {
 
 const QStringList kLibrary = {QStringLiteral("60u Kool Mu Magnetics"), QStringLiteral("Kool Mu 60u Magnetics")};
 
-QStringList NamesOf(const std::vector<UserMaterial>& materials)
-{
-    QStringList names;
-    for (const UserMaterial& m : materials) names.append(m.name);
-    return names;
-}
-
 void CheckReading(const UserMaterialsReading& reading)
 {
     Require(reading.materials.size() + reading.faults.size() == std::size_t(reading.sectionNames.size()));
