@@ -76,10 +76,6 @@
         <translation>C&amp;hoke:</translation>
     </message>
     <message>
-        <source>Материалы:</source>
-        <translation>Materials:</translation>
-    </message>
-    <message>
         <source>по Ptot расчета</source>
         <translation>by Ptot of the design</translation>
     </message>
@@ -134,6 +130,18 @@
     <message>
         <source>Enter, двойной щелчок по строке или «Применить» переносит сердечник, материал и число колец в окно «Дроссель ККМ».</source>
         <translation>Enter, a double-click on a row or &quot;Apply&quot; takes the core, the material and the stack into the window &quot;PFC choke&quot;.</translation>
+    </message>
+    <message>
+        <source>&amp;Материалы:</source>
+        <translation>&amp;Materials:</translation>
+    </message>
+    <message>
+        <source>все</source>
+        <translation>all</translation>
+    </message>
+    <message>
+        <source>семейст&amp;во:</source>
+        <translation>&amp;family:</translation>
     </message>
 </context>
 <context>
@@ -529,6 +537,22 @@ Exit status:
   --dialect NAME     ngspice (the default) or ltspice (inductance in the form Flux=)
 </translation>
     </message>
+    <message>
+        <source>  --rank --materials tables|fits|all  (и с --pfc --rank) какие материалы подбирать: 14 табличных,
+                     аппроксимации производителей или все (по умолчанию all)
+  --materials [--json]  вывести библиотеку материалов по порядку списка: name, maker, family,
+                     mu_i, model (table - таблица, fit - аппроксимация производителя), Bsat_T
+                     (Тл, если известна) и source (источник аппроксимации, у таблиц пусто);
+                     с --json {&quot;materials&quot;: [{...}, ...]}
+</source>
+        <translation>  --rank --materials tables|fits|all  (also with --pfc --rank) which materials to rank: the 14
+                     tables, the makers&apos; curve fits or all of them (all by default)
+  --materials [--json]  list the material library in the order of the list: name, maker, family,
+                     mu_i, model (table, or fit: the maker&apos;s curve fit), Bsat_T (T, where known)
+                     and source (where a fit comes from, empty for the tables);
+                     with --json {&quot;materials&quot;: [{...}, ...]}
+</translation>
+    </message>
 </context>
 <context>
     <name>CliOptions</name>
@@ -615,6 +639,18 @@ Exit status:
     <message>
         <source>--json и --csv вместе не бывают: выберите один вывод</source>
         <translation>--json and --csv cannot be combined: choose one output</translation>
+    </message>
+    <message>
+        <source>--materials tables|fits|all действует только вместе с --rank</source>
+        <translation>--materials tables|fits|all works only with --rank</translation>
+    </message>
+    <message>
+        <source>список материалов --materials выводится только сам по себе (можно с --json)</source>
+        <translation>the material list --materials is given only on its own (--json may go with it)</translation>
+    </message>
+    <message>
+        <source>после --materials= нужно tables, fits или all, получено «%1»</source>
+        <translation>--materials= needs tables, fits or all, got &quot;%1&quot;</translation>
     </message>
 </context>
 <context>

@@ -52,8 +52,6 @@ const std::vector<std::uint8_t>& MaterialRanks()
     return ranks;
 }
 
-std::size_t CandidatesPerCore() { return MaterialLibrary().size() * kMaxStack; }
-
 // The candidate's key in the order; `index` is its place among the calculated candidates.
 SortKey KeyOf(const Candidate& c, std::uint32_t index, RankKey key)
 {
@@ -132,17 +130,19 @@ private:
     RangeInputs m_range{};
 };
 
-// The library's materials as a choice in the list finds them.
-std::vector<const Material*> ChosenMaterials()
+// The library's materials a sweep takes, by their places in the library.
+std::vector<std::uint8_t> ChosenMaterials(MaterialSet set)
 {
-    std::vector<const Material*> materials;
-    for (const Material& m : MaterialLibrary()) materials.push_back(FindMaterial(m.name));
-    return materials;
+    std::vector<std::uint8_t> chosen;
+    const std::span<const Material> library = MaterialLibrary();
+    for (std::size_t i = 0; i < library.size() && i <= kMaxSweptMaterial; ++i)
+        if (IsInMaterialSet(library[i], set)) chosen.push_back(std::uint8_t(i));
+    return chosen;
 }
 
 // Every candidate of one core and its sort key, into their places. `d` is the worker's own record
 // of the core; only its stack changes here.
-void SweepCore(const CandidateCalculation& calculation, const std::vector<const Material*>& materials, ChokeDesign& d,
+void SweepCore(const CandidateCalculation& calculation, const std::vector<std::uint8_t>& materials, ChokeDesign& d,
                const AdviserCore& core, std::size_t coreIndex, Candidate* out, SortKey* keys, std::size_t firstIndex)
 {
     d.coreText = core.texts;
@@ -156,12 +156,12 @@ void SweepCore(const CandidateCalculation& calculation, const std::vector<const 
             const std::size_t slot = m * kMaxStack + std::size_t(stack - 1);
             Candidate& c = *std::construct_at(out + slot);
             c.core = int(coreIndex);
-            c.material = std::uint8_t(m);
+            c.material = materials[m];
             c.stack = std::uint8_t(stack);
             c.pareto = false;
             c.Ve = d.coreValue.Ve;
             c.outcome = RunOutcome::StoppedByInput;
-            if (!rejected) calculation.Calculate(*materials[m], d.coreValue, c);
+            if (!rejected) calculation.Calculate(MaterialLibrary()[materials[m]], d.coreValue, c);
             std::construct_at(keys + slot, KeyOf(c, std::uint32_t(firstIndex + slot), key));
         }
     }
@@ -252,9 +252,9 @@ bool SweepCandidates(const ChokeDesign& design, std::span<const AdviserCore> cor
 bool SweepCandidates(const CandidateCalculation& calculation, std::span<const AdviserCore> cores,
                      std::vector<Candidate>& candidates, SweepWorkspace& workspace, const SweepControl& control)
 {
-    const std::vector<const Material*> materials = ChosenMaterials();
+    const std::vector<std::uint8_t> materials = ChosenMaterials(control.materials);
     SweepWorkspace::Buffers& b = workspace.Get();
-    const std::size_t perCore = CandidatesPerCore();
+    const std::size_t perCore = materials.size() * kMaxStack;
     const std::size_t n = cores.size() * perCore;
     Candidate* const calculated = b.calculated.Room(n);
     SortKey* keys = b.keys.Room(n);
@@ -314,11 +314,11 @@ bool SweepCandidates(const CandidateCalculation& calculation, std::span<const Ad
 }
 
 std::vector<Candidate> SweepCandidates(const ChokeDesign& design, std::span<const AdviserCore> cores,
-                                       const Ranking& ranking)
+                                       const Ranking& ranking, MaterialSet materials)
 {
     std::vector<Candidate> candidates;
     SweepWorkspace workspace;
-    SweepCandidates(design, cores, candidates, workspace, {}, ranking);
+    SweepCandidates(design, cores, candidates, workspace, {.materials = materials}, ranking);
     return candidates;
 }
 
@@ -388,6 +388,16 @@ StackSize CandidateStackSize(const Candidate& candidate, std::span<const Adviser
 double CandidateWindowArea(const Candidate& candidate, std::span<const AdviserCore> cores)
 {
     return cores[std::size_t(candidate.core)].numbers.An;
+}
+
+bool IsInMaterialSet(const Material& material, MaterialSet set)
+{
+    switch (set) {
+    case MaterialSet::Tables: return material.model == MaterialModel::Table;
+    case MaterialSet::Fits: return material.model == MaterialModel::Fit;
+    case MaterialSet::All: break;
+    }
+    return true;
 }
 
 QString StopName(RunOutcome outcome)

@@ -3,6 +3,7 @@
 #include "advise/AdviserCores.h"
 #include "analysis/RangeInputs.h"
 #include "calc/DesignNumbers.h"
+#include "calc/Material.h"
 
 #include <QString>
 
@@ -36,7 +37,7 @@ struct Candidate {
     CandidateRange range{};     // over the operating range, when the ranking takes it
     double Ve = 0;              // core volume of the stack, cm³
     int core = 0;               // index into the sweep's cores
-    std::uint8_t material = 0;  // index into MaterialLibrary()
+    std::uint8_t material = 0;  // index into MaterialLibrary(), up to kMaxSweptMaterial
     std::uint8_t stack = 1;     // rings in the stack, 1 to 3
     bool pareto = false;        // no other completed candidate has both less loss and less volume
     RunOutcome outcome = RunOutcome::Completed;
@@ -44,6 +45,14 @@ struct Candidate {
 
 // The stack counts every core is tried with.
 inline constexpr int kMaxStack = 3;
+
+// The last place in the library a candidate's material can take.
+inline constexpr std::size_t kMaxSweptMaterial = 255;
+
+// Which materials of the library a sweep takes: every one, the fourteen tables, or the makers' fits.
+enum class MaterialSet : std::uint8_t { All, Tables, Fits };
+
+bool IsInMaterialSet(const Material& material, MaterialSet set);
 
 // What a sweep works in besides its result: the candidates in the order they were calculated and
 // their sort keys. A caller that sweeps again and again keeps one, so that each sweep writes into
@@ -62,11 +71,12 @@ private:
     std::unique_ptr<Buffers> m_buffers;
 };
 
-// How a sweep runs: on how many threads (0: one per processor), and a flag that, once raised, ends
-// the sweep early (its inputs are outdated).
+// How a sweep runs: on how many threads (0: one per processor), a flag that, once raised, ends
+// the sweep early (its inputs are outdated), and over which materials.
 struct SweepControl {
     unsigned threads = 0;
     const std::atomic<bool>* stop = nullptr;
+    MaterialSet materials = MaterialSet::All;
 };
 
 // The operating range a ranking takes for the design's electrical inputs, or the box it refuses.
@@ -103,7 +113,7 @@ bool SweepCandidates(const ChokeDesign& design, std::span<const AdviserCore> cor
 
 // The same in fresh storage, on every processor.
 std::vector<Candidate> SweepCandidates(const ChokeDesign& design, std::span<const AdviserCore> cores,
-                                       const Ranking& ranking = {});
+                                       const Ranking& ranking = {}, MaterialSet materials = MaterialSet::All);
 
 // Puts candidates into the order of a sweep by the key and marks their front, as a sweep does; the
 // range's keys take the candidates' range figures as they are.

@@ -55,7 +55,7 @@ RunOutcome Run(ChokeDesign& d, CalculatedDesign& run, CalculationListener& liste
     };
 
     if (const auto rejected = FindRejectedInput(d, in)) return stop(RunOutcome::StoppedByInput, *rejected);
-    const Material* material = FindMaterial(d.mater);
+    const std::shared_ptr<const Material> material = FindMaterial(d.mater);
     if (!material) return stop(RunOutcome::StoppedByMaterial, UnknownMaterialMessage(d.mater));
 
     run.c = DesignCaseOf(d, in);

@@ -22,7 +22,7 @@ double FieldStrength(int N, double I_A, const MagneticCore& core) { return N * I
 bool BiasAt(double I_A, const Material& material, const MagneticCore& core, TurnsResult& t)
 {
     t.Hm = FieldStrength(t.N, I_A, core);
-    const auto fraction = PermeabilityFraction(material.muFrac, t.Hm);
+    const auto fraction = PermeabilityFraction(material, t.Hm);
     if (!fraction) return false;
     t.mue = material.mui * *fraction;
     t.AL = InductanceFactor(t.mue, core);

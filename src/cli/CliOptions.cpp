@@ -102,6 +102,26 @@ QString CheckAnalysisOptions(const CliOptions& options, bool toleranceGiven)
     return {};
 }
 
+// The set of materials a ranking sweeps, by its name on the command line.
+std::optional<MaterialSet> MaterialSetOfName(const QString& name)
+{
+    if (name == QStringLiteral("all")) return MaterialSet::All;
+    if (name == QStringLiteral("tables")) return MaterialSet::Tables;
+    if (name == QStringLiteral("fits")) return MaterialSet::Fits;
+    return std::nullopt;
+}
+
+// --materials alone lists the library; with a set it chooses what a ranking sweeps.
+QString CheckMaterialOptions(const CliOptions& options)
+{
+    if (options.materialsGiven && !options.rank)
+        return QCoreApplication::translate("CliOptions", "--materials tables|fits|all действует только вместе с --rank");
+    if (options.listMaterials && (options.rank || options.pfc || options.csv || !options.designFile.isEmpty() ||
+                                  !options.sets.empty() || options.range || options.curves))
+        return QCoreApplication::translate("CliOptions", "список материалов --materials выводится только сам по себе (можно с --json)");
+    return {};
+}
+
 }  // namespace
 
 CliParseResult ParseCliArguments(const QStringList& arguments)
@@ -142,6 +162,23 @@ CliParseResult ParseCliArguments(const QStringList& arguments)
             options.pfc = true;
         } else if (arg == QStringLiteral("--csv")) {
             options.csv = true;
+        } else if (is(QStringLiteral("--materials"))) {
+            // A set of materials follows, or nothing: then the library is listed.
+            const bool alone = arg == QStringLiteral("--materials") &&
+                               (i + 1 >= arguments.size() || !MaterialSetOfName(arguments[i + 1]));
+            if (alone) {
+                options.listMaterials = true;
+                continue;
+            }
+            QString value;
+            valueOf(QStringLiteral("--materials"), value);
+            const std::optional<MaterialSet> set = MaterialSetOfName(value);
+            if (!set) {
+                result.error = QCoreApplication::translate("CliOptions", "после --materials= нужно tables, fits или all, получено «%1»").arg(value);
+                return result;
+            }
+            options.materials = *set;
+            options.materialsGiven = true;
         } else if (is(QStringLiteral("--lang"))) {
             QString value;
             if (!valueOf(QStringLiteral("--lang"), value) || !LanguageOfCode(value)) {
@@ -200,6 +237,7 @@ CliParseResult ParseCliArguments(const QStringList& arguments)
     }
     if (options.json && options.csv) result.error = QCoreApplication::translate("CliOptions", "--json и --csv вместе не бывают: выберите один вывод");
     if (result.error.isEmpty()) result.error = CheckSets(options);
+    if (result.error.isEmpty()) result.error = CheckMaterialOptions(options);
     if (result.error.isEmpty()) result.error = CheckPfcOptions(options, toleranceGiven);
     if (result.error.isEmpty()) result.error = CheckAnalysisOptions(options, toleranceGiven);
     if (result.error.isEmpty()) result.error = ExportOptionsConflict(options.exports, options.rank);
@@ -225,6 +263,16 @@ QString PfcHelpText()
         "                     [[theta_deg, i_A, L_uH, dI_A, loss_mW_cm3], ...], \"high\": [...]},\n"
         "                     \"messages\"} (мкГн, А, мм, м, Ом, Тл, Вт, К); с --rank - подбор сердечника\n"
         "                     для дросселя ККМ по полным потерям на определяющем напряжении сети\n");
+}
+
+QString MaterialsHelpText()
+{
+    return QCoreApplication::translate("CliHelp", "  --rank --materials tables|fits|all  (и с --pfc --rank) какие материалы подбирать: 14 табличных,\n"
+        "                     аппроксимации производителей или все (по умолчанию all)\n"
+        "  --materials [--json]  вывести библиотеку материалов по порядку списка: name, maker, family,\n"
+        "                     mu_i, model (table - таблица, fit - аппроксимация производителя), Bsat_T\n"
+        "                     (Тл, если известна) и source (источник аппроксимации, у таблиц пусто);\n"
+        "                     с --json {\"materials\": [{...}, ...]}\n");
 }
 
 }  // namespace
@@ -283,7 +331,7 @@ QString CliHelpText()
         "                     (Ptot, по умолчанию) или по перегреву самого горячего режима (dT); варианты,\n"
         "                     у которых поле в каком-либо режиме выходит за кривую материала, - после\n"
         "                     остальных; фронт Парето - по-прежнему по полным потерям расчета и объему\n") +
-           PfcHelpText() + ExportOptionsHelp() +
+           MaterialsHelpText() + PfcHelpText() + ExportOptionsHelp() +
            QCoreApplication::translate("CliHelp", "  -h, --help         эта справка\n"
         "  -v, --version      версия программы\n"
         "\n"

@@ -7,6 +7,7 @@
 #include "cli/CliOptions.h"
 #include "cli/CliOutput.h"
 #include "cli/CliReport.h"
+#include "cli/MaterialsReport.h"
 #include "cli/PfcCli.h"
 #include "cli/RankReport.h"
 #include "cores/CoreCatalogue.h"
@@ -40,7 +41,7 @@ int Rank(const ChokeDesign& design, const CoreCatalogue& catalogue, const QStrin
                                                  "чего")
                                       .arg(catalogueFile));
     const Ranking ranking{options.range ? options.rangeKey : RankKey::Ptot, options.rangeTexts, options.tolerance_pct};
-    const std::vector<Candidate> candidates = SweepCandidates(design, cores, ranking);
+    const std::vector<Candidate> candidates = SweepCandidates(design, cores, ranking, options.materials);
     const bool anyCompleted = std::any_of(candidates.begin(), candidates.end(),
                                           [](const Candidate& c) { return IsCompleted(c.outcome); });
     // A range the design's own inputs make no sense of is the design's fault, said below.
@@ -87,6 +88,10 @@ int main(int argc, char** argv)
     }
     if (options.version) {
         Print(stdout, QByteArrayLiteral("kalvex-cli " KALVEX_VERSION "\n"));
+        return kExitCompleted;
+    }
+    if (options.listMaterials) {
+        Print(stdout, MaterialsOutput(options.json));
         return kExitCompleted;
     }
     if (options.pfc) return RunPfcCommand(options);

@@ -1,5 +1,6 @@
 #include "files/FileNames.h"
 
+#include "calc/MaterialLibrary.h"
 #include "files/DesignFile.h"
 
 namespace {
@@ -33,8 +34,12 @@ QString ProposeFileName(const ChokeDesign& design)
 {
     QString name = design.core;
     name.replace(u'/', u'x');
-    for (const MaterialTag& row : kMaterialTags)
-        if (design.mater.contains(QStringView(row.searchText))) name += QStringView(row.tag);
+    // A fit material's tag is its name without the maker; a table material's, its rows'.
+    if (const QString fitTag = FitMaterialTag(design.mater); !fitTag.isEmpty())
+        name += u' ' + fitTag + u' ';
+    else
+        for (const MaterialTag& row : kMaterialTags)
+            if (design.mater.contains(QStringView(row.searchText))) name += QStringView(row.tag);
     name += design.L + QStringLiteral("мкГн ") + design.Uimp + QStringLiteral("В ") + design.Udc +
             QStringLiteral("В ") + design.Inom + QStringLiteral("А");
     name.replace(u'.', u',');

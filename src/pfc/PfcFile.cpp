@@ -1,5 +1,7 @@
 #include "pfc/PfcFile.h"
 
+#include "calc/MaterialLibrary.h"
+
 #include "files/DesignFile.h"
 
 QString PfcFileText(const PfcDesign& design)
@@ -38,8 +40,10 @@ PfcDesign KeptPfcDesign()
 QString ProposePfcFileName(const PfcDesign& d, const QString& extension)
 {
     QString name = d.core;
-    // The material's leading word ("60u", "-26", "МП100") tells it apart.
-    const QString material = d.mater.section(u' ', 0, 0);
+    // A fit material's name without the maker ("Kool Mu MAX 60u"), a table material's leading word
+    // ("60u", "-26", "МП100") tells it apart.
+    const QString fitTag = FitMaterialTag(d.mater);
+    const QString material = fitTag.isEmpty() ? d.mater.section(u' ', 0, 0) : fitTag;
     name += QStringLiteral(" ККМ ") + material + u' ' + d.Pout + QStringLiteral("Вт ") + d.Vac_min + u'-' + d.Vac_max +
             QStringLiteral("В ") + d.Vout + u'В';
     // A slash would make a folder of a part of the name.

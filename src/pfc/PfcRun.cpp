@@ -43,7 +43,7 @@ RunOutcome Run(PfcDesign& d, const std::optional<CoreEntry>& ring, CalculatedPfc
     if (!ring) return stop(RunOutcome::StoppedByInput, UnknownCoreMessage(d.core));
     run.core = StackOf(*ring, run.c.stack);
     if (const auto rejected = FindRejectedCore(run.core)) return stop(RunOutcome::StoppedByInput, *rejected);
-    const Material* material = FindMaterial(d.mater);
+    const std::shared_ptr<const Material> material = FindMaterial(d.mater);
     if (!material) return stop(RunOutcome::StoppedByMaterial, UnknownMaterialMessage(d.mater));
 
     run.material = material;

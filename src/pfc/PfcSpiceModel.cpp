@@ -19,7 +19,7 @@ SpiceModelText BuildPfcSpiceModel(const CalculatedPfc& run, SpiceDialect dialect
 {
     if (!run.Completed()) return NoSpiceModel(run.messages);
     const PfcNumbers& n = run.n;
-    const SpiceChoke choke{run.material,
+    const SpiceChoke choke{run.material.get(),
                            {run.core.AeStack, run.core.le},
                            n.turns.N,
                            run.core.stackCount,

@@ -62,10 +62,11 @@ bool SweepPfcCandidates(const PfcDesign& design, std::span<const AdviserCore> co
     return SweepCandidates(PfcCalculation(design), cores, candidates, workspace, control);
 }
 
-std::vector<Candidate> SweepPfcCandidates(const PfcDesign& design, std::span<const AdviserCore> cores)
+std::vector<Candidate> SweepPfcCandidates(const PfcDesign& design, std::span<const AdviserCore> cores,
+                                          MaterialSet materials)
 {
     std::vector<Candidate> candidates;
     SweepWorkspace workspace;
-    SweepPfcCandidates(design, cores, candidates, workspace);
+    SweepPfcCandidates(design, cores, candidates, workspace, {.materials = materials});
     return candidates;
 }

@@ -15,4 +15,5 @@ bool SweepPfcCandidates(const PfcDesign& design, std::span<const AdviserCore> co
                         SweepWorkspace& workspace, const SweepControl& control = {});
 
 // The same in fresh storage, on every processor.
-std::vector<Candidate> SweepPfcCandidates(const PfcDesign& design, std::span<const AdviserCore> cores);
+std::vector<Candidate> SweepPfcCandidates(const PfcDesign& design, std::span<const AdviserCore> cores,
+                                          MaterialSet materials = MaterialSet::All);

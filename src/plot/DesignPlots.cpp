@@ -69,7 +69,8 @@ Plot PermeabilityPlot(const PermeabilityFigure& figure)
     plot.series.push_back(LineOf(figure.curve, QStringLiteral("µ(H)")));
     PlotSeries data{SeriesKind::Scatter, QCoreApplication::translate("Plots", "точки материала"), {}, {}, PlotColour::Grey, LineStyle::Solid};
     for (const CurvePoint& p : figure.curvePoints) data.points.emplace_back(p.x, p.y);
-    plot.series.push_back(std::move(data));
+    // A fit material has no data points: its curve is the maker's formula.
+    if (!data.points.empty()) plot.series.push_back(std::move(data));
     plot.series.push_back(MarkersOf(figure.curve, [](double percent) { return FormatFixed(percent, 1) + QStringLiteral(" %"); }));
     plot.noDataText = QCoreApplication::translate("Plots", "Нет точек кривой");
     return plot;

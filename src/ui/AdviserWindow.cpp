@@ -6,6 +6,7 @@
 #include "pfc/PfcSweep.h"
 #include "ui/AdviserScatter.h"
 #include "ui/AdviserTableModel.h"
+#include "ui/MaterialFilterBox.h"
 #include "ui/PlotView.h"
 #include "ui/WindowPlacement.h"
 
@@ -131,9 +132,6 @@ QLabel* LabelFor(const char* source, QWidget* buddy, QWidget* parent)
     label->setBuddy(buddy);
     return label;
 }
-
-// Where the mnemonic sits in each family's name: M, K, Р.
-constexpr int kFamilyMnemonicAt[kMaterialFamilies] = {0, 0, 4};
 
 }  // namespace
 
@@ -301,18 +299,9 @@ QWidget* AdviserWindow::BuildFilters()
     sourceRow->addStretch(1);
     grid->addWidget(LabelFor(QT_TRANSLATE_NOOP("Adviser", "&Дроссель:"), m_source, box), 0, 0);
     grid->addLayout(sourceRow, 0, 1);
-    grid->addWidget(WithText(new QLabel(box), "Adviser", QT_TRANSLATE_NOOP("Adviser", "Материалы:")), 1, 0);
-    auto* families = new QHBoxLayout;
-    const char* const names[kMaterialFamilies] = {"familyMicroMetals", "familyKoolMu", "familyRussian"};
-    for (int f = 0; f < kMaterialFamilies; ++f) {
-        auto* check = new QCheckBox(FamilyName(MaterialFamily(f)).insert(kFamilyMnemonicAt[f], u'&'), box);
-        check->setObjectName(QString::fromLatin1(names[f]));
-        check->setChecked(true);
-        connect(check, &QCheckBox::toggled, this, &AdviserWindow::Refilter);
-        m_families[std::size_t(f)] = check;
-        families->addWidget(check);
-    }
-    families->addStretch(1);
+    m_materials = new MaterialFilterBox(box);
+    grid->addWidget(LabelFor(QT_TRANSLATE_NOOP("Adviser", "&Материалы:"), m_materials->MakerList(), box), 1, 0);
+    connect(m_materials, &MaterialFilterBox::Changed, this, &AdviserWindow::Refilter);
     // The range's keys take the boxes of the window "Графики".
     m_rankKey = new QComboBox(box);
     m_rankKey->setObjectName(QStringLiteral("rankKey"));
@@ -329,7 +318,7 @@ QWidget* AdviserWindow::BuildFilters()
     sourceRow->insertWidget(1, LabelFor(QT_TRANSLATE_NOOP("Adviser", "Пор&ядок:"), m_rankKey, box));
     sourceRow->insertWidget(2, m_rankKey);
     connect(m_rankKey, &QComboBox::currentIndexChanged, this, &AdviserWindow::StartSweep);
-    grid->addLayout(families, 1, 1);
+    grid->addWidget(m_materials, 1, 1);
 
     auto* limits = new QHBoxLayout;
     m_largestStack = new QSpinBox(box);
@@ -552,7 +541,7 @@ void AdviserWindow::SweepFinished()
 CandidateFilter AdviserWindow::CurrentFilter() const
 {
     CandidateFilter filter;
-    for (int f = 0; f < kMaterialFamilies; ++f) filter.families[std::size_t(f)] = m_families[std::size_t(f)]->isChecked();
+    filter.hiddenMaterials = m_materials->HiddenMaterials();
     filter.largestStack = m_largestStack->value();
     if (m_highestRise->value() > 0) filter.highestRise_C = m_highestRise->value();
     filter.hideFillWarnings = m_hideFillWarnings->isChecked();

@@ -15,6 +15,7 @@
 #include <vector>
 
 class AdviserTableModel;
+class MaterialFilterBox;
 class PlotView;
 class QCheckBox;
 class QComboBox;
@@ -118,7 +119,7 @@ private:
     QTimer* m_busyDelay = nullptr;
 
     QComboBox* m_source = nullptr;
-    std::array<QCheckBox*, kMaterialFamilies> m_families{};
+    MaterialFilterBox* m_materials = nullptr;
     QSpinBox* m_largestStack = nullptr;
     QSpinBox* m_highestRise = nullptr;
     QCheckBox* m_hideFillWarnings = nullptr;

@@ -4,6 +4,7 @@
 #include "cores/CoreSelection.h"
 #include "files/DesignFile.h"
 #include "ui/ControlIds.h"
+#include "ui/MaterialList.h"
 #include "ui/ProgramIcon.h"
 #include "ui/ToolTipRelay.h"
 
@@ -72,8 +73,7 @@ bool CKalvexDlg::OnInitDialog()
 void CKalvexDlg::FillMaterialList()
 {
     const QSignalBlocker blocker(m_materialList);
-    for (const Material& material : MaterialLibrary())
-        m_materialList->addItem(material.name);
+    ::FillMaterialList(m_materialList);
     m_materialList->setCurrentIndex(-1);
 }
 

@@ -11,6 +11,7 @@
 #include "pfc/PfcTable.h"
 #include "plot/PfcPlots.h"
 #include "plot/PfcReport.h"
+#include "ui/MaterialList.h"
 #include "ui/ModalWindows.h"
 #include "ui/PlotView.h"
 #include "ui/SpiceExport.h"
@@ -204,9 +205,9 @@ QWidget* PfcWindow::BuildInputs()
     addRow(kPfcCoreCaption, m_coreList, {}, QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Кольцо из базы сердечников главного окна")));
     m_materialList = new QComboBox(box);
     m_materialList->setObjectName(QStringLiteral("pfcMaterial"));
-    // The fourteen names of the library are short enough to show whole.
+    // The names of the library are short enough to show whole.
     m_materialList->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    for (const Material& m : MaterialLibrary()) m_materialList->addItem(m.name);
+    FillMaterialList(m_materialList);
     addRow(kPfcMaterialCaption, m_materialList, {}, QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Материал кольца из библиотеки материалов")));
     m_stackList = new QComboBox(box);
     m_stackList->setObjectName(QStringLiteral("pfcStack"));

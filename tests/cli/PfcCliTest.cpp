@@ -235,7 +235,7 @@ TEST(PfcCli, RankGivesEveryCandidateOfTheShippedCatalogue)
     const CliRun json = RunPfc({QStringLiteral("--rank"), QStringLiteral("--json")});
     ASSERT_EQ(json.exitCode, 0) << json.err.toStdString();
     const QJsonArray candidates = Json(json).value(QStringLiteral("candidates")).toArray();
-    EXPECT_EQ(candidates.size(), 39 * 14 * 3);
+    EXPECT_EQ(candidates.size(), 39 * 172 * 3);
     int completed = 0;
     bool defaultFound = false;
     double previous = 0;
@@ -270,7 +270,7 @@ TEST(PfcCli, RankOfRefusedInputsSaysWhy)
     const CliRun run = RunPfc(QStringList{QStringLiteral("--rank")} + Sets({"Vout=300"}));
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.out.isEmpty());
-    EXPECT_TRUE(run.err.contains(QStringLiteral("ни один из 1638 вариантов")));
+    EXPECT_TRUE(run.err.contains(QStringLiteral("ни один из 20124 вариантов")));
     EXPECT_TRUE(run.err.contains(QStringLiteral("«Выходное напряжение»"))) << run.err.toStdString();
 }
 

@@ -40,7 +40,7 @@ TEST(RankCli, JsonHoldsEveryCandidateWithTheWorkedExampleAmongThem)
     const CliRun run = RunCli(RankArguments({QStringLiteral("--json")}));
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QJsonArray candidates = Candidates(run);
-    ASSERT_EQ(candidates.size(), 2 * 14 * 3);  // two rings of the fixture
+    ASSERT_EQ(candidates.size(), 2 * 172 * 3);  // two rings of the fixture, every material
 
     // The worked example, as the main window shows it.
     const QJsonObject worked = FindCandidate(candidates, QStringLiteral("Worked"), kWorkedMaterial, 1);

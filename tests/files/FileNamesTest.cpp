@@ -42,6 +42,11 @@ INSTANTIATE_TEST_SUITE_P(
                      "K -18 1мкГн 2В 1В 1А.sav"},
         ProposalCase{"EveryMatchingRowApplies", "K", "-8 and 40u", "1", "2", "1", "1", "K -8  40u Kool Mu 1мкГн 2В 1В 1А.sav"},
         ProposalCase{"NoTag", "K", "феррит", "1", "2", "1", "1", "K1мкГн 2В 1В 1А.sav"},
+        // A fit material's tag is its name without the maker, not the tables' rows ("60u", "-26").
+        ProposalCase{"FitMaterial", "D 27,69", "Kool Mu MAX 60u Magnetics", "20", "24", "12", "10",
+                     "D 27,69 Kool Mu MAX 60u 20мкГн 24В 12В 10А.sav"},
+        ProposalCase{"FitMixHoldingATableMark", "K", "Mix -26 Micrometals", "1", "2", "1", "1", "K Mix -26 1мкГн 2В 1В 1А.sav"},
+        ProposalCase{"FitNameInOtherCaseIsNoFit", "K", "mix -26 micrometals", "1", "2", "1", "1", "K -26 1мкГн 2В 1В 1А.sav"},
         ProposalCase{"PointsInCoreBecomeCommas", "T.50", "", "", "", "", "", "T,50мкГн В В А.sav"}),
     [](const auto& info) { return std::string(info.param.name); });
 

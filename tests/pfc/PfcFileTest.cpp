@@ -101,6 +101,8 @@ TEST(PfcFile, ProposedNameTellsTheDesignWithoutFolders)
     d.core = QStringLiteral("R 20/10/7");
     d.Pout = QStringLiteral("150.5");
     EXPECT_EQ(ProposePfcFileName(d), QStringLiteral("R 20x10x7 ККМ 60u 150,5Вт 85-265В 400В.pfc"));
+    d.mater = QStringLiteral("High Flux 60u Magnetics");
+    EXPECT_EQ(ProposePfcFileName(d), QStringLiteral("R 20x10x7 ККМ High Flux 60u 150,5Вт 85-265В 400В.pfc"));
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ TEST(PfcSweep, RanksEveryCandidateByTheGoverningLinesLossThenVolume)
     PfcDesign design;
     design.stek = QStringLiteral("2");  // the sweep tries every stack whatever the design's own
     const std::vector<Candidate> candidates = SweepPfcCandidates(design, cores);
-    ASSERT_EQ(candidates.size(), 2u * 14 * 3);
+    ASSERT_EQ(candidates.size(), 2u * MaterialLibrary().size() * 3);
 
     int completed = 0;
     bool windowStop = false;

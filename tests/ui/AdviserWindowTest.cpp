@@ -104,7 +104,7 @@ TEST_F(Adviser, ShowsTheWorkedExampleAmongTheCandidates)
     WriteCatalogue(ThreeRings());
     Start();
     AdviserWindow& w = Open();
-    ASSERT_EQ(w.Candidates().size(), 3u * 14 * 3);
+    ASSERT_EQ(w.Candidates().size(), 3u * MaterialLibrary().size() * 3);
     const int row = RowOf(Table(w), QStringLiteral("D 27,69"), QStringLiteral("-26 желтый-белый MicroMetals"), 1);
     ASSERT_GE(row, 0);
     // The texts of the worked example, as the main window shows them for this ring and material.
@@ -114,7 +114,9 @@ TEST_F(Adviser, ShowsTheWorkedExampleAmongTheCandidates)
     EXPECT_EQ(Cell(w, row, AdviserTableModel::kPtot), QStringLiteral("2.134"));
     EXPECT_EQ(Cell(w, row, AdviserTableModel::kRise), QStringLiteral("41"));
     EXPECT_EQ(Cell(w, row, AdviserTableModel::kVolume), QStringLiteral("4.15"));
-    EXPECT_TRUE(Count(w).startsWith(QStringLiteral("Показано %1 из 126").arg(Rows(w))));
+    const auto completed = std::count_if(w.Candidates().begin(), w.Candidates().end(),
+                                         [](const Candidate& c) { return IsCompleted(c.outcome); });
+    EXPECT_TRUE(Count(w).startsWith(QStringLiteral("Показано %1 из %2").arg(Rows(w)).arg(completed))) << Count(w).toStdString();
 
     if (qEnvironmentVariableIsSet("KALVEX_SHOT")) w.grab().save(qEnvironmentVariable("KALVEX_SHOT"));
 }
@@ -160,18 +162,34 @@ TEST_F(Adviser, FiltersChangeTheRowsAndTheCountLine)
     const int all = Rows(w);
     ASSERT_GT(all, 0);
 
-    Find<QCheckBox>(w, "familyKoolMu")->setChecked(false);
-    const int withoutKoolMu = Rows(w);
-    EXPECT_LT(withoutKoolMu, all);
-    for (int r = 0; r < withoutKoolMu; ++r)
-        EXPECT_FALSE(Cell(w, r, AdviserTableModel::kMaterial).contains(QStringLiteral("Kool Mu")));
+    // Every maker's materials at first; a maker, then one family of it.
+    auto* makers = Find<QComboBox>(w, "materialMaker");
+    auto* families = Find<QComboBox>(w, "materialFamily");
+    EXPECT_EQ(makers->currentIndex(), 0);
+    makers->setCurrentIndex(makers->findText(QStringLiteral("Magnetics")));
+    const int magnetics = Rows(w);
+    EXPECT_LT(magnetics, all);
+    for (int r = 0; r < magnetics; ++r)
+        EXPECT_TRUE(Cell(w, r, AdviserTableModel::kMaterial).contains(QStringLiteral("Magnetics")));
+    EXPECT_EQ(families->findText(QStringLiteral("Mix -26")), -1);  // Micrometals' family
+    families->setCurrentIndex(families->findText(QStringLiteral("Kool Mu MAX")));
+    const int koolMuMax = Rows(w);
+    EXPECT_LT(koolMuMax, magnetics);
+    EXPECT_GT(koolMuMax, 0);
+    for (int r = 0; r < koolMuMax; ++r)
+        EXPECT_TRUE(Cell(w, r, AdviserTableModel::kMaterial).startsWith(QStringLiteral("Kool Mu MAX ")));
+    makers->setCurrentIndex(0);
+    EXPECT_EQ(Rows(w), all);
+    makers->setCurrentIndex(makers->findText(QStringLiteral("Россия")));
 
     Find<QSpinBox>(w, "largestStack")->setValue(1);
     for (int r = 0; r < Rows(w); ++r) EXPECT_EQ(Cell(w, r, AdviserTableModel::kStack), QStringLiteral("1"));
 
     Find<QSpinBox>(w, "highestRise")->setValue(30);
     for (int r = 0; r < Rows(w); ++r) EXPECT_LE(Cell(w, r, AdviserTableModel::kRise).toInt(), 30);
-    EXPECT_TRUE(Count(w).startsWith(QStringLiteral("Показано %1 из 126").arg(Rows(w))));
+    const auto completed = std::count_if(w.Candidates().begin(), w.Candidates().end(),
+                                         [](const Candidate& c) { return IsCompleted(c.outcome); });
+    EXPECT_TRUE(Count(w).startsWith(QStringLiteral("Показано %1 из %2").arg(Rows(w)).arg(completed))) << Count(w).toStdString();
 
     // The plot shows exactly the rows.
     EXPECT_EQ(int(Find<PlotView>(w, "adviserPlot")->ShownPlot().series[0].points.size()), Rows(w));
@@ -421,9 +439,8 @@ TEST_P(AdviserMnemonic, ReachesItsControl)
 
 INSTANTIATE_TEST_SUITE_P(
     Controls, AdviserMnemonic,
-    ::testing::Values(MnemonicCase{"MicroMetals", U'm', "familyMicroMetals", true},
-                      MnemonicCase{"KoolMu", U'k', "familyKoolMu", true},
-                      MnemonicCase{"Russian", U'р', "familyRussian", true},
+    ::testing::Values(MnemonicCase{"MaterialMaker", U'м', "materialMaker", false},
+                      MnemonicCase{"MaterialFamily", U'в', "materialFamily", false},
                       MnemonicCase{"LargestStack", U'к', "largestStack", false},
                       MnemonicCase{"HighestRise", U'е', "highestRise", false},
                       MnemonicCase{"HideFillWarnings", U'с', "hideFillWarnings", true}),
@@ -454,11 +471,16 @@ TEST_F(Adviser, FrontIsThatOfTheShownCandidates)
     WriteCatalogue(ThreeRings());
     Start();
     AdviserWindow& w = Open();
-    // The least loss of all is on the front; hiding its family takes it and its kin away.
+    // The least loss of all is on the front; showing the other maker's materials alone takes it
+    // and its kin away.
     const Candidate& least = w.Candidates().front();  // the default order puts it first
     ASSERT_TRUE(IsCompleted(least.outcome));
-    const char* family[] = {"familyMicroMetals", "familyKoolMu", "familyRussian"};
-    Find<QCheckBox>(w, family[int(FamilyOf(MaterialLibrary()[least.material]))])->setChecked(false);
+    const QString leastMaker = MaterialLibrary()[least.material].maker;
+    auto* makers = Find<QComboBox>(w, "materialMaker");
+    const int other = leastMaker == QStringLiteral("Magnetics") ? makers->findText(QStringLiteral("Micrometals"))
+                                                                : makers->findText(QStringLiteral("Magnetics"));
+    ASSERT_GT(other, 0);
+    makers->setCurrentIndex(other);
 
     QTableView* table = Table(w);
     const auto* model = static_cast<const AdviserTableModel*>(table->model());
@@ -491,9 +513,11 @@ TEST_F(Adviser, EmptyViewSaysTheFiltersHideEverything)
     const auto completed = std::count_if(w.Candidates().begin(), w.Candidates().end(),
                                          [](const Candidate& c) { return IsCompleted(c.outcome); });
     ASSERT_GT(completed, 0);
-    for (const char* family : {"familyMicroMetals", "familyKoolMu", "familyRussian"})
-        Find<QCheckBox>(w, family)->setChecked(false);
-    EXPECT_EQ(Rows(w), 0);
+    // One maker's materials, none of which warms by as little as 1 °C.
+    auto* makers = Find<QComboBox>(w, "materialMaker");
+    makers->setCurrentIndex(makers->findText(QStringLiteral("Россия")));
+    Find<QSpinBox>(w, "highestRise")->setValue(1);
+    ASSERT_EQ(Rows(w), 0);
     const Plot& plot = Find<PlotView>(w, "adviserPlot")->ShownPlot();
     EXPECT_TRUE(plot.series[0].points.empty());
     EXPECT_EQ(plot.noDataText, QStringLiteral("Фильтры скрывают все рассчитанные варианты (%1)").arg(completed));
@@ -506,7 +530,8 @@ TEST_F(Adviser, FirstStepOfTheRiseLimitHidesNothing)
     WriteCatalogue(ThreeRings());
     Start();
     AdviserWindow& w = Open();
-    Find<QCheckBox>(w, "familyKoolMu")->setChecked(false);
+    auto* makers = Find<QComboBox>(w, "materialMaker");
+    makers->setCurrentIndex(makers->findText(QStringLiteral("Micrometals")));
     const int rows = Rows(w);
     const auto* model = static_cast<const AdviserTableModel*>(Table(w)->model());
     double hottest = 0;

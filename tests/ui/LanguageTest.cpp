@@ -205,10 +205,7 @@ TEST_F(OtherWindowsLanguage, EnglishWindowsShowNoRussianButNames)
 
     EXPECT_EQ(Cyrillic(OtherWindowTexts(*dialog->Curves())), QStringList());
     EXPECT_EQ(Cyrillic(OtherWindowTexts(*dialog->Pfc())), QStringList());
-    // The family of the Russian materials is named as its materials are: "МП60 Россия".
-    QStringList adviser = Cyrillic(OtherWindowTexts(*dialog->Adviser(), false));
-    adviser.removeAll(QStringLiteral("МП (&Россия)"));
-    EXPECT_EQ(adviser, QStringList());
+    EXPECT_EQ(Cyrillic(OtherWindowTexts(*dialog->Adviser(), false)), QStringList());
     EXPECT_EQ(dialog->Curves()->RangeView()->Table()->verticalHeaderItem(0)->text(), QStringLiteral("Design"));
     EXPECT_EQ(dialog->Curves()->PlotOf(CurvesWindow::Picture::Inductance)->ShownPlot().y.Caption(), QStringLiteral("L, µH"));
     EXPECT_TRUE(dialog->Curves()->RangeView()->Governing()->text().startsWith(QStringLiteral("Highest field: corner ")))

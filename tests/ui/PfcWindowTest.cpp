@@ -98,7 +98,7 @@ TEST_F(PfcWindowTest, ShortcutOpensTheWindowWithTheDefaultDesignCalculated)
     EXPECT_EQ(w.CoreList()->currentText(), u"D 27,69");
     EXPECT_EQ(w.MaterialList()->currentText(), u"60u Kool Mu Magnetics");
     EXPECT_EQ(w.StackList()->currentText(), u"3");
-    EXPECT_EQ(w.MaterialList()->count(), 14);
+    EXPECT_EQ(w.MaterialList()->count(), int(MaterialLibrary().size()) + 1);  // and the separator
 
     ASSERT_NE(w.LastRun(), nullptr);
     EXPECT_TRUE(w.LastRun()->Completed()) << w.Status()->text().toStdString();
@@ -322,7 +322,7 @@ TEST_F(PfcWindowTest, AdviserSweepsForThePfcChokeAndAppliesToItsWindow)
         QSignalSpy shown(a, &AdviserWindow::SweepShown);
         ASSERT_TRUE(shown.wait(20000));
     }
-    ASSERT_EQ(a->Candidates().size(), 2u * 14 * 3);
+    ASSERT_EQ(a->Candidates().size(), 2u * MaterialLibrary().size() * 3);
     // "Применить" goes to this window, and the main design's range orders nothing here.
     EXPECT_TRUE(a->findChild<QLabel*>(QStringLiteral("adviserApplyHint"))->text().contains(u"«Дроссель ККМ»"));
     EXPECT_FALSE(a->findChild<QComboBox*>(QStringLiteral("rankKey"))->isEnabled());
