@@ -1391,6 +1391,26 @@ from the desktop menu, kalvex-launcher starts it in the user&apos;s folder.</tra
         <source>папка защищена от записи</source>
         <translation>the folder is write-protected</translation>
     </message>
+    <message>
+        <source>файл больше %1 КБ</source>
+        <translation>the file is larger than %1 KB</translation>
+    </message>
+    <message>
+        <source>в нем есть нулевые байты</source>
+        <translation>it holds zero bytes</translation>
+    </message>
+    <message>
+        <source>в нем есть управляющие символы, это не текст</source>
+        <translation>it holds control characters: it is not text</translation>
+    </message>
+    <message>
+        <source>в нем нет раздела [%1] ни с одним известным ключом</source>
+        <translation>it has no section [%1] with any known key</translation>
+    </message>
+    <message>
+        <source>Файл «%1» не загружен: это не файл проекта (%2).</source>
+        <translation>The file &quot;%1&quot; was not loaded: it is not a design file (%2).</translation>
+    </message>
 </context>
 <context>
     <name>LauncherFailure</name>
@@ -2052,6 +2072,26 @@ Choose a core from the list or add it to the catalogue.</translation>
     <message>
         <source>Наибольшие потери при минимальном напряжении сети</source>
         <translation>Highest loss at the minimum line voltage</translation>
+    </message>
+    <message>
+        <source>Файл «%1» не загружен: в нем нет ключа «%2».</source>
+        <translation>The file &quot;%1&quot; was not loaded: it has no key &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Файл «%1» не загружен: у ключа «%2» значение «%3», а нужно целое число.</source>
+        <translation>The file &quot;%1&quot; was not loaded: the key &quot;%2&quot; holds &quot;%3&quot; where a whole number is needed.</translation>
+    </message>
+    <message>
+        <source>Файл «%1» не загружен: у ключа «%2» значение «%3», а нужно число.</source>
+        <translation>The file &quot;%1&quot; was not loaded: the key &quot;%2&quot; holds &quot;%3&quot; where a number is needed.</translation>
+    </message>
+    <message>
+        <source>Файл «%1» не загружен: это не файл дросселя ККМ (%2).</source>
+        <translation>The file &quot;%1&quot; was not loaded: it is not a PFC choke file (%2).</translation>
+    </message>
+    <message>
+        <source>Данные не сохранены: в поле «%1» нужно число, иначе файл не загрузится.</source>
+        <translation>Nothing was saved: the box &quot;%1&quot; needs a number, or the file could not be loaded again.</translation>
     </message>
 </context>
 <context>

@@ -134,6 +134,7 @@ CatalogueLoadResult LoadCatalogue(CoreCatalogue& catalogue, const QString& fileN
         result.message = QCoreApplication::translate("Catalogue", kMissingCatalogueMessage.toUtf8().constData());
         break;
     case FileReadStatus::Unreadable:
+    case FileReadStatus::TooLarge:  // the catalogue is read without a limit
         result.status = CatalogueLoadStatus::Unreadable;
         result.message = QCoreApplication::translate("Catalogue", "Файл базы данных сердечников «%1» не удалось прочитать: %2.\n"
                                         "Список сердечников пуст; добавление и удаление сердечников отключены, "
