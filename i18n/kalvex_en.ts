@@ -201,6 +201,18 @@ The core list is empty; adding and deleting cores are disabled so that the file 
         <source>В папке с программой отсутствует файл базы данных сердечников!</source>
         <translation>The core catalogue file is missing from the program&apos;s folder!</translation>
     </message>
+    <message>
+        <source>Сердечник «%1» не добавлен: в его имени стоит символ «]», которым в файле базы данных кончается название сердечника.
+Замените его и добавьте сердечник снова.</source>
+        <translation>Core &quot;%1&quot; was not added: its name holds the character &quot;]&quot;, which ends a core&apos;s name in the catalogue file.
+Replace it and add the core again.</translation>
+    </message>
+    <message>
+        <source>Сердечник «%1» не добавлен: в его размерах стоит символ «%2», которым в файле базы данных начинается или кончается название сердечника.
+Замените его и добавьте сердечник снова.</source>
+        <translation>Core &quot;%1&quot; was not added: its dimensions hold the character &quot;%2&quot;, which begins or ends a core&apos;s name in the catalogue file.
+Replace it and add the core again.</translation>
+    </message>
 </context>
 <context>
     <name>Cli</name>
