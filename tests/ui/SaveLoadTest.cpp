@@ -217,6 +217,20 @@ TEST_F(SaveLoad, FileThatIsNoDesignIsRefusedAndChangesNothing)
     EXPECT_EQ(List(ControlId::CoreList)->currentText(), u"E 40");
 }
 
+// A design file's count of rings is held to the stack the box allows and written back: 2.5 is two.
+TEST_F(SaveLoad, LoadedStackIsHeldToOneToThreeRings)
+{
+    for (const auto& [stek, held] : {std::pair{"7", "3"}, std::pair{"2.5", "2"}}) {
+        WriteFile(QStringLiteral("stack.sav"), QByteArray("[INI_DATA]\r\ncore\t= D 27,69\r\nmater\t= 125u Kool Mu Magnetics\r\n"
+                                                         "L\t= 20\r\nUimp\t= 24\r\nUdc\t= 12\r\nInom\t= 10\r\nImin\t= 1\r\n"
+                                                         "F\t= 100\r\nj\t= 7\r\ndprov\t= 1\r\nstek\t= ") + stek + "\r\n");
+        modal->openAnswers = {QStringLiteral("stack.sav")};
+        Click(ControlId::Load);
+        EXPECT_EQ(Box(ControlId::stek)->text(), QString::fromUtf8(held));
+        EXPECT_EQ(dialog->Design().coreValue.stackCount, QString::fromUtf8(held).toInt());
+    }
+}
+
 // A file that vanished after the list was filled loads nothing and says nothing.
 TEST_F(SaveLoad, VanishedFileLoadsNothing)
 {
