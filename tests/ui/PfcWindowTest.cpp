@@ -315,7 +315,7 @@ TEST_F(PfcWindowTest, BadFilesAreRefusedAndTheInputsAndTheirKeptFileStay)
 TEST_F(PfcWindowTest, SaveRefusesADesignThatCouldNotBeLoadedBack)
 {
     PfcWindow& w = StartAndOpen();
-    Type(w, PfcInput::dprov, QStringLiteral("тонкий"));
+    Type(w, PfcInput::dprov, QStringLiteral("thin"));
     modal->shown.clear();
     modal->exportAnswers.push_back(QStringLiteral("word"));
     QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("pfcSave")), Qt::LeftButton);
