@@ -193,6 +193,18 @@ The core list is empty; adding and deleting cores are disabled so that the file 
         <source>В папке с программой отсутствует файл базы данных сердечников!</source>
         <translation>The core catalogue file is missing from the program&apos;s folder!</translation>
     </message>
+    <message>
+        <source>Сердечник «%1» не добавлен: в его имени стоит символ «]», которым в файле базы данных кончается название сердечника.
+Замените его и добавьте сердечник снова.</source>
+        <translation>Core &quot;%1&quot; was not added: its name holds the character &quot;]&quot;, which ends a core&apos;s name in the catalogue file.
+Replace it and add the core again.</translation>
+    </message>
+    <message>
+        <source>Сердечник «%1» не добавлен: в его размерах стоит символ «%2», которым в файле базы данных начинается или кончается название сердечника.
+Замените его и добавьте сердечник снова.</source>
+        <translation>Core &quot;%1&quot; was not added: its dimensions hold the character &quot;%2&quot;, which begins or ends a core&apos;s name in the catalogue file.
+Replace it and add the core again.</translation>
+    </message>
 </context>
 <context>
     <name>Cli</name>
@@ -321,13 +333,14 @@ Help: kalvex-cli --help</translation>
     </message>
     <message>
         <source>Использование: kalvex-cli [--catalogue FILE] [--set KEY=VALUE]...
-                          [--json [--curves] [--tolerance PERCENT] [--range] | --csv]
+                          [--json [--curves] [--tolerance PERCENT] [--range] | --csv | --tsv]
                           [--spice FILE [--dialect ngspice|ltspice]] [DESIGN_FILE]
-               kalvex-cli --rank [--range[=Ptot|dT] [--tolerance PERCENT]] [--json | --csv]
+               kalvex-cli --rank [--range[=Ptot|dT] [--tolerance PERCENT]] [--json | --csv | --tsv]
                           [--catalogue FILE] [--set KEY=VALUE]... [DESIGN_FILE]
                kalvex-cli --pfc [--json] [--catalogue FILE] [--set KEY=VALUE]...
                           [--spice FILE [--dialect ngspice|ltspice]] [PFC_FILE]
-               kalvex-cli --pfc --rank [--json | --csv] [--catalogue FILE] [--set KEY=VALUE]... [PFC_FILE]
+               kalvex-cli --pfc --rank [--json | --csv | --tsv] [--catalogue FILE]
+                          [--set KEY=VALUE]... [PFC_FILE]
 
 Расчет дросселя на кольце из распыленного материала без окна программы, так же, как
 кнопка «Рассчитать!»: для сценариев и машин без дисплея.
@@ -374,13 +387,14 @@ Help: kalvex-cli --help</translation>
                      остальных; фронт Парето - по-прежнему по полным потерям расчета и объему
 </source>
         <translation>Usage: kalvex-cli [--catalogue FILE] [--set KEY=VALUE]...
-                  [--json [--curves] [--tolerance PERCENT] [--range] | --csv]
+                  [--json [--curves] [--tolerance PERCENT] [--range] | --csv | --tsv]
                   [--spice FILE [--dialect ngspice|ltspice]] [DESIGN_FILE]
-       kalvex-cli --rank [--range[=Ptot|dT] [--tolerance PERCENT]] [--json | --csv]
+       kalvex-cli --rank [--range[=Ptot|dT] [--tolerance PERCENT]] [--json | --csv | --tsv]
                   [--catalogue FILE] [--set KEY=VALUE]... [DESIGN_FILE]
        kalvex-cli --pfc [--json] [--catalogue FILE] [--set KEY=VALUE]...
                   [--spice FILE [--dialect ngspice|ltspice]] [PFC_FILE]
-       kalvex-cli --pfc --rank [--json | --csv] [--catalogue FILE] [--set KEY=VALUE]... [PFC_FILE]
+       kalvex-cli --pfc --rank [--json | --csv | --tsv] [--catalogue FILE]
+                  [--set KEY=VALUE]... [PFC_FILE]
 
 Designs a choke on a powder toroid without the program&apos;s window, as the button
 &quot;Calculate!&quot; does: for scripts and machines without a display.
@@ -441,7 +455,7 @@ Options:
          &quot;ID&quot;, &quot;H&quot;}}, ...]}: все варианты, сначала рассчитанные; stop - &quot;field&quot;, &quot;window&quot;,
          &quot;input&quot;, &quot;range&quot; или &quot;material&quot;.
          С --range у рассчитанных также &quot;range&quot;: {&quot;Ptot_worst&quot;, &quot;dT_hottest&quot;,
-         &quot;corner_stopped&quot;}; в --csv столбцы Ptot_worst_W, dT_hottest_C, corner_stopped.
+         &quot;corner_stopped&quot;}; в --csv и --tsv столбцы Ptot_worst_W, dT_hottest_C, corner_stopped.
   --json: {&quot;outcome&quot;: &quot;completed&quot; | &quot;stopped&quot; | &quot;no-core&quot;, &quot;design&quot;: {...},
          &quot;core&quot;: {...}, &quot;results&quot;: {...}, &quot;messages&quot;: [...]}; флаги в design - числа.
          После выполненного расчета также &quot;worst_case&quot;: {&quot;tolerance&quot;: 8, &quot;low&quot;: {...},
@@ -485,7 +499,7 @@ Output (UTF-8):
          &quot;ID&quot;, &quot;H&quot;}}, ...]}: every candidate, the calculated ones first; stop - &quot;field&quot;, &quot;window&quot;,
          &quot;input&quot;, &quot;range&quot; or &quot;material&quot;.
          With --range the calculated ones also have &quot;range&quot;: {&quot;Ptot_worst&quot;, &quot;dT_hottest&quot;,
-         &quot;corner_stopped&quot;}; in --csv the columns Ptot_worst_W, dT_hottest_C, corner_stopped.
+         &quot;corner_stopped&quot;}; in --csv and --tsv the columns Ptot_worst_W, dT_hottest_C, corner_stopped.
   --json: {&quot;outcome&quot;: &quot;completed&quot; | &quot;stopped&quot; | &quot;no-core&quot;, &quot;design&quot;: {...},
          &quot;core&quot;: {...}, &quot;results&quot;: {...}, &quot;messages&quot;: [...]}; the flags in design are numbers.
          After a completed calculation also &quot;worst_case&quot;: {&quot;tolerance&quot;: 8, &quot;low&quot;: {...},
@@ -518,19 +532,29 @@ Exit status:
 </translation>
     </message>
     <message>
-        <source>  --csv              вывести исходные данные и результаты строками
-                     «название&lt;TAB&gt;значение&lt;TAB&gt;единица», как их копирует окно программы
-                     для электронной таблицы; сообщения расчета - в поток ошибок;
-                     с --rank: строка заголовка и строка на каждый рассчитанный вариант
+        <source>  --csv              вывести таблицу CSV (RFC 4180): строка заголовка, затем строка на
+                     каждое исходное данное и результат, как их копирует окно программы для
+                     электронной таблицы (столбцы quantity, value, unit: название, значение,
+                     единица), а с --rank - на каждый рассчитанный вариант; поля через
+                     запятую, поле с запятой, кавычкой или переводом строки - в кавычках
+                     (кавычки внутри удвоены), строки кончаются CR LF; сообщения расчета -
+                     в поток ошибок
+  --tsv              та же таблица с табуляцией между полями, без кавычек (табуляция или
+                     перевод строки внутри текста заменяется пробелом), строки кончаются LF
   --spice FILE       после выполненного расчета записать в FILE модель дросселя для SPICE:
                      подсхему с двумя выводами, нелинейную индуктивность L(I) последовательно
                      с сопротивлением обмотки; если расчет прерван, файл не записывается
   --dialect NAME     ngspice (по умолчанию) или ltspice (индуктивность в форме Flux=)
 </source>
-        <translation>  --csv              write the inputs and results as lines
-                     &quot;caption&lt;TAB&gt;value&lt;TAB&gt;unit&quot;, as the program&apos;s window copies them
-                     for a spreadsheet; the calculation&apos;s messages go to the error stream;
-                     with --rank: a heading line and a line for each calculated candidate
+        <translation>  --csv              write a CSV table (RFC 4180): a header row, then a row for each
+                     input and result as the program&apos;s window copies them for a spreadsheet
+                     (columns quantity, value, unit: caption, value, unit), or with --rank
+                     for each calculated candidate; fields separated by commas, a field
+                     holding a comma, a quote or a line break in quotes (inner quotes
+                     doubled), rows ended by CR LF; the calculation&apos;s messages go to the
+                     error stream
+  --tsv              the same table with tabs between the fields and no quotes (a tab or
+                     line break inside a text becomes a blank), rows ended by LF
   --spice FILE       after a completed calculation write to FILE a SPICE model of the choke:
                      a two-pin subcircuit, the nonlinear inductance L(I) in series with
                      the winding resistance; no file is written when the calculation stops
@@ -585,10 +609,6 @@ Exit status:
         <translation>--tolerance does not apply with --pfc</translation>
     </message>
     <message>
-        <source>с --pfc вывод --csv бывает только вместе с --rank</source>
-        <translation>with --pfc, --csv output needs --rank</translation>
-    </message>
-    <message>
         <source>после --tolerance нужно число процентов от 0 до %1, получено «%2»</source>
         <translation>--tolerance needs a percentage from 0 to %1, got &quot;%2&quot;</translation>
     </message>
@@ -637,8 +657,16 @@ Exit status:
         <translation>only one design file may be given; extra: &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>--json и --csv вместе не бывают: выберите один вывод</source>
-        <translation>--json and --csv cannot be combined: choose one output</translation>
+        <source>значение ключа stek должно быть целым числом от 1 до %1, получено «%2»</source>
+        <translation>the value of key stek must be an integer from 1 to %1, got &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>с --pfc вывод %1 бывает только вместе с --rank</source>
+        <translation>with --pfc, %1 output needs --rank</translation>
+    </message>
+    <message>
+        <source>%1 и %2 вместе не бывают: выберите один вывод</source>
+        <translation>%1 and %2 cannot be combined: choose one output</translation>
     </message>
     <message>
         <source>--materials tables|fits|all действует только вместе с --rank</source>
@@ -1427,6 +1455,26 @@ from the desktop menu, kalvex-launcher starts it in the user&apos;s folder.</tra
         <source>его не удалось прочитать заново (%1)</source>
         <translation>it could not be read again (%1)</translation>
     </message>
+    <message>
+        <source>файл больше %1 КБ</source>
+        <translation>the file is larger than %1 KB</translation>
+    </message>
+    <message>
+        <source>в нем есть нулевые байты</source>
+        <translation>it holds zero bytes</translation>
+    </message>
+    <message>
+        <source>в нем есть управляющие символы, это не текст</source>
+        <translation>it holds control characters: it is not text</translation>
+    </message>
+    <message>
+        <source>в нем нет раздела [%1] ни с одним известным ключом</source>
+        <translation>it has no section [%1] with any known key</translation>
+    </message>
+    <message>
+        <source>Файл «%1» не загружен: это не файл проекта (%2).</source>
+        <translation>The file &quot;%1&quot; was not loaded: it is not a design file (%2).</translation>
+    </message>
 </context>
 <context>
     <name>LauncherFailure</name>
@@ -2131,6 +2179,26 @@ Choose a core from the list or add it to the catalogue.</translation>
     <message>
         <source>Наибольшие потери при минимальном напряжении сети</source>
         <translation>Highest loss at the minimum line voltage</translation>
+    </message>
+    <message>
+        <source>Файл «%1» не загружен: в нем нет ключа «%2».</source>
+        <translation>The file &quot;%1&quot; was not loaded: it has no key &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Файл «%1» не загружен: у ключа «%2» значение «%3», а нужно целое число.</source>
+        <translation>The file &quot;%1&quot; was not loaded: the key &quot;%2&quot; holds &quot;%3&quot; where a whole number is needed.</translation>
+    </message>
+    <message>
+        <source>Файл «%1» не загружен: у ключа «%2» значение «%3», а нужно число.</source>
+        <translation>The file &quot;%1&quot; was not loaded: the key &quot;%2&quot; holds &quot;%3&quot; where a number is needed.</translation>
+    </message>
+    <message>
+        <source>Файл «%1» не загружен: это не файл дросселя ККМ (%2).</source>
+        <translation>The file &quot;%1&quot; was not loaded: it is not a PFC choke file (%2).</translation>
+    </message>
+    <message>
+        <source>Данные не сохранены: в поле «%1» нужно число, иначе файл не загрузится.</source>
+        <translation>Nothing was saved: the box &quot;%1&quot; needs a number, or the file could not be loaded again.</translation>
     </message>
 </context>
 <context>

@@ -3,16 +3,19 @@
 #include "calc/Constants.h"
 #include "calc/NumberFormat.h"
 
+#include <algorithm>
 #include <cmath>
 
 void ComputeCoreGeometry(ChokeDesign& design)
 {
     CoreNumbers& v = design.coreValue;
     int rings = ParseLeadingInteger(design.stek);
-    if (rings == 0) {
-        rings = 1;
-        design.stek = QStringLiteral("1");
-    }
+    if (rings == 0) rings = 1;
+    // A count from a file or the command line is held to the stack's size as the box holds a typed
+    // one, and the box shows the count calculated with ("2" for "2.5"). A negative count stays as
+    // it is for the input check to refuse.
+    rings = std::min(rings, kMaxStackRings);
+    if (rings > 0) design.stek = QString::number(rings);
     v.stackCount = rings;
     v.AeStack = rings * v.Ae;
     // Only the cross-section grows with the stack; the window is that of one ring.

@@ -1,5 +1,7 @@
 #include "cli/CliOptions.h"
 
+#include "calc/Constants.h"
+
 #include "cores/CoreCatalogue.h"
 #include "files/DesignFile.h"
 #include "pfc/PfcDesign.h"
@@ -8,6 +10,8 @@
 #include <QRegularExpression>
 
 namespace {
+
+QString TableOption(TableFormat format) { return format == TableFormat::Csv ? QStringLiteral("--csv") : QStringLiteral("--tsv"); }
 
 bool IsWholeNumber(const QString& text)
 {
@@ -60,6 +64,12 @@ QString CheckSets(const CliOptions& options)
         const bool flag = options.pfc ? key == QStringLiteral("use_D") : IsDesignFlagKey(key);
         if (flag && !IsWholeNumber(value))
             return QCoreApplication::translate("CliOptions", "значение ключа %1 должно быть целым числом, получено «%2»").arg(key, value);
+        // A stack holds one to three rings: the window's list offers no other count, and the
+        // calculation would take only the count before a point.
+        if (key == QStringLiteral("stek") && (!IsWholeNumber(value) || value.toInt() < 1 || value.toInt() > kMaxStackRings))
+            return QCoreApplication::translate("CliOptions", "значение ключа stek должно быть целым числом от 1 до %1, получено «%2»")
+                .arg(kMaxStackRings)
+                .arg(value);
     }
     return {};
 }
@@ -71,7 +81,8 @@ QString CheckPfcOptions(const CliOptions& options, bool toleranceGiven)
     if (options.curves) return QCoreApplication::translate("CliOptions", "--curves не действует с --pfc");
     if (options.range) return QCoreApplication::translate("CliOptions", "--range не действует с --pfc");
     if (toleranceGiven) return QCoreApplication::translate("CliOptions", "--tolerance не действует с --pfc");
-    if (options.csv && !options.rank) return QCoreApplication::translate("CliOptions", "с --pfc вывод --csv бывает только вместе с --rank");
+    if (options.table && !options.rank)
+        return QCoreApplication::translate("CliOptions", "с --pfc вывод %1 бывает только вместе с --rank").arg(TableOption(*options.table));
     return {};
 }
 
@@ -116,7 +127,7 @@ QString CheckMaterialOptions(const CliOptions& options)
 {
     if (options.materialsGiven && !options.rank)
         return QCoreApplication::translate("CliOptions", "--materials tables|fits|all действует только вместе с --rank");
-    if (options.listMaterials && (options.rank || options.pfc || options.csv || !options.designFile.isEmpty() ||
+    if (options.listMaterials && (options.rank || options.pfc || options.table || !options.designFile.isEmpty() ||
                                   !options.sets.empty() || options.range || options.curves))
         return QCoreApplication::translate("CliOptions", "список материалов --materials выводится только сам по себе (можно с --json)");
     return {};
@@ -160,8 +171,14 @@ CliParseResult ParseCliArguments(const QStringList& arguments)
             options.rank = true;
         } else if (arg == QStringLiteral("--pfc")) {
             options.pfc = true;
-        } else if (arg == QStringLiteral("--csv")) {
-            options.csv = true;
+        } else if (arg == QStringLiteral("--csv") || arg == QStringLiteral("--tsv")) {
+            const TableFormat format = arg == QStringLiteral("--csv") ? TableFormat::Csv : TableFormat::Tsv;
+            if (options.table && *options.table != format) {
+                result.error = QCoreApplication::translate("CliOptions", "%1 и %2 вместе не бывают: выберите один вывод")
+                                   .arg(TableOption(*options.table), arg);
+                return result;
+            }
+            options.table = format;
         } else if (is(QStringLiteral("--materials"))) {
             // A set of materials follows, or nothing: then the library is listed.
             const bool alone = arg == QStringLiteral("--materials") &&
@@ -235,7 +252,9 @@ CliParseResult ParseCliArguments(const QStringList& arguments)
             return result;
         }
     }
-    if (options.json && options.csv) result.error = QCoreApplication::translate("CliOptions", "--json и --csv вместе не бывают: выберите один вывод");
+    if (options.json && options.table)
+        result.error = QCoreApplication::translate("CliOptions", "%1 и %2 вместе не бывают: выберите один вывод")
+                           .arg(QStringLiteral("--json"), TableOption(*options.table));
     if (result.error.isEmpty()) result.error = CheckSets(options);
     if (result.error.isEmpty()) result.error = CheckMaterialOptions(options);
     if (result.error.isEmpty()) result.error = CheckPfcOptions(options, toleranceGiven);
@@ -280,13 +299,14 @@ QString MaterialsHelpText()
 QString CliHelpText()
 {
     return QCoreApplication::translate("CliHelp", "Использование: kalvex-cli [--catalogue FILE] [--set KEY=VALUE]...\n"
-        "                          [--json [--curves] [--tolerance PERCENT] [--range] | --csv]\n"
+        "                          [--json [--curves] [--tolerance PERCENT] [--range] | --csv | --tsv]\n"
         "                          [--spice FILE [--dialect ngspice|ltspice]] [DESIGN_FILE]\n"
-        "               kalvex-cli --rank [--range[=Ptot|dT] [--tolerance PERCENT]] [--json | --csv]\n"
+        "               kalvex-cli --rank [--range[=Ptot|dT] [--tolerance PERCENT]] [--json | --csv | --tsv]\n"
         "                          [--catalogue FILE] [--set KEY=VALUE]... [DESIGN_FILE]\n"
         "               kalvex-cli --pfc [--json] [--catalogue FILE] [--set KEY=VALUE]...\n"
         "                          [--spice FILE [--dialect ngspice|ltspice]] [PFC_FILE]\n"
-        "               kalvex-cli --pfc --rank [--json | --csv] [--catalogue FILE] [--set KEY=VALUE]... [PFC_FILE]\n"
+        "               kalvex-cli --pfc --rank [--json | --csv | --tsv] [--catalogue FILE]\n"
+        "                          [--set KEY=VALUE]... [PFC_FILE]\n"
         "\n"
         "Расчет дросселя на кольце из распыленного материала без окна программы, так же, как\n"
         "кнопка «Рассчитать!»: для сценариев и машин без дисплея.\n"
@@ -345,7 +365,7 @@ QString CliHelpText()
         "         \"ID\", \"H\"}}, ...]}: все варианты, сначала рассчитанные; stop - \"field\", \"window\",\n"
         "         \"input\", \"range\" или \"material\".\n"
         "         С --range у рассчитанных также \"range\": {\"Ptot_worst\", \"dT_hottest\",\n"
-        "         \"corner_stopped\"}; в --csv столбцы Ptot_worst_W, dT_hottest_C, corner_stopped.\n"
+        "         \"corner_stopped\"}; в --csv и --tsv столбцы Ptot_worst_W, dT_hottest_C, corner_stopped.\n"
         "  --json: {\"outcome\": \"completed\" | \"stopped\" | \"no-core\", \"design\": {...},\n"
         "         \"core\": {...}, \"results\": {...}, \"messages\": [...]}; флаги в design - числа.\n"
         "         После выполненного расчета также \"worst_case\": {\"tolerance\": 8, \"low\": {...},\n"

@@ -3,6 +3,7 @@
 #include "advise/CoreSweep.h"
 #include "analysis/RangeInputs.h"
 #include "analysis/WorstCase.h"
+#include "cli/DelimitedText.h"
 #include "cli/ExportOptions.h"
 #include "files/ProgramLanguage.h"
 
@@ -18,7 +19,7 @@ struct CliOptions {
     bool help = false;
     bool version = false;
     bool json = false;
-    bool csv = false;   // one design: tab-separated lines; with --rank: comma-separated rows
+    std::optional<TableFormat> table;  // --csv or --tsv: the design's or the ranking's table
     bool rank = false;  // rank every core × material × stack of the catalogue
     bool pfc = false;   // the PFC boost choke: its inputs, file and calculation instead of the main design's
     bool listMaterials = false;                 // --materials alone: the material library

@@ -36,7 +36,7 @@ int Rank(const PfcDesign& design, const CoreCatalogue& catalogue, const QString&
         return Fail(kExitStopped,
                     QCoreApplication::translate("Cli", "в базе сердечников «%1» нет ни одного сердечника: подбирать не из чего").arg(catalogueFile));
     const std::vector<Candidate> candidates = SweepPfcCandidates(design, cores, options.materials);
-    Print(stdout, RankOutput(candidates, cores, options.json, options.csv));
+    Print(stdout, RankOutput(candidates, cores, options.json, options.table));
     if (std::any_of(candidates.begin(), candidates.end(), [](const Candidate& c) { return IsCompleted(c.outcome); }))
         return kExitCompleted;
 

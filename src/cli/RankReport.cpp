@@ -62,12 +62,6 @@ QString Padded(const QString& text, qsizetype width, bool left)
     return left ? text.leftJustified(width) : text.rightJustified(width);
 }
 
-QString CsvField(const QString& text)
-{
-    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n')) return text;
-    return u'"' + QString(text).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
-}
-
 // A text of the user's (a core name) as a JSON string, escaped exactly as a JSON document escapes it.
 QByteArray JsonString(const QString& text)
 {
@@ -298,54 +292,61 @@ QByteArray RankAsJson(std::span<const Candidate> candidates, std::span<const Adv
     }, "]}\n");
 }
 
-QByteArray RankAsCsv(std::span<const Candidate> candidates, std::span<const AdviserCore> cores, bool range)
+QByteArray RankAsDelimited(std::span<const Candidate> candidates, std::span<const AdviserCore> cores, TableFormat format,
+                           bool range)
 {
     std::vector<QByteArray> coreNames;
     coreNames.reserve(cores.size());
-    for (const AdviserCore& core : cores) coreNames.push_back(CsvField(core.name).toUtf8());
+    for (const AdviserCore& core : cores) coreNames.push_back(DelimitedField(core.name, format).toUtf8());
     std::vector<QByteArray> materialNames;
-    for (const Material& m : MaterialLibrary()) materialNames.push_back(CsvField(m.name).toUtf8());
+    for (const Material& m : MaterialLibrary()) materialNames.push_back(DelimitedField(m.name, format).toUtf8());
 
     // The stopped candidates come last in the order and have no row.
     const std::size_t completed = std::size_t(
         std::find_if(candidates.begin(), candidates.end(), [](const Candidate& c) { return !IsCompleted(c.outcome); }) -
         candidates.begin());
-    const char* const head = range ? "core,mater,stek,N,dw_mm,strands,Kfill,Jmax_A_per_mm2,Bmax_T,Lnom_uH,L0_uH,dI_A,"
-                                     "Ipk_A,lw_m,Rw_mOhm,Pcore_W,Pwind_W,Ptot_W,dT_C,An_mm2,Ve_cm3,OD_mm,ID_mm,H_mm,"
-                                     "fill_warning,pareto,Ptot_worst_W,dT_hottest_C,corner_stopped\n"
-                                   : "core,mater,stek,N,dw_mm,strands,Kfill,Jmax_A_per_mm2,Bmax_T,Lnom_uH,L0_uH,dI_A,"
-                                     "Ipk_A,lw_m,Rw_mOhm,Pcore_W,Pwind_W,Ptot_W,dT_C,An_mm2,Ve_cm3,OD_mm,ID_mm,H_mm,"
-                                     "fill_warning,pareto\n";
-    return WriteRows(head, completed, 192, [&](ByteWriter& out, std::size_t i) {
+    QStringList columns = {QStringLiteral("core"), QStringLiteral("mater"), QStringLiteral("stek"), QStringLiteral("N"),
+                           QStringLiteral("dw_mm"), QStringLiteral("strands"), QStringLiteral("Kfill"),
+                           QStringLiteral("Jmax_A_per_mm2"), QStringLiteral("Bmax_T"), QStringLiteral("Lnom_uH"),
+                           QStringLiteral("L0_uH"), QStringLiteral("dI_A"), QStringLiteral("Ipk_A"), QStringLiteral("lw_m"),
+                           QStringLiteral("Rw_mOhm"), QStringLiteral("Pcore_W"), QStringLiteral("Pwind_W"),
+                           QStringLiteral("Ptot_W"), QStringLiteral("dT_C"), QStringLiteral("An_mm2"),
+                           QStringLiteral("Ve_cm3"), QStringLiteral("OD_mm"), QStringLiteral("ID_mm"), QStringLiteral("H_mm"),
+                           QStringLiteral("fill_warning"), QStringLiteral("pareto")};
+    if (range) columns << QStringLiteral("Ptot_worst_W") << QStringLiteral("dT_hottest_C") << QStringLiteral("corner_stopped");
+    const QByteArray head = DelimitedRow(columns, format).toUtf8();
+    const char sep = FieldSeparator(format);
+    const char* const end = RowEnd(format);
+    return WriteRows(head.constData(), completed, 192, [&](ByteWriter& out, std::size_t i) {
         const Candidate& c = candidates[i];
         const ResultNumbers& v = c.shown;
         const StackSize size = CandidateStackSize(c, cores);
-        out << coreNames[std::size_t(c.core)] << ',' << materialNames[c.material] << ',';
-        out.Integer(c.stack) << ',';
-        out.Integer(v.N) << ',';
-        out.Fixed(v.dw, 2) << ',';
-        out.Integer(v.strands) << ',';
+        out << coreNames[std::size_t(c.core)] << sep << materialNames[c.material] << sep;
+        out.Integer(c.stack) << sep;
+        out.Integer(v.N) << sep;
+        out.Fixed(v.dw, 2) << sep;
+        out.Integer(v.strands) << sep;
         for (const double x : {v.Kfill, v.Jmax, v.Bmax, v.Lnom, v.L0, v.dI, v.Ipk, v.lw, v.Rw * 1000.0, v.Pcore,
                                v.Pwind, v.Ptot})
-            out.Fixed(x, 3) << ',';
-        out.Fixed(v.dT, 0) << ',';
-        out.Fixed(CandidateWindowArea(c, cores), 1) << ',';
-        for (const double x : {c.Ve, size.OD, size.ID, size.H}) out.Fixed(x, 2) << ',';
-        out << (c.outcome == RunOutcome::CompletedWithFillWarning ? '1' : '0') << ',' << (c.pareto ? '1' : '0');
+            out.Fixed(x, 3) << sep;
+        out.Fixed(v.dT, 0) << sep;
+        out.Fixed(CandidateWindowArea(c, cores), 1) << sep;
+        for (const double x : {c.Ve, size.OD, size.ID, size.H}) out.Fixed(x, 2) << sep;
+        out << (c.outcome == RunOutcome::CompletedWithFillWarning ? '1' : '0') << sep << (c.pareto ? '1' : '0');
         if (range) {
-            out << ',';
-            out.Fixed(c.range.worstPtot, 3) << ',';
-            out.Fixed(c.range.hottestRise, 0) << ',' << (c.range.cornerStopped ? '1' : '0');
+            out << sep;
+            out.Fixed(c.range.worstPtot, 3) << sep;
+            out.Fixed(c.range.hottestRise, 0) << sep << (c.range.cornerStopped ? '1' : '0');
         }
-        out << '\n';
+        out << end;
     }, "");
 }
 
-QByteArray RankOutput(std::span<const Candidate> candidates, std::span<const AdviserCore> cores, bool json, bool csv,
-                      bool range)
+QByteArray RankOutput(std::span<const Candidate> candidates, std::span<const AdviserCore> cores, bool json,
+                      std::optional<TableFormat> table, bool range)
 {
     if (json) return RankAsJson(candidates, cores, range);
-    if (csv) return RankAsCsv(candidates, cores, range);
+    if (table) return RankAsDelimited(candidates, cores, *table, range);
     const bool anyCompleted =
         std::any_of(candidates.begin(), candidates.end(), [](const Candidate& c) { return IsCompleted(c.outcome); });
     return anyCompleted ? RankAsTable(candidates, cores, range) : QByteArray();

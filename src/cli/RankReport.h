@@ -1,10 +1,12 @@
 #pragma once
 
 #include "advise/CoreSweep.h"
+#include "cli/DelimitedText.h"
 
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -18,13 +20,14 @@ QByteArray RankAsTable(std::span<const Candidate> candidates, std::span<const Ad
 // {"candidates": [...]}: every candidate, stopped ones too.
 QByteArray RankAsJson(std::span<const Candidate> candidates, std::span<const AdviserCore> cores, bool range = false);
 
-// A header row and one row per completed candidate, comma-separated, numbers with a point.
-QByteArray RankAsCsv(std::span<const Candidate> candidates, std::span<const AdviserCore> cores, bool range = false);
+// A header row and one row per completed candidate as CSV or TSV, numbers with a point.
+QByteArray RankAsDelimited(std::span<const Candidate> candidates, std::span<const AdviserCore> cores, TableFormat format,
+                           bool range = false);
 
-// What --rank prints: JSON or CSV of every candidate, else the table when any completed (nothing when
-// none did).
-QByteArray RankOutput(std::span<const Candidate> candidates, std::span<const AdviserCore> cores, bool json, bool csv,
-                      bool range = false);
+// What --rank prints: JSON of every candidate, or CSV or TSV of the completed ones, else the table
+// when any completed (nothing when none did).
+QByteArray RankOutput(std::span<const Candidate> candidates, std::span<const AdviserCore> cores, bool json,
+                      std::optional<TableFormat> table, bool range = false);
 
 // Why no candidate completed: the refusal of the inputs when every candidate was refused and there
 // is one, else that the catalogue holds no fitting core.

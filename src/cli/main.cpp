@@ -49,7 +49,7 @@ int Rank(const ChokeDesign& design, const CoreCatalogue& catalogue, const QStrin
         if (const RangeReading range = RangeOfRanking(design, ranking); range.error)
             return Fail(kExitUsage, QStringLiteral("--set ") + RangeInputKeyMessage(*range.error) +
                                         QCoreApplication::translate("Cli", "\nСправка: kalvex-cli --help"));
-    Print(stdout, RankOutput(candidates, cores, options.json, options.csv, options.range));
+    Print(stdout, RankOutput(candidates, cores, options.json, options.table, options.range));
     if (anyCompleted) return kExitCompleted;
 
     // Nothing completed: say why, from the first candidate (all of them, when the inputs are refused).
@@ -124,7 +124,7 @@ int main(int argc, char** argv)
         const RunOutcome outcome = report.run->outcome;
         report.messages = collector.messages;
         // The table has no place for the run's notices; a stop reports its own message below.
-        if (options.csv) {
+        if (options.table) {
             const qsizetype notices = collector.messages.size() - (IsCompleted(outcome) ? 0 : 1);
             for (qsizetype k = 0; k < notices; ++k) Fail(kExitCompleted, collector.messages[k].simplified());
         }
@@ -145,7 +145,7 @@ int main(int argc, char** argv)
                                                                            : collector.messages.last()));
         }
     }
-    const QByteArray out = options.csv ? ReportAsTable(report)
+    const QByteArray out = options.table ? ReportAsTable(report, *options.table)
                            : options.json      ? ReportAsJson(report)
                                                : ReportAsText(report);
     Print(stdout, out);

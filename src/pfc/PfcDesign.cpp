@@ -72,6 +72,17 @@ const QStringList& PfcKeys() { return kKeys; }
 
 const PfcInputInfo& InfoOf(PfcInput input) { return kInputs[std::size_t(input)]; }
 
+QString PfcCaptionOfKey(const QString& key)
+{
+    for (const PfcInputInfo& info : kInputs)
+        if (info.key == key) return info.caption;
+    if (key == QStringLiteral("stek")) return kPfcStackCaption;
+    if (key == QStringLiteral("use_D")) return kPfcUseDiameterCaption;
+    if (key == QStringLiteral("core")) return kPfcCoreCaption;
+    if (key == QStringLiteral("mater")) return kPfcMaterialCaption;
+    return key;
+}
+
 QString& TextOf(PfcDesign& design, PfcInput input) { return TextField(design, input); }
 const QString& TextOf(const PfcDesign& design, PfcInput input) { return TextField(design, input); }
 

@@ -2,6 +2,7 @@
 
 #include "calc/Messages.h"
 #include "files/DesignFile.h"
+#include "files/DesignFileCheck.h"
 #include "files/FileNames.h"
 #include "ui/ControlIds.h"
 
@@ -27,9 +28,16 @@ void CKalvexDlg::OnLoadDesign()
         m_controls.Get(ControlId::Calculate)->setFocus();
         return;
     }
-    // A file gone since the list was filled loads nothing and says nothing.
-    if (!ReadDesignFile(*chosen, m_design).read)
+    // A file of another kind is refused before it can empty the inputs; a file gone since the list
+    // was filled loads nothing and says nothing.
+    const CheckedDesignText file = ReadCheckedDesignText(*chosen, kDesignSection, DesignFileKeys());
+    if (file.fault != DesignFileFault::None) {
+        ShowMessage(NotADesignFileMessage(*chosen, file.fault));
         return;
+    }
+    if (!file.Accepted())
+        return;
+    ParseDesignText(file.text, m_design);
     SelectMaterialByPrefix();
     ShowFields();
     SelectCoreByName(m_design.core);

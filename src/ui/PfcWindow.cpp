@@ -402,6 +402,12 @@ void PfcWindow::OnSave()
 {
     // The inputs are saved as the calculation leaves them: decimal points, a standard wire diameter.
     OnCalculate();
+    // A file that a load would refuse is not written.
+    if (const std::optional<PfcKeyProblem> problem = FindPfcKeyProblem(PfcFileText(m_design))) {
+        ShowMessage(QCoreApplication::translate("Pfc", "Данные не сохранены: в поле «%1» нужно число, иначе файл не загрузится.")
+                        .arg(Translated("Pfc", PfcCaptionOfKey(problem->key))));
+        return;
+    }
     const std::optional<QString> chosen = m_modal.AskExportFileName(ProposePfcFileName(m_design), QStringLiteral("PFC"));
     if (!chosen || chosen->trimmed().isEmpty()) return;
     const QString path = WithFileExtension(*chosen, kPfcFileExtension);

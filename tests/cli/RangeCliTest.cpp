@@ -177,7 +177,7 @@ TEST(KalvexCliRange, RankByTheHottestCornerAsCsv)
 {
     const CliRun run = RunCli(RankRange(QStringLiteral("--range=dT"), {QStringLiteral("--csv")}));
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    const QStringList lines = QString::fromUtf8(run.out).split(u'\n', Qt::SkipEmptyParts);
+    const QStringList lines = QString::fromUtf8(run.out).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_GT(lines.size(), 2);
     EXPECT_TRUE(lines.front().endsWith(QStringLiteral(",pareto,Ptot_worst_W,dT_hottest_C,corner_stopped")));
     std::pair<int, int> previous{0, 0};

@@ -1,3 +1,4 @@
+#include "BadDesignFiles.h"
 #include "TestFiles.h"
 #include "UiFixture.h"
 
@@ -268,6 +269,58 @@ TEST_F(PfcWindowTest, InputsComeBackAtTheNextStartAndTheMainFilesKeepTheirBytes)
     Type(again, PfcInput::Pout, QStringLiteral("320"));
     again.close();
     EXPECT_TRUE(ReadFile(kPfcSettingsFileName).contains("Pout\t= 320\r\n"));
+}
+
+// A file that is no PFC design, or lacks a key, or holds a word for a number, is refused with its
+// name and why; the inputs stay, and so what closing the window keeps.
+TEST_F(PfcWindowTest, BadFilesAreRefusedAndTheInputsAndTheirKeptFileStay)
+{
+    PfcDesign mine;
+    mine.Vac_min = QStringLiteral("90");
+    mine.Pout = QStringLiteral("250");
+    mine.ripple = QStringLiteral("25");
+    ASSERT_TRUE(WritePfcFile(kPfcSettingsFileName, mine).written);
+    const QByteArray kept = ReadFile(kPfcSettingsFileName);
+    PfcWindow& w = StartAndOpen();
+    ASSERT_EQ(w.Box(PfcInput::Pout)->text(), u"250");
+    const auto inputs = [&w] {
+        QStringList texts;
+        for (int i = 0; i < kPfcDecimalInputs; ++i) texts << w.Box(PfcInput(i))->text();
+        return texts << w.CoreList()->currentText() << w.MaterialList()->currentText() << w.StackList()->currentText();
+    };
+    const QStringList before = inputs();
+
+    QByteArray good = PfcFileText(PfcDesign{}).toUtf8();
+    std::vector<BadDesignFileCase> cases = NotADesignFileCases(good);
+    cases.push_back({"AMissingKey", QByteArray(good).replace("Vout\t= 400\r\n", ""), "в нем нет ключа «Vout»"});
+    cases.push_back({"AWordForANumber", QByteArray(good).replace("F\t= 100", Cp("F\t= сто")), "у ключа «F» значение «сто», а нужно число"});
+    for (const BadDesignFileCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteCaseFile(QStringLiteral("bad.pfc"), c);
+        modal->shown.clear();
+        modal->importAnswers.push_back(QStringLiteral("bad.pfc"));
+        QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("pfcLoad")), Qt::LeftButton);
+        const QStringList warnings = Warnings();
+        ASSERT_EQ(warnings.size(), 1);
+        EXPECT_TRUE(warnings[0].startsWith(QStringLiteral("Файл «bad.pfc» не загружен: "))) << warnings[0].toStdString();
+        EXPECT_TRUE(warnings[0].contains(QString::fromUtf8(c.reason))) << warnings[0].toStdString();
+        EXPECT_EQ(inputs(), before);
+    }
+    w.close();
+    EXPECT_EQ(ReadFile(kPfcSettingsFileName), kept);
+}
+
+// A box holding a word would give a file that no load takes: it is not written, and the message
+// names the box.
+TEST_F(PfcWindowTest, SaveRefusesADesignThatCouldNotBeLoadedBack)
+{
+    PfcWindow& w = StartAndOpen();
+    Type(w, PfcInput::dprov, QStringLiteral("thin"));
+    modal->shown.clear();
+    modal->exportAnswers.push_back(QStringLiteral("word"));
+    QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("pfcSave")), Qt::LeftButton);
+    EXPECT_EQ(Warnings(), QStringList{QStringLiteral("Данные не сохранены: в поле «Диаметр провода» нужно число, иначе файл не загрузится.")});
+    EXPECT_FALSE(QFile::exists(QStringLiteral("word.pfc")));
 }
 
 TEST_F(PfcWindowTest, ReportAndSpiceModelOfTheCalculatedChoke)
