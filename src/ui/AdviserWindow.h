@@ -15,7 +15,7 @@
 #include <vector>
 
 class AdviserTableModel;
-class PlotView;
+class ZoomPlotView;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -128,7 +128,7 @@ private:
     QProgressBar* m_busy = nullptr;
     QTableView* m_table = nullptr;
     AdviserTableModel* m_model = nullptr;
-    PlotView* m_plot = nullptr;
+    ZoomPlotView* m_plot = nullptr;
     QPushButton* m_apply = nullptr;
     const std::vector<AdviserCore>* m_coresMeasured = nullptr;  // the cores whose names set the first column's width
 };

@@ -13,9 +13,12 @@ void CKalvexDlg::OnSaveDesign()
     TakeFields();
     const std::optional<QString> typed = m_modal->AskSaveFileName(ProposeFileName(m_design));
     if (typed) {
-        const FileWriteResult written = WriteDesignFile(WithDesignExtension(*typed), m_design);
+        const QString fileName = WithDesignExtension(*typed);
+        const FileWriteResult written = WriteDesignFile(fileName, m_design);
         if (!written.written)
             ShowMessage(written.error);
+        else
+            RememberDesignFile(fileName);
     }
     m_controls.Get(ControlId::Calculate)->setFocus();
 }
@@ -27,9 +30,14 @@ void CKalvexDlg::OnLoadDesign()
         m_controls.Get(ControlId::Calculate)->setFocus();
         return;
     }
-    // A file gone since the list was filled loads nothing and says nothing.
-    if (!ReadDesignFile(*chosen, m_design).read)
-        return;
+    LoadDesignFile(*chosen);
+}
+
+// A file gone since the list was filled loads nothing and says nothing; false then.
+bool CKalvexDlg::LoadDesignFile(const QString& fileName)
+{
+    if (!ReadDesignFile(fileName, m_design).read)
+        return false;
     SelectMaterialByPrefix();
     ShowFields();
     SelectCoreByName(m_design.core);
@@ -38,4 +46,6 @@ void CKalvexDlg::OnLoadDesign()
     OnCalculate();
     EnableInductanceOrMinCurrent(m_design.us_Imin != 0);
     m_controls.Get(ControlId::Calculate)->setFocus();
+    RememberDesignFile(fileName);
+    return true;
 }
