@@ -1655,6 +1655,58 @@ Help is not loaded</translation>
         <source>Вы уверены в удалении этого сердечника из базы?</source>
         <translation>Delete this core from the catalogue?</translation>
     </message>
+    <message>
+        <source>&amp;Файл</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Правка</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Инструменты</source>
+        <translation>&amp;Tools</translation>
+    </message>
+    <message>
+        <source>Отменить</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Данные предыдущего расчета, рассчитанные заново</source>
+        <translation>The inputs of the calculation before, calculated again</translation>
+    </message>
+    <message>
+        <source>Повторить</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Данные следующего расчета, рассчитанные заново</source>
+        <translation>The inputs of the calculation after, calculated again</translation>
+    </message>
+    <message>
+        <source>Недавние</source>
+        <translation>Recent designs</translation>
+    </message>
+    <message>
+        <source>Список недавних файлов не записан в файл «%1»: %2</source>
+        <translation>The list of recent designs was not written to &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Файла «%1» больше нет в папке программы: он убран из списка недавних.</source>
+        <translation>&quot;%1&quot; is no longer in the program&apos;s folder: it was removed from the recent designs.</translation>
+    </message>
+    <message>
+        <source>Файл «%1» не прочитан.</source>
+        <translation>&quot;%1&quot; could not be read.</translation>
+    </message>
+    <message>
+        <source>Расчет ведется с индуктивностью %1 мкГн, найденной по минимальному току %2 А; значение в этом поле не используется.</source>
+        <translation>The calculation uses %1 µH, found from the minimum current of %2 A; the value in this box is not used.</translation>
+    </message>
+    <message>
+        <source>L по Imin: %1 мкГн</source>
+        <translation>L from Imin: %1 µH</translation>
+    </message>
 </context>
 <context>
     <name>MeasuredRingFit</name>
@@ -2363,6 +2415,12 @@ Choose a core from the list or add it to the catalogue.</translation>
         <source>проходов больше %1: слои показаны сплошными кольцами</source>
         <translation>more than %1 passes: layers drawn as solid rings</translation>
     </message>
+    <message>
+        <source>%1, %2, колец: %3
+Ve = %4 см³   Ptot = %5 Вт</source>
+        <translation>%1, %2, rings: %3
+Ve = %4 cm³   Ptot = %5 W</translation>
+    </message>
 </context>
 <context>
     <name>Range</name>
@@ -2935,6 +2993,53 @@ Your materials are not shown; adding and deleting materials are disabled so that
     <message>
         <source>Материал «%1» не добавлен: %2</source>
         <translation>The material &quot;%1&quot; was not added: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Warnings</name>
+    <message>
+        <source>Обмотка нагревается до %1 °C, выше допустимых для провода %2 °C</source>
+        <translation>The winding reaches %1 °C, above the wire&apos;s rated %2 °C</translation>
+    </message>
+    <message>
+        <source>Размах пульсации тока %1 А больше номинального тока %2 А</source>
+        <translation>Peak-to-peak ripple of %1 A exceeds the rated current of %2 A</translation>
+    </message>
+    <message>
+        <source>Поле при пиковом токе - %1 % от конца кривой материала</source>
+        <translation>The field at the peak current is %1 % of the material curve&apos;s end</translation>
+    </message>
+    <message>
+        <source>Коэффициент заполнения окна %1 больше 0.4</source>
+        <translation>Window fill factor %1 is above 0.4</translation>
+    </message>
+    <message>
+        <source>Расчет прерван.</source>
+        <translation>Calculation stopped.</translation>
+    </message>
+    <message>
+        <source>Расчёт выполнен</source>
+        <translation>Calculation complete</translation>
+    </message>
+    <message>
+        <source>%1 (и ещё предупреждений: %2)</source>
+        <translation>%1 (and %2 more)</translation>
+    </message>
+    <message>
+        <source>Расчёт ещё не выполнен</source>
+        <translation>Not calculated yet</translation>
+    </message>
+    <message>
+        <source>%1 (изменён)</source>
+        <translation>%1 (modified)</translation>
+    </message>
+    <message>
+        <source>Файл «%1»: данные изменены после его сохранения или загрузки</source>
+        <translation>File &quot;%1&quot;: the inputs changed since it was saved or loaded</translation>
+    </message>
+    <message>
+        <source>Файл «%1»: последний сохраненный или загруженный</source>
+        <translation>File &quot;%1&quot;: the design file last saved or loaded</translation>
     </message>
 </context>
 <context>

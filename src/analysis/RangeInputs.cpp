@@ -120,6 +120,13 @@ RangeReading ReadRangeInputs(const RangeTexts& texts, const DesignCase& c, doubl
     return reading;
 }
 
+double WireRatingOf(const RangeTexts& texts)
+{
+    const std::optional<double> typed = ReadNumber(TextOf(texts, RangeBox::WireRating));
+    if (!typed || CheckSpan(RangeBox::WireRating, *typed, kMinWireRating_C, kMaxWireRating_C)) return kDefaultWireRating_C;
+    return *typed;
+}
+
 QString RangeInputMessage(const RangeInputError& error)
 {
     const QString lower = error.notBelow ? QStringLiteral(" («%1»)").arg(InfoOf(*error.notBelow).caption) : QString();

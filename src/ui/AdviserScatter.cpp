@@ -1,5 +1,8 @@
 #include "ui/AdviserScatter.h"
 
+#include "calc/MaterialLibrary.h"
+#include "calc/NumberFormat.h"
+
 #include <QCoreApplication>
 #include <algorithm>
 
@@ -33,4 +36,12 @@ Plot AdviserScatter(std::span<const Candidate> candidates, std::span<const int> 
     plot.series.push_back(std::move(points));
     plot.series.push_back(std::move(front));
     return plot;
+}
+
+QString CandidateReadout(const Candidate& c, std::span<const AdviserCore> cores)
+{
+    const QString core = std::size_t(c.core) < cores.size() ? cores[std::size_t(c.core)].name : QString();
+    return QCoreApplication::translate("Plots", "%1, %2, колец: %3\nVe = %4 см³   Ptot = %5 Вт")
+        .arg(core, MaterialLibrary()[c.material].name, QString::number(c.stack), FormatFixed(c.Ve, 2),
+             FormatFixed(c.shown.Ptot, 3));
 }

@@ -8,6 +8,7 @@
 #include "ui/AdviserTableModel.h"
 #include "ui/MaterialFilterBox.h"
 #include "ui/PlotView.h"
+#include "ui/ZoomPlotView.h"
 #include "ui/WindowPlacement.h"
 
 #include <QCheckBox>
@@ -236,9 +237,18 @@ void AdviserWindow::BuildWindow()
     SetColumnWidths();
     for (const int column : {AdviserTableModel::kWorstPtot, AdviserTableModel::kHottestRise})
         m_table->setColumnHidden(column, true);
+    // The wire and the fill decide whether a candidate can be wound: on a small screen they stand
+    // in sight, right after the volume.
+    QHeaderView* header = m_table->horizontalHeader();
+    header->moveSection(header->visualIndex(AdviserTableModel::kWire), header->visualIndex(AdviserTableModel::kVolume) + 1);
+    header->moveSection(header->visualIndex(AdviserTableModel::kFill), header->visualIndex(AdviserTableModel::kWire) + 1);
 
-    m_plot = new PlotView(this);
+    m_plot = new ZoomPlotView(this);
     m_plot->setObjectName(QStringLiteral("adviserPlot"));
+    m_plot->SetPointText([this](int series, int point) {
+        if (series != 0 || point < 0 || point >= int(m_plotted.size())) return QString();
+        return CandidateReadout(m_candidates[std::size_t(m_plotted[std::size_t(point)])], Cores());
+    });
 
     auto* splitter = new QSplitter(Qt::Vertical, this);
     splitter->addWidget(m_table);

@@ -17,6 +17,7 @@
 class AdviserTableModel;
 class MaterialFilterBox;
 class PlotView;
+class ZoomPlotView;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -129,7 +130,7 @@ private:
     QProgressBar* m_busy = nullptr;
     QTableView* m_table = nullptr;
     AdviserTableModel* m_model = nullptr;
-    PlotView* m_plot = nullptr;
+    ZoomPlotView* m_plot = nullptr;
     QPushButton* m_apply = nullptr;
     const std::vector<AdviserCore>* m_coresMeasured = nullptr;  // the cores whose names set the first column's width
 };

@@ -324,7 +324,7 @@ void CurvesWindow::SavePicture(Picture picture, Format format)
                                         ? SavePicturePng(path, size, paint)
                                         : SavePictureSvg(path, size, QString::fromUtf8(info.title), paint);
     if (!written.written)
-        m_modal.ShowMessage(QCoreApplication::translate("Curves", "Рисунок не сохранен в файл «%1»:\n%2.")
+        m_modal.ShowMessageOver(this, QCoreApplication::translate("Curves", "Рисунок не сохранен в файл «%1»:\n%2.")
                                 .arg(QFileInfo(path).fileName(), written.error),
                             Translated("Messages", kWarningCaption), ModalWindows::Icon::Warning);
 }

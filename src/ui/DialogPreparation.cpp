@@ -2,7 +2,9 @@
 
 #include "calc/MaterialLibrary.h"
 #include "cores/CoreSelection.h"
+#include "files/CurvesSettingsFile.h"
 #include "files/DesignFile.h"
+#include "files/RecentDesigns.h"
 #include "ui/ControlIds.h"
 #include "ui/MaterialList.h"
 #include "ui/ProgramIcon.h"
@@ -52,6 +54,9 @@ bool CKalvexDlg::OnInitDialog()
     FillMaterialList();
     SetUpToolTips();
     ReadDesignFile(kSettingsFileName, m_design); // no settings yet: the defaults stay, quietly
+    m_recentDesigns = ReadRecentDesigns();
+    RefreshRecentMenu();
+    m_wireRating_C = WireRatingOf(ReadCurvesSettings().range);
     SelectMaterialByPrefix();
     ShowFields();
     const CatalogueLoadResult loaded = LoadCatalogue(m_catalogue);

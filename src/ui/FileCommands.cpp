@@ -14,9 +14,12 @@ void CKalvexDlg::OnSaveDesign()
     TakeFields();
     const std::optional<QString> typed = m_modal->AskSaveFileName(ProposeFileName(m_design));
     if (typed) {
-        const FileWriteResult written = WriteDesignFile(WithDesignExtension(*typed), m_design);
+        const QString fileName = WithDesignExtension(*typed);
+        const FileWriteResult written = WriteDesignFile(fileName, m_design);
         if (!written.written)
             ShowMessage(written.error);
+        else
+            RememberDesignFile(fileName);
     }
     m_controls.Get(ControlId::Calculate)->setFocus();
 }
@@ -28,15 +31,20 @@ void CKalvexDlg::OnLoadDesign()
         m_controls.Get(ControlId::Calculate)->setFocus();
         return;
     }
-    // A file of another kind is refused before it can empty the inputs; a file gone since the list
-    // was filled loads nothing and says nothing.
-    const CheckedDesignText file = ReadCheckedDesignText(*chosen, kDesignSection, DesignFileKeys());
+    LoadDesignFile(*chosen);
+}
+
+// A file of another kind is refused before it can empty the inputs; a file gone since the list
+// was filled loads nothing and says nothing; false then.
+bool CKalvexDlg::LoadDesignFile(const QString& fileName)
+{
+    const CheckedDesignText file = ReadCheckedDesignText(fileName, kDesignSection, DesignFileKeys());
     if (file.fault != DesignFileFault::None) {
-        ShowMessage(NotADesignFileMessage(*chosen, file.fault));
-        return;
+        ShowMessage(NotADesignFileMessage(fileName, file.fault));
+        return false;
     }
     if (!file.Accepted())
-        return;
+        return false;
     ParseDesignText(file.text, m_design);
     SelectMaterialByPrefix();
     ShowFields();
@@ -46,4 +54,6 @@ void CKalvexDlg::OnLoadDesign()
     OnCalculate();
     EnableInductanceOrMinCurrent(m_design.us_Imin != 0);
     m_controls.Get(ControlId::Calculate)->setFocus();
+    RememberDesignFile(fileName);
+    return true;
 }

@@ -9,12 +9,14 @@
 #include "pfc/PfcFile.h"
 #include "pfc/PfcSpiceModel.h"
 #include "pfc/PfcTable.h"
+#include "pfc/PfcWarnings.h"
 #include "plot/PfcPlots.h"
 #include "plot/PfcReport.h"
 #include "ui/MaterialList.h"
 #include "ui/ModalWindows.h"
 #include "ui/PlotView.h"
 #include "ui/SpiceExport.h"
+#include "ui/StatusLine.h"
 
 #include <QCoreApplication>
 #include <QCheckBox>
@@ -84,6 +86,7 @@ void PfcWindow::changeEvent(QEvent* event)
 PfcWindow::PfcWindow(ModalWindows& modal, QWidget* parent) : QWidget(parent, Qt::Window), m_modal(modal)
 {
     SetTranslatedText(this, "Pfc", QT_TRANSLATE_NOOP("Pfc", "Дроссель ККМ"));
+    setObjectName(QStringLiteral("pfcWindow"));
     m_design = KeptPfcDesign();
     BuildWindow();
     ShowFields();
@@ -359,21 +362,46 @@ void PfcWindow::ShowResults()
             m_units[row.symbol + QStringLiteral(".line")]->setText(row.unit);
         }
         m_governing->setText(GoverningText(run.n) + u'.');
-        m_status->setText(Summary(run));
-        m_status->setStyleSheet(QString());
-    } else {
-        // Nothing of an earlier design stays on the screen after a stop.
-        m_status->setText(!m_run ? QCoreApplication::translate("Pfc", "Введите данные и нажмите «Рассчитать».")
-                                 : run.messages.isEmpty() ? QCoreApplication::translate("Pfc", "Расчет прерван.") : run.messages.last());
-        m_status->setStyleSheet(m_run ? QStringLiteral("QLabel { color: #B00000; }") : QString());
     }
+    ShowStatus();
     m_plots[0]->SetPlot(PfcCurrentPlot(run));
     m_plots[1]->SetPlot(PfcInductancePlot(run));
     m_plots[2]->SetPlot(PfcLossPlot(run));
     m_plots[3]->SetPlot(PfcCurvePlot(run));
 }
 
-void PfcWindow::ShowMessage(const QString& text) { m_modal.ShowMessage(text, Translated("Messages", kWarningCaption), ModalWindows::Icon::Warning); }
+// Over this window, which stays in front and active while the box is up.
+// The line above the results states the run's standing by the main window's rules: the stop with
+// its message, else the worst warning (every one in the tip), else that the run completed; then
+// what was calculated.
+void PfcWindow::ShowStatus()
+{
+    if (!m_run) {
+        m_status->setText(QCoreApplication::translate("Pfc", "Введите данные и нажмите «Рассчитать»."));
+        m_status->setToolTip(QString());
+        ShowSeverity(m_status, WarningSeverity::None, false);
+        return;
+    }
+    const std::vector<DesignWarning> warnings = PfcWarnings(*m_run, m_wireRating_C);
+    if (m_run->Completed())
+        m_status->setText(StandingText(warnings) + QStringLiteral(". ") + Summary(*m_run));
+    else
+        m_status->setText(m_run->messages.isEmpty() ? QCoreApplication::translate("Pfc", "Расчет прерван.") : m_run->messages.last());
+    m_status->setToolTip(WarningsTip(warnings));
+    ShowSeverity(m_status, WorstSeverity(warnings));
+}
+
+void PfcWindow::SetWireRating(double wireRating_C)
+{
+    if (wireRating_C == m_wireRating_C) return;
+    m_wireRating_C = wireRating_C;
+    ShowStatus();
+}
+
+void PfcWindow::ShowMessage(const QString& text)
+{
+    m_modal.ShowMessageOver(this, text, Translated("Messages", kWarningCaption), ModalWindows::Icon::Warning);
+}
 
 void PfcWindow::OnCalculate()
 {

@@ -42,8 +42,7 @@ protected:
 
     CurvesWindow& Open()
     {
-        for (QAction* action : dialog->MenuBar()->actions())
-            if (action->text() == QStringLiteral("Графики")) action->trigger();
+        TriggerCommand(QStringLiteral("Графики"));
         CurvesWindow* window = dialog->Curves();
         EXPECT_NE(window, nullptr);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window));

@@ -68,7 +68,9 @@ TEST_P(SaveNames, GetTheExtensionUnlessTheyHoldIt)
     modal->saveAnswers = {QString::fromUtf8(GetParam().typed)};
     Click(ControlId::Save);
     EXPECT_TRUE(QFile::exists(QString::fromUtf8(GetParam().written)));
-    EXPECT_EQ(QDir::current().entryList(QDir::Files | QDir::Hidden).size(), 2); // the catalogue and the design
+    // The catalogue, the design and the list of recent designs; nothing left over.
+    EXPECT_EQ(QDir::current().entryList(QDir::Files | QDir::Hidden).size(), 3);
+    EXPECT_TRUE(QFile::exists(QStringLiteral("KalvexRecent.ini")));
 }
 
 INSTANTIATE_TEST_SUITE_P(, SaveNames,
