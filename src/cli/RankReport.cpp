@@ -177,12 +177,13 @@ const std::vector<std::pair<QByteArray, std::size_t>>& SortedResultNames()
 
 }  // namespace
 
-QByteArray RankAsTable(std::span<const Candidate> candidates, std::span<const AdviserCore> cores, bool range)
+QByteArray RankAsTable(std::span<const Candidate> candidates, std::span<const AdviserCore> cores, bool range, bool ac)
 {
     std::vector<QStringList> rows;
     QStringList heading = {QStringLiteral(" "), QCoreApplication::translate("Cli", "Сердечник")};
     for (const TableColumn& column : TableColumns()) heading << column.heading;
     if (range) heading << QCoreApplication::translate("Cli", "Ptot макс, Вт") << QCoreApplication::translate("Cli", "dT макс, °C");
+    if (ac) heading << QCoreApplication::translate("Cli", "Ptot на частоте, Вт");
     rows.push_back(heading);
     for (const Candidate& c : candidates) {
         if (!IsCompleted(c.outcome)) continue;
@@ -192,6 +193,7 @@ QByteArray RankAsTable(std::span<const Candidate> candidates, std::span<const Ad
         // A stopped corner is marked "!": its figures are of the corners that completed.
         const QString stopped = c.range.cornerStopped ? QStringLiteral("!") : QString();
         if (range) row << FormatFixed(c.range.worstPtot, 3) + stopped << FormatFixed(c.range.hottestRise, 0) + stopped;
+        if (ac) row << FormatFixed(c.PtotAc, 3);
         rows.push_back(row);
     }
     std::vector<qsizetype> widths(std::size_t(heading.size()), 0);
@@ -214,6 +216,9 @@ QByteArray RankAsTable(std::span<const Candidate> candidates, std::span<const Ad
     if (range)
         out += QCoreApplication::translate("Cli", "Ptot макс и dT макс - наибольшие по режимам работы; «!» - в каком-либо режиме поле "
                               "выходит за кривую материала\n");
+    if (ac)
+        out += QCoreApplication::translate("Cli", "Ptot на частоте - полные потери с сопротивлением обмотки пульсациям тока на "
+                                                  "частоте преобразования и ее гармониках (Dowell)\n");
     return out.toUtf8();
 }
 
@@ -252,7 +257,7 @@ QByteArray WriteRows(const char* head, std::size_t count, qsizetype bytesPerRow,
 
 // The keys of each candidate in the order a JSON document keeps them (by their letters), so that
 // the output is what a JSON library writes for the same values, without building the document.
-QByteArray RankAsJson(std::span<const Candidate> candidates, std::span<const AdviserCore> cores, bool range)
+QByteArray RankAsJson(std::span<const Candidate> candidates, std::span<const AdviserCore> cores, bool range, bool ac)
 {
     std::vector<QByteArray> coreNames;
     coreNames.reserve(cores.size());
@@ -266,7 +271,12 @@ QByteArray RankAsJson(std::span<const Candidate> candidates, std::span<const Adv
         const bool completed = IsCompleted(c.outcome);
         const StackSize size = CandidateStackSize(c, cores);
         if (i > 0) out << ',';
-        out << "{\"core\":" << coreNames[std::size_t(c.core)] << ",\"core_figures\":{\"An\":";
+        out << "{";
+        if (ac && completed) {
+            out << "\"ac_winding\":{\"Ptot_ac\":";
+            out.JsonNumber(c.PtotAc) << "},";
+        }
+        out << "\"core\":" << coreNames[std::size_t(c.core)] << ",\"core_figures\":{\"An\":";
         out.JsonNumber(CandidateWindowArea(c, cores)) << ",\"H\":";
         out.JsonNumber(size.H) << ",\"ID\":";
         out.JsonNumber(size.ID) << ",\"OD\":";
@@ -298,7 +308,7 @@ QByteArray RankAsJson(std::span<const Candidate> candidates, std::span<const Adv
     }, "]}\n");
 }
 
-QByteArray RankAsCsv(std::span<const Candidate> candidates, std::span<const AdviserCore> cores, bool range)
+QByteArray RankAsCsv(std::span<const Candidate> candidates, std::span<const AdviserCore> cores, bool range, bool ac)
 {
     std::vector<QByteArray> coreNames;
     coreNames.reserve(cores.size());
@@ -316,7 +326,8 @@ QByteArray RankAsCsv(std::span<const Candidate> candidates, std::span<const Advi
                                    : "core,mater,stek,N,dw_mm,strands,Kfill,Jmax_A_per_mm2,Bmax_T,Lnom_uH,L0_uH,dI_A,"
                                      "Ipk_A,lw_m,Rw_mOhm,Pcore_W,Pwind_W,Ptot_W,dT_C,An_mm2,Ve_cm3,OD_mm,ID_mm,H_mm,"
                                      "fill_warning,pareto\n";
-    return WriteRows(head, completed, 192, [&](ByteWriter& out, std::size_t i) {
+    const QByteArray heading = ac ? QByteArray(head).replace('\n', ",Ptot_ac_W\n") : QByteArray(head);
+    return WriteRows(heading.constData(), completed, 192, [&](ByteWriter& out, std::size_t i) {
         const Candidate& c = candidates[i];
         const ResultNumbers& v = c.shown;
         const StackSize size = CandidateStackSize(c, cores);
@@ -337,18 +348,22 @@ QByteArray RankAsCsv(std::span<const Candidate> candidates, std::span<const Advi
             out.Fixed(c.range.worstPtot, 3) << ',';
             out.Fixed(c.range.hottestRise, 0) << ',' << (c.range.cornerStopped ? '1' : '0');
         }
+        if (ac) {
+            out << ',';
+            out.Fixed(c.PtotAc, 3);
+        }
         out << '\n';
     }, "");
 }
 
 QByteArray RankOutput(std::span<const Candidate> candidates, std::span<const AdviserCore> cores, bool json, bool csv,
-                      bool range)
+                      bool range, bool ac)
 {
-    if (json) return RankAsJson(candidates, cores, range);
-    if (csv) return RankAsCsv(candidates, cores, range);
+    if (json) return RankAsJson(candidates, cores, range, ac);
+    if (csv) return RankAsCsv(candidates, cores, range, ac);
     const bool anyCompleted =
         std::any_of(candidates.begin(), candidates.end(), [](const Candidate& c) { return IsCompleted(c.outcome); });
-    return anyCompleted ? RankAsTable(candidates, cores, range) : QByteArray();
+    return anyCompleted ? RankAsTable(candidates, cores, range, ac) : QByteArray();
 }
 
 QString NothingRankedMessage(std::span<const Candidate> candidates, const QString& refusal)

@@ -183,6 +183,10 @@ void CKalvexDlg::OnCurves()
         connect(this, &CKalvexDlg::Calculated, m_curves, [this] {
             if (m_curves->isVisible()) m_curves->Follow(LastRun(), m_design);
         });
+        connect(m_curves, &CurvesWindow::WantedDiameterChosen, this, [this](double bare_mm) {
+            const CommandModalWindows::Command command(*m_modal);
+            ApplyWantedDiameter(bare_mm);
+        });
         ConnectRangeToAdviser();
     }
     m_curves->Follow(LastRun(), m_design);
