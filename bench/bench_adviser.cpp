@@ -55,6 +55,16 @@ void BM_SweepShippedCatalogueByWorstCorner(benchmark::State& state)
 }
 BENCHMARK(BM_SweepShippedCatalogueByWorstCorner)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Ranked by the total loss with the winding's AC resistance: each completed candidate's Dowell factors
+// (its wire's skin worked out once per sweep) and the thermal loop with the effective current.
+void BM_SweepShippedCatalogueByAcWinding(benchmark::State& state)
+{
+    Ranking ranking;
+    ranking.key = RankKey::AcPtot;
+    Sweep(state, ShippedCores(), ranking);
+}
+BENCHMARK(BM_SweepShippedCatalogueByAcWinding)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_SweepThousandCores(benchmark::State& state) { Sweep(state, ReadAdviserCores(GeneratedCatalogue(1000))); }
 BENCHMARK(BM_SweepThousandCores)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -1,5 +1,6 @@
 // One whole calculation run of the worked example: inputs read from their texts, core geometry,
 // turns under bias, winding, losses and every result text.
+#include "calc/AcWinding.h"
 #include "calc/CalculationRun.h"
 #include "calc/CoreGeometry.h"
 #include "calc/DesignNumbers.h"
@@ -74,5 +75,22 @@ void BM_DesignNumbersOnlyOnFit(benchmark::State& state)
     NumbersOnly(state, WorkedExample(QStringLiteral("Mix -26 Micrometals")));
 }
 BENCHMARK(BM_DesignNumbersOnlyOnFit);
+
+}  // namespace
+
+namespace {
+
+// The winding's loss with its AC resistance for the worked example: Dowell's factors at 100
+// harmonics, the ripple's effective square current and the thermal loop, from the kept numbers.
+void BM_AcWindingOfOneDesign(benchmark::State& state)
+{
+    ChokeDesign d = WorkedExample();
+    const InputNumbers in = ReadInputNumbers(d);
+    ComputeCoreGeometry(d);
+    const DesignCase designCase = DesignCaseOf(d, in);
+    const DesignNumbers n = ComputeDesignNumbers(designCase, *FindMaterial(d.mater), d.coreValue);
+    for (auto _ : state) benchmark::DoNotOptimize(ComputeAcWinding(n, designCase, d.coreValue).Ptot);
+}
+BENCHMARK(BM_AcWindingOfOneDesign)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

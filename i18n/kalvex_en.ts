@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="ru_RU">
 <context>
+    <name>AcWinding</name>
+    <message>
+        <source>Число слоев обмотки</source>
+        <translation>Winding layers</translation>
+    </message>
+    <message>
+        <source>Коэффициент Fr на частоте F</source>
+        <translation>AC resistance factor Fr at F</translation>
+    </message>
+    <message>
+        <source>Потери в обмотке с учетом частоты</source>
+        <translation>Winding loss with AC resistance</translation>
+    </message>
+    <message>
+        <source>Полные потери с учетом частоты</source>
+        <translation>Total loss with AC resistance</translation>
+    </message>
+    <message>
+        <source>Ожидаемый перегрев с учетом частоты</source>
+        <translation>Temperature rise with AC resistance</translation>
+    </message>
+    <message>
+        <source>С сопротивлением обмотки на частоте: Fr %1 (слоев: %2), Pwind %3 %4 против %5 %4, Ptot %6 %4 против %7 %4, dT %8 %9 против %10 %9</source>
+        <translation>With the winding&apos;s AC resistance: Fr %1 (layers: %2), Pwind %3 %4 against %5 %4, Ptot %6 %4 against %7 %4, dT %8 %9 against %10 %9</translation>
+    </message>
+    <message>
+        <source>Провод, мм</source>
+        <translation>Wire, mm</translation>
+    </message>
+    <message>
+        <source>Жил</source>
+        <translation>Strands</translation>
+    </message>
+    <message>
+        <source>Слоев</source>
+        <translation>Layers</translation>
+    </message>
+    <message>
+        <source>не помещается</source>
+        <translation>does not fit</translation>
+    </message>
+    <message>
+        <source>Провод тоньше в несколько жил: число жил по правилу желаемого диаметра, слои, которые они занимают, и потери с сопротивлением обмотки на частоте; наименьшие потери выделены.</source>
+        <translation>Thinner wire in several strands: the strands by the wanted-diameter rule, the layers they take and the loss with the winding&apos;s AC resistance; the lowest loss is marked.</translation>
+    </message>
+    <message>
+        <source>Применить</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Взять диаметр выбранной строки желаемым диаметром провода главного окна и рассчитать</source>
+        <translation>Take the diameter of the chosen row as the main window&apos;s wanted wire diameter and calculate</translation>
+    </message>
+</context>
+<context>
     <name>Adviser</name>
     <message>
         <source> макс, </source>
@@ -142,6 +197,10 @@
     <message>
         <source>семейст&amp;во:</source>
         <translation>&amp;family:</translation>
+    </message>
+    <message>
+        <source>по Ptot с учетом частоты</source>
+        <translation>by Ptot with the AC winding</translation>
     </message>
 </context>
 <context>
@@ -293,6 +352,16 @@ Help: kalvex-cli --help</translation>
     <message>
         <source>--dialect задается только вместе с --spice</source>
         <translation>--dialect is given only with --spice</translation>
+    </message>
+    <message>
+        <source>Ptot на частоте, Вт</source>
+        <translation>Ptot AC, W</translation>
+    </message>
+    <message>
+        <source>Ptot на частоте - полные потери с сопротивлением обмотки пульсациям тока на частоте преобразования и ее гармониках (Dowell)
+</source>
+        <translation>Ptot AC - the total loss with the winding&apos;s resistance to the ripple at the switching frequency and its harmonics (Dowell)
+</translation>
     </message>
 </context>
 <context>
@@ -577,6 +646,30 @@ Exit status:
                      with --json {&quot;materials&quot;: [{...}, ...]}
 </translation>
     </message>
+    <message>
+        <source>  --strands          (с --json) добавить таблицу жил: провод расчета и каждый тоньше с числом
+                     жил по правилу желаемого диаметра, &quot;strands&quot;: {&quot;rows&quot;: [{&quot;d&quot;, &quot;strands&quot;,
+                     &quot;fits&quot;, &quot;layers&quot;, &quot;Fr1&quot;, &quot;Pwind_ac&quot;, &quot;Ptot_ac&quot;, &quot;dT_ac&quot;}, ...], &quot;lowest&quot;}
+  --rank --order ac  упорядочить варианты по полным потерям с сопротивлением обмотки на частоте
+                     (&quot;ac_winding&quot;: {&quot;Ptot_ac&quot;} у рассчитанных, в --csv столбец Ptot_ac_W);
+                     --order Ptot - по полным потерям расчета (по умолчанию)
+  После выполненного расчета --json дает также &quot;ac_winding&quot;: {&quot;layers&quot;, &quot;Fr1&quot;, &quot;Pwind_ac&quot;,
+                     &quot;Ptot_ac&quot;, &quot;dT_ac&quot;} (Вт, К): обмотка с сопротивлением на частоте F и ее
+                     гармониках до 100-й (Dowell, треугольная пульсация); так же в каждом
+                     рассчитанном режиме --range и в results.low и results.high с --pfc --json
+</source>
+        <translation>  --strands          (with --json) add the strands table: the design&apos;s wire and each thinner one in
+                     the strands of the wanted-diameter rule, &quot;strands&quot;: {&quot;rows&quot;: [{&quot;d&quot;, &quot;strands&quot;,
+                     &quot;fits&quot;, &quot;layers&quot;, &quot;Fr1&quot;, &quot;Pwind_ac&quot;, &quot;Ptot_ac&quot;, &quot;dT_ac&quot;}, ...], &quot;lowest&quot;}
+  --rank --order ac  rank the candidates by the total loss with the winding&apos;s AC resistance
+                     (&quot;ac_winding&quot;: {&quot;Ptot_ac&quot;} for those calculated, the column Ptot_ac_W in --csv);
+                     --order Ptot ranks by the calculation&apos;s total loss (the default)
+  After a completed calculation --json also gives &quot;ac_winding&quot;: {&quot;layers&quot;, &quot;Fr1&quot;, &quot;Pwind_ac&quot;,
+                     &quot;Ptot_ac&quot;, &quot;dT_ac&quot;} (W, K): the winding with its resistance at F and its
+                     harmonics up to the 100th (Dowell, triangular ripple); so does each
+                     calculated operating point of --range, and results.low and results.high of --pfc --json
+</translation>
+    </message>
 </context>
 <context>
     <name>CliOptions</name>
@@ -679,6 +772,22 @@ Exit status:
     <message>
         <source>после --materials= нужно tables, fits или all, получено «%1»</source>
         <translation>--materials= needs tables, fits or all, got &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--strands действует только вместе с --json для одного расчета</source>
+        <translation>--strands applies only with --json for one calculation</translation>
+    </message>
+    <message>
+        <source>--order действует только вместе с --rank</source>
+        <translation>--order applies only with --rank</translation>
+    </message>
+    <message>
+        <source>--order и --range вместе не бывают: выберите один порядок</source>
+        <translation>--order and --range do not go together: choose one order</translation>
+    </message>
+    <message>
+        <source>после --order нужно Ptot или ac</source>
+        <translation>--order needs Ptot or ac</translation>
     </message>
 </context>
 <context>
@@ -1098,6 +1207,10 @@ from the desktop menu, kalvex-launcher starts it in the user&apos;s folder.</tra
 %2.</source>
         <translation>The picture was not saved to the file &quot;%1&quot;:
 %2.</translation>
+    </message>
+    <message>
+        <source>Обмотка на частоте</source>
+        <translation>AC winding</translation>
     </message>
 </context>
 <context>
@@ -2252,6 +2365,26 @@ Choose a core from the list or add it to the catalogue.</translation>
         <source>Данные не сохранены: в поле «%1» нужно число, иначе файл не загрузится.</source>
         <translation>Nothing was saved: the box &quot;%1&quot; needs a number, or the file could not be loaded again.</translation>
     </message>
+    <message>
+        <source>Число слоев обмотки</source>
+        <translation>Winding layers</translation>
+    </message>
+    <message>
+        <source>Коэффициент Fr на частоте F</source>
+        <translation>AC resistance factor Fr at F</translation>
+    </message>
+    <message>
+        <source>Потери в обмотке с учетом частоты</source>
+        <translation>Winding loss with AC resistance</translation>
+    </message>
+    <message>
+        <source>Полные потери с учетом частоты</source>
+        <translation>Total loss with AC resistance</translation>
+    </message>
+    <message>
+        <source>Ожидаемый перегрев с учетом частоты</source>
+        <translation>Temperature rise with AC resistance</translation>
+    </message>
 </context>
 <context>
     <name>Plots</name>
@@ -2656,6 +2789,10 @@ Ve = %4 cm³   Ptot = %5 W</translation>
         <source>Амплитуда импульса и ток расчета, проницаемость номинальная, температура среды Tсреды</source>
         <translation>The design&apos;s pulse amplitude and current, nominal permeability, ambient temperature Tamb</translation>
     </message>
+    <message>
+        <source>%1 с сопротивлением обмотки на частоте преобразования и ее гармониках (Dowell)</source>
+        <translation>%1 with the winding&apos;s AC resistance at the switching frequency and its harmonics (Dowell)</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -2730,6 +2867,10 @@ Ve = %4 cm³   Ptot = %5 W</translation>
     <message>
         <source>Повышающий дроссель корректора мощности. Материал %1, колец в пакете: %2. Расчет Kalvex.</source>
         <translation>Boost choke of a power factor corrector. Material %1, cores in the stack: %2. Designed with Kalvex.</translation>
+    </message>
+    <message>
+        <source>С сопротивлением обмотки на частоте</source>
+        <translation>With the winding&apos;s AC resistance</translation>
     </message>
 </context>
 <context>

@@ -1,9 +1,11 @@
 #include "advise/CoreSweep.h"
 
 #include "analysis/OperatingRange.h"
+#include "calc/AcWinding.h"
 #include "calc/CoreGeometry.h"
 #include "calc/InputCheck.h"
 #include "calc/MaterialLibrary.h"
+#include "calc/WireTable.h"
 
 #include <algorithm>
 #include <limits>
@@ -58,6 +60,7 @@ SortKey KeyOf(const Candidate& c, std::uint32_t index, RankKey key)
     const bool stopped = !IsCompleted(c.outcome);
     const double rank = key == RankKey::WorstCornerPtot     ? c.range.worstPtot
                         : key == RankKey::HottestCornerRise ? c.range.hottestRise
+                        : key == RankKey::AcPtot            ? c.PtotAc
                                                             : c.shown.Ptot;
     return {stopped ? 0.0 : rank,
             stopped ? 0.0 : c.Ve,
@@ -66,7 +69,8 @@ SortKey KeyOf(const Candidate& c, std::uint32_t index, RankKey key)
             MaterialRanks()[c.material],
             c.stack,
             stopped,
-            !stopped && key != RankKey::Ptot && c.range.cornerStopped,
+            !stopped && (key == RankKey::WorstCornerPtot || key == RankKey::HottestCornerRise) &&
+                c.range.cornerStopped,
             false};
 }
 
@@ -94,7 +98,11 @@ public:
     {
         m_in = ReadInputNumbers(m_design);
         m_case = DesignCaseOf(m_design, m_in);
-        if (ranking.key != RankKey::Ptot) {
+        if (ranking.key == RankKey::AcPtot) {
+            // Every candidate's wire is a row of the table, at the design's one frequency.
+            m_key = RankKey::AcPtot;
+            for (const WireGauge& w : WireTable()) m_skins.push_back(ComputeWireSkin(w.bare, WirePitch(w.insulated), m_in.F));
+        } else if (ranking.key != RankKey::Ptot) {
             const RangeReading reading = ReadRangeInputs(ranking.range, m_case, ranking.tolerance_pct);
             if (!reading.error) {
                 m_key = ranking.key;
@@ -115,9 +123,15 @@ public:
         const DesignNumbers n = ComputeDesignNumbers(m_case, material, stack);
         c.outcome = n.outcome;
         c.shown = IsCompleted(c.outcome) ? n.shown : ResultNumbers{};
-        c.range = m_key != RankKey::Ptot && IsCompleted(c.outcome)
-                      ? RangeFiguresOf(ComputeOperatingRange(m_case, material, stack, n, m_range))
+        const bool byRange = m_key == RankKey::WorstCornerPtot || m_key == RankKey::HottestCornerRise;
+        c.range = byRange && IsCompleted(c.outcome)
+                      ? RangeFiguresOf(ComputeOperatingRange(m_case, material, stack, n, m_range, RangeAcWinding::Without))
                       : CandidateRange{};
+        c.PtotAc = 0;
+        if (m_key == RankKey::AcPtot && IsCompleted(c.outcome)) {
+            const HarmonicFactors f = FactorsForLayers(m_skins[std::size_t(n.wire.wireRow)], FilledLayers(n, stack));
+            c.PtotAc = DesignAcWinding(f, n, m_in.Inom, kAmbient_C).Ptot;
+        }
     }
 
     RankKey Key() const override { return m_key; }
@@ -128,6 +142,7 @@ private:
     DesignCase m_case{};
     RankKey m_key = RankKey::Ptot;
     RangeInputs m_range{};
+    std::vector<WireSkin> m_skins;  // by row of the wire table, when ranked by the AC winding
 };
 
 // The library's materials a sweep takes, by their places in the library.

@@ -14,8 +14,9 @@
 #include <vector>
 
 // What the adviser ranks the completed candidates by: the design's own total loss, or over the
-// operating range the total loss of the worst corner or the rise of the corner with the hottest winding.
-enum class RankKey : std::uint8_t { Ptot, WorstCornerPtot, HottestCornerRise };
+// operating range the total loss of the worst corner or the rise of the corner with the hottest
+// winding, or the design's total loss with the winding's AC resistance.
+enum class RankKey : std::uint8_t { Ptot, WorstCornerPtot, HottestCornerRise, AcPtot };
 
 struct Ranking {
     RankKey key = RankKey::Ptot;
@@ -35,6 +36,7 @@ struct CandidateRange {
 struct Candidate {
     ResultNumbers shown{};      // the results when completed
     CandidateRange range{};     // over the operating range, when the ranking takes it
+    double PtotAc = 0;          // total loss with the winding's AC resistance, W, when ranked by it
     double Ve = 0;              // core volume of the stack, cm³
     int core = 0;               // index into the sweep's cores
     std::uint8_t material = 0;  // index into MaterialLibrary(), up to kMaxSweptMaterial

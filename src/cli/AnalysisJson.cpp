@@ -71,6 +71,7 @@ QJsonObject RangeCornerJson(const RangeCorner& c)
              {"Pwind", v.Pwind},     {"Ptot", v.Ptot},          {"dT", v.dT},
              {"T_winding", c.Twinding_C}})
         json.insert(QString::fromLatin1(key), value);
+    json.insert(QStringLiteral("ac_winding"), AcWindingJson(c.ac));
     return json;
 }
 
@@ -80,6 +81,33 @@ QJsonValue IndexJson(const std::optional<std::size_t>& index)
 }
 
 }  // namespace
+
+QJsonObject AcWindingJson(const AcWindingLoss& ac)
+{
+    return {{QStringLiteral("layers"), ac.layers},
+            {QStringLiteral("Fr1"), ac.Fr1},
+            {QStringLiteral("Pwind_ac"), ac.Pwind},
+            {QStringLiteral("Ptot_ac"), ac.Ptot},
+            {QStringLiteral("dT_ac"), ac.dT}};
+}
+
+QJsonObject StrandsJson(const StrandsTable& table)
+{
+    QJsonArray rows;
+    for (const StrandsRow& r : table.rows) {
+        const auto figure = [&r](QJsonValue value) { return r.fits ? value : QJsonValue(QJsonValue::Null); };
+        rows.append(QJsonObject{{QStringLiteral("d"), r.bare_mm},
+                                {QStringLiteral("strands"), r.strands},
+                                {QStringLiteral("fits"), r.fits},
+                                {QStringLiteral("layers"), figure(r.ac.layers)},
+                                {QStringLiteral("Fr1"), figure(r.ac.Fr1)},
+                                {QStringLiteral("Pwind_ac"), figure(r.ac.Pwind)},
+                                {QStringLiteral("Ptot_ac"), figure(r.ac.Ptot)},
+                                {QStringLiteral("dT_ac"), figure(r.ac.dT)}});
+    }
+    return {{QStringLiteral("rows"), rows},
+            {QStringLiteral("lowest"), table.lowest ? QJsonValue(qint64(*table.lowest)) : QJsonValue(QJsonValue::Null)}};
+}
 
 QJsonObject RangeJson(const OperatingRange& range)
 {
@@ -103,10 +131,12 @@ QJsonObject RangeJson(const OperatingRange& range)
     return json;
 }
 
-void AddAnalysisJson(QJsonObject& root, const DesignAnalysis& analysis, bool curves, bool range)
+void AddAnalysisJson(QJsonObject& root, const DesignAnalysis& analysis, bool curves, bool range, bool strands)
 {
     if (analysis.status != AnalysisStatus::Ready) return;
     const DesignFigures& f = analysis.figures;
+    root.insert(QStringLiteral("ac_winding"), AcWindingJson(f.acWinding));
+    if (strands) root.insert(QStringLiteral("strands"), StrandsJson(f.strands));
     root.insert(QStringLiteral("Pcore_duty"), f.PcoreDuty_W);
     root.insert(QStringLiteral("worst_case"), WorstCaseJson(f.worstCase));
     if (range && !f.rangeRefusal) root.insert(QStringLiteral("range"), RangeJson(f.range));

@@ -133,6 +133,18 @@ QString CheckMaterialOptions(const CliOptions& options)
     return {};
 }
 
+// The strands table adds to the JSON report of one design; the order is the main adviser's.
+QString CheckAcOptions(const CliOptions& options, bool orderGiven)
+{
+    if (options.strands && (options.rank || options.pfc || !options.json))
+        return QCoreApplication::translate("CliOptions", "--strands действует только вместе с --json для одного расчета");
+    if (orderGiven && (!options.rank || options.pfc))
+        return QCoreApplication::translate("CliOptions", "--order действует только вместе с --rank");
+    if (orderGiven && options.range)
+        return QCoreApplication::translate("CliOptions", "--order и --range вместе не бывают: выберите один порядок");
+    return {};
+}
+
 }  // namespace
 
 CliParseResult ParseCliArguments(const QStringList& arguments)
@@ -140,6 +152,7 @@ CliParseResult ParseCliArguments(const QStringList& arguments)
     CliParseResult result;
     CliOptions& options = result.options;
     bool toleranceGiven = false;
+    bool orderGiven = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& arg = arguments[i];
         // The value of an option given as "--name VALUE" or "--name=VALUE".
@@ -220,6 +233,17 @@ CliParseResult ParseCliArguments(const QStringList& arguments)
             }
         } else if (arg == QStringLiteral("--curves")) {
             options.curves = true;
+        } else if (arg == QStringLiteral("--strands")) {
+            options.strands = true;
+        } else if (is(QStringLiteral("--order"))) {
+            QString value;
+            if (!valueOf(QStringLiteral("--order"), value) ||
+                (value != QStringLiteral("ac") && value != QStringLiteral("Ptot"))) {
+                result.error = QCoreApplication::translate("CliOptions", "после --order нужно Ptot или ac");
+                return result;
+            }
+            options.orderByAc = value == QStringLiteral("ac");
+            orderGiven = true;
         } else if (is(QStringLiteral("--range"))) {
             options.range = true;
             if (arg != QStringLiteral("--range")) {
@@ -259,6 +283,7 @@ CliParseResult ParseCliArguments(const QStringList& arguments)
     if (result.error.isEmpty()) result.error = CheckMaterialOptions(options);
     if (result.error.isEmpty()) result.error = CheckPfcOptions(options, toleranceGiven);
     if (result.error.isEmpty()) result.error = CheckAnalysisOptions(options, toleranceGiven);
+    if (result.error.isEmpty()) result.error = CheckAcOptions(options, orderGiven);
     if (result.error.isEmpty()) result.error = ExportOptionsConflict(options.exports, options.rank);
     return result;
 }
@@ -292,6 +317,20 @@ QString MaterialsHelpText()
         "                     mu_i, model (table - таблица, fit - аппроксимация производителя), Bsat_T\n"
         "                     (Тл, если известна) и source (источник аппроксимации, у таблиц пусто);\n"
         "                     с --json {\"materials\": [{...}, ...]}\n");
+}
+
+QString AcWindingHelpText()
+{
+    return QCoreApplication::translate("CliHelp", "  --strands          (с --json) добавить таблицу жил: провод расчета и каждый тоньше с числом\n"
+        "                     жил по правилу желаемого диаметра, \"strands\": {\"rows\": [{\"d\", \"strands\",\n"
+        "                     \"fits\", \"layers\", \"Fr1\", \"Pwind_ac\", \"Ptot_ac\", \"dT_ac\"}, ...], \"lowest\"}\n"
+        "  --rank --order ac  упорядочить варианты по полным потерям с сопротивлением обмотки на частоте\n"
+        "                     (\"ac_winding\": {\"Ptot_ac\"} у рассчитанных, в --csv столбец Ptot_ac_W);\n"
+        "                     --order Ptot - по полным потерям расчета (по умолчанию)\n"
+        "  После выполненного расчета --json дает также \"ac_winding\": {\"layers\", \"Fr1\", \"Pwind_ac\",\n"
+        "                     \"Ptot_ac\", \"dT_ac\"} (Вт, К): обмотка с сопротивлением на частоте F и ее\n"
+        "                     гармониках до 100-й (Dowell, треугольная пульсация); так же в каждом\n"
+        "                     рассчитанном режиме --range и в results.low и results.high с --pfc --json\n");
 }
 
 }  // namespace
@@ -351,7 +390,7 @@ QString CliHelpText()
         "                     (Ptot, по умолчанию) или по перегреву самого горячего режима (dT); варианты,\n"
         "                     у которых поле в каком-либо режиме выходит за кривую материала, - после\n"
         "                     остальных; фронт Парето - по-прежнему по полным потерям расчета и объему\n") +
-           MaterialsHelpText() + PfcHelpText() + ExportOptionsHelp() +
+           MaterialsHelpText() + PfcHelpText() + AcWindingHelpText() + ExportOptionsHelp() +
            QCoreApplication::translate("CliHelp", "  -h, --help         эта справка\n"
         "  -v, --version      версия программы\n"
         "\n"

@@ -36,6 +36,8 @@ struct CliOptions {
     bool range = false;                             // --range: add the operating range's corners
     RankKey rangeKey = RankKey::WorstCornerPtot;    // --rank --range[=Ptot|dT]: what the range ranks by
     bool rangeKeyGiven = false;                     // --range=… rather than --range
+    bool strands = false;                           // --strands: add the strands table
+    bool orderByAc = false;                         // --rank --order ac: by the total loss with the AC winding
     RangeTexts rangeTexts{};                        // --set Uimp_min=… and the other range keys
     QString firstRangeKey;                          // the first range key given, if any
     std::optional<Language> language;               // --lang ru|en; nothing: the system's

@@ -81,6 +81,6 @@ QByteArray ReportAsJson(const CliReport& report)
     root.insert(QStringLiteral("core"), core);
     root.insert(QStringLiteral("results"), results);
     root.insert(QStringLiteral("messages"), QJsonArray::fromStringList(report.messages));
-    if (report.analysis) AddAnalysisJson(root, *report.analysis, report.curves, report.range);
+    if (report.analysis) AddAnalysisJson(root, *report.analysis, report.curves, report.range, report.strands);
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }

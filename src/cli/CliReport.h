@@ -20,6 +20,7 @@ struct CliReport {
     std::optional<DesignAnalysis> analysis;  // of a completed run, for the JSON report
     bool curves = false;                     // the JSON report adds the curves and the winding
     bool range = false;                      // the JSON report adds the operating range
+    bool strands = false;                    // the JSON report adds the strands table
 };
 
 // "KEY = TEXT" lines for the inputs, the core texts and the results, then "message: TEXT" lines.

@@ -171,12 +171,13 @@ const std::vector<std::pair<QByteArray, std::size_t>>& SortedResultNames()
 
 }  // namespace
 
-QByteArray RankAsTable(std::span<const Candidate> candidates, std::span<const AdviserCore> cores, bool range)
+QByteArray RankAsTable(std::span<const Candidate> candidates, std::span<const AdviserCore> cores, bool range, bool ac)
 {
     std::vector<QStringList> rows;
     QStringList heading = {QStringLiteral(" "), QCoreApplication::translate("Cli", "Сердечник")};
     for (const TableColumn& column : TableColumns()) heading << column.heading;
     if (range) heading << QCoreApplication::translate("Cli", "Ptot макс, Вт") << QCoreApplication::translate("Cli", "dT макс, °C");
+    if (ac) heading << QCoreApplication::translate("Cli", "Ptot на частоте, Вт");
     rows.push_back(heading);
     for (const Candidate& c : candidates) {
         if (!IsCompleted(c.outcome)) continue;
@@ -186,6 +187,7 @@ QByteArray RankAsTable(std::span<const Candidate> candidates, std::span<const Ad
         // A stopped corner is marked "!": its figures are of the corners that completed.
         const QString stopped = c.range.cornerStopped ? QStringLiteral("!") : QString();
         if (range) row << FormatFixed(c.range.worstPtot, 3) + stopped << FormatFixed(c.range.hottestRise, 0) + stopped;
+        if (ac) row << FormatFixed(c.PtotAc, 3);
         rows.push_back(row);
     }
     std::vector<qsizetype> widths(std::size_t(heading.size()), 0);
@@ -208,6 +210,9 @@ QByteArray RankAsTable(std::span<const Candidate> candidates, std::span<const Ad
     if (range)
         out += QCoreApplication::translate("Cli", "Ptot макс и dT макс - наибольшие по режимам работы; «!» - в каком-либо режиме поле "
                               "выходит за кривую материала\n");
+    if (ac)
+        out += QCoreApplication::translate("Cli", "Ptot на частоте - полные потери с сопротивлением обмотки пульсациям тока на "
+                                                  "частоте преобразования и ее гармониках (Dowell)\n");
     return out.toUtf8();
 }
 
@@ -246,7 +251,7 @@ QByteArray WriteRows(const char* head, std::size_t count, qsizetype bytesPerRow,
 
 // The keys of each candidate in the order a JSON document keeps them (by their letters), so that
 // the output is what a JSON library writes for the same values, without building the document.
-QByteArray RankAsJson(std::span<const Candidate> candidates, std::span<const AdviserCore> cores, bool range)
+QByteArray RankAsJson(std::span<const Candidate> candidates, std::span<const AdviserCore> cores, bool range, bool ac)
 {
     std::vector<QByteArray> coreNames;
     coreNames.reserve(cores.size());
@@ -260,7 +265,12 @@ QByteArray RankAsJson(std::span<const Candidate> candidates, std::span<const Adv
         const bool completed = IsCompleted(c.outcome);
         const StackSize size = CandidateStackSize(c, cores);
         if (i > 0) out << ',';
-        out << "{\"core\":" << coreNames[std::size_t(c.core)] << ",\"core_figures\":{\"An\":";
+        out << "{";
+        if (ac && completed) {
+            out << "\"ac_winding\":{\"Ptot_ac\":";
+            out.JsonNumber(c.PtotAc) << "},";
+        }
+        out << "\"core\":" << coreNames[std::size_t(c.core)] << ",\"core_figures\":{\"An\":";
         out.JsonNumber(CandidateWindowArea(c, cores)) << ",\"H\":";
         out.JsonNumber(size.H) << ",\"ID\":";
         out.JsonNumber(size.ID) << ",\"OD\":";
@@ -293,7 +303,7 @@ QByteArray RankAsJson(std::span<const Candidate> candidates, std::span<const Adv
 }
 
 QByteArray RankAsDelimited(std::span<const Candidate> candidates, std::span<const AdviserCore> cores, TableFormat format,
-                           bool range)
+                           bool range, bool ac)
 {
     std::vector<QByteArray> coreNames;
     coreNames.reserve(cores.size());
@@ -314,6 +324,7 @@ QByteArray RankAsDelimited(std::span<const Candidate> candidates, std::span<cons
                            QStringLiteral("Ve_cm3"), QStringLiteral("OD_mm"), QStringLiteral("ID_mm"), QStringLiteral("H_mm"),
                            QStringLiteral("fill_warning"), QStringLiteral("pareto")};
     if (range) columns << QStringLiteral("Ptot_worst_W") << QStringLiteral("dT_hottest_C") << QStringLiteral("corner_stopped");
+    if (ac) columns << QStringLiteral("Ptot_ac_W");
     const QByteArray head = DelimitedRow(columns, format).toUtf8();
     const char sep = FieldSeparator(format);
     const char* const end = RowEnd(format);
@@ -338,18 +349,22 @@ QByteArray RankAsDelimited(std::span<const Candidate> candidates, std::span<cons
             out.Fixed(c.range.worstPtot, 3) << sep;
             out.Fixed(c.range.hottestRise, 0) << sep << (c.range.cornerStopped ? '1' : '0');
         }
+        if (ac) {
+            out << sep;
+            out.Fixed(c.PtotAc, 3);
+        }
         out << end;
     }, "");
 }
 
 QByteArray RankOutput(std::span<const Candidate> candidates, std::span<const AdviserCore> cores, bool json,
-                      std::optional<TableFormat> table, bool range)
+                      std::optional<TableFormat> table, bool range, bool ac)
 {
-    if (json) return RankAsJson(candidates, cores, range);
-    if (table) return RankAsDelimited(candidates, cores, *table, range);
+    if (json) return RankAsJson(candidates, cores, range, ac);
+    if (table) return RankAsDelimited(candidates, cores, *table, range, ac);
     const bool anyCompleted =
         std::any_of(candidates.begin(), candidates.end(), [](const Candidate& c) { return IsCompleted(c.outcome); });
-    return anyCompleted ? RankAsTable(candidates, cores, range) : QByteArray();
+    return anyCompleted ? RankAsTable(candidates, cores, range, ac) : QByteArray();
 }
 
 QString NothingRankedMessage(std::span<const Candidate> candidates, const QString& refusal)

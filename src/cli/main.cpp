@@ -40,7 +40,8 @@ int Rank(const ChokeDesign& design, const CoreCatalogue& catalogue, const QStrin
         return Fail(kExitStopped, QCoreApplication::translate("Cli", "в базе сердечников «%1» нет ни одного сердечника: подбирать не из "
                                                  "чего")
                                       .arg(catalogueFile));
-    const Ranking ranking{options.range ? options.rangeKey : RankKey::Ptot, options.rangeTexts, options.tolerance_pct};
+    const RankKey key = options.range ? options.rangeKey : options.orderByAc ? RankKey::AcPtot : RankKey::Ptot;
+    const Ranking ranking{key, options.rangeTexts, options.tolerance_pct};
     const std::vector<Candidate> candidates = SweepCandidates(design, cores, ranking, options.materials);
     const bool anyCompleted = std::any_of(candidates.begin(), candidates.end(),
                                           [](const Candidate& c) { return IsCompleted(c.outcome); });
@@ -49,7 +50,7 @@ int Rank(const ChokeDesign& design, const CoreCatalogue& catalogue, const QStrin
         if (const RangeReading range = RangeOfRanking(design, ranking); range.error)
             return Fail(kExitUsage, QStringLiteral("--set ") + RangeInputKeyMessage(*range.error) +
                                         QCoreApplication::translate("Cli", "\nСправка: kalvex-cli --help"));
-    Print(stdout, RankOutput(candidates, cores, options.json, options.table, options.range));
+    Print(stdout, RankOutput(candidates, cores, options.json, options.table, options.range, options.orderByAc));
     if (anyCompleted) return kExitCompleted;
 
     // Nothing completed: say why, from the first candidate (all of them, when the inputs are refused).
@@ -134,6 +135,7 @@ int main(int argc, char** argv)
             if (options.json) report.analysis = AnalyseDesign(*report.run, {options.tolerance_pct, options.rangeTexts});
             report.curves = options.curves;
             report.range = options.range;
+            report.strands = options.strands;
             if (options.range && report.analysis && report.analysis->figures.rangeRefusal)
                 return Fail(kExitUsage, QStringLiteral("--set ") +
                                             RangeInputKeyMessage(*report.analysis->figures.rangeRefusal) +

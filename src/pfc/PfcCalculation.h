@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/AcWinding.h"
 #include "calc/ChokeDesign.h"
 #include "calc/DesignNumbers.h"
 #include "pfc/PfcInputs.h"
@@ -41,6 +42,7 @@ struct PfcLine {
     double Bmax = 0;      // flux density at that current, T
     double Pv_mean = 0;   // loss density averaged over the half cycle, mW/cm³
     LossResult losses{};  // core and winding losses, resistance and temperature rise at this line
+    AcWindingLoss ac{};   // the same with the winding's AC resistance, when the samples are kept
 };
 
 // The numbers of one PFC design on one core and material, as far as the calculation got.
@@ -66,7 +68,8 @@ struct PfcNumbers {
 
 // The numbers-only calculation. The inputs must have passed FindRejectedPfcInput and the core
 // FindRejectedCore, with its stack quantities set; nothing here writes a text or shows a message.
-// Without `keepSamples` the lines keep their figures but not the samples of their half cycles.
+// Without `keepSamples` the lines keep their figures but not the samples of their half cycles, nor
+// the winding's loss with its AC resistance, which is worked out from them.
 PfcNumbers ComputePfcNumbers(const PfcCase& c, const Material& material, const CoreNumbers& core,
                              bool keepSamples = true);
 

@@ -30,9 +30,11 @@ std::pair<QString, QString> DesignFigureText(const CalculatedPfc& run, std::size
     case 6: return {FormatFixed(n.copper.Kfill, 3), {}};
     case 7: return {FormatFixed(n.copper.Jmax, 3), unit::kCurrentDensity};
     case 8: return {FormatFixed(n.low.losses.lw, 3), unit::kMetre};
+    case 9: return ResistanceText(n.low.losses.Rw);
+    case 10: return {QString::number(n.low.ac.layers), {}};
     default: break;
     }
-    return ResistanceText(n.low.losses.Rw);
+    return {FormatFixed(n.low.ac.Fr1, 2), {}};
 }
 
 struct LineValue {
@@ -52,6 +54,9 @@ const LineValue kLineValues[] = {
     {[](const PfcLine& l) { return l.losses.Pwind; }, 3, &unit::kWatt},
     {[](const PfcLine& l) { return l.losses.Ptot; }, 3, &unit::kWatt},
     {[](const PfcLine& l) { return l.losses.dT; }, 0, &unit::kDegreeCelsius},
+    {[](const PfcLine& l) { return l.ac.Pwind; }, 3, &unit::kWatt},
+    {[](const PfcLine& l) { return l.ac.Ptot; }, 3, &unit::kWatt},
+    {[](const PfcLine& l) { return l.ac.dT; }, 0, &unit::kDegreeCelsius},
 };
 
 }  // namespace
@@ -69,6 +74,8 @@ const std::vector<PfcFigure>& PfcDesignFigures()
         {QStringLiteral("Jmax"), QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Плотность тока, максимальная"))},
         {QStringLiteral("lw"), QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Примерная длина провода"))},
         {QStringLiteral("Rw"), QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Сопротивление провода, мин. сеть"))},
+        {QStringLiteral("layers"), QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Число слоев обмотки"))},
+        {QStringLiteral("Fr1"), QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Коэффициент Fr на частоте F"))},
     };
     return figures;
 }
@@ -86,6 +93,9 @@ const std::vector<PfcFigure>& PfcLineFigures()
         {QStringLiteral("Pwind"), QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Потери в обмотке"))},
         {QStringLiteral("Ptot"), QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Полные потери"))},
         {QStringLiteral("dT"), QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Ожидаемый перегрев"))},
+        {QStringLiteral("Pwind_ac"), QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Потери в обмотке с учетом частоты"))},
+        {QStringLiteral("Ptot_ac"), QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Полные потери с учетом частоты"))},
+        {QStringLiteral("dT_ac"), QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Ожидаемый перегрев с учетом частоты"))},
     };
     return figures;
 }

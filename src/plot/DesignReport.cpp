@@ -1,5 +1,6 @@
 #include "plot/DesignReport.h"
 
+#include "analysis/AcWindingTexts.h"
 #include "analysis/OperatingRangeTexts.h"
 #include "analysis/WorstCaseTexts.h"
 #include "calc/NumberFormat.h"
@@ -152,6 +153,9 @@ void PaintDesignReport(QPainter& painter, const QRectF& area, const DesignAnalys
     left = Lines(page, kMargin, left, half, DesignCoreLines(d));
     double right = Heading(page, kMargin + half + 8, y, half, QCoreApplication::translate("Report", "Результаты"));
     right = Lines(page, kMargin + half + 8, right, half, DesignResultLines(run));
+    right = Heading(page, kMargin + half + 8, right + 1.5, half,
+                    QCoreApplication::translate("Report", "С сопротивлением обмотки на частоте"));
+    right = Lines(page, kMargin + half + 8, right, half, AcWindingLines(analysis.figures.acWinding));
     y = std::max(left, right) + 3;
     y = Messages(page, kMargin, y, kWidth, run.messages);
 

@@ -26,7 +26,8 @@ std::array<QString, AdviserTableModel::kColumnCount> Headings()
     const std::array<QString, AdviserTableModel::kColumnCount> headings = {
         QCoreApplication::translate("Adviser", "Сердечник"),       QCoreApplication::translate("Adviser", "Материал"),   QCoreApplication::translate("Adviser", "Колец"),
         ColumnHeading(Figure::Ptot),       ColumnHeading(Figure::dT),    largest(Figure::Ptot),
-        largest(Figure::dT),               VolumeColumnHeading(),        ColumnHeading(Figure::Pcore),
+        largest(Figure::dT),               CaptionOf(Figure::Ptot).symbol + QStringLiteral("~, ") + FixedUnitOf(Figure::Ptot),
+        VolumeColumnHeading(),             ColumnHeading(Figure::Pcore),
         ColumnHeading(Figure::Pwind),      ColumnHeading(Figure::N),     QCoreApplication::translate("Adviser", "Провод, мм"),
         ColumnHeading(Figure::Kfill),      ColumnHeading(Figure::Bmax),  ColumnHeading(Figure::Lnom),
         QCoreApplication::translate("Adviser", "Размер пакета, мм")};
@@ -76,6 +77,7 @@ QString AdviserTableModel::Text(const Candidate& c, int column) const
     case kVolume: return FormatFixed(c.Ve, 2);
     case kWorstPtot: return RangeText(c, c.range.worstPtot, 3);
     case kHottestRise: return RangeText(c, c.range.hottestRise, 0);
+    case kPtotAc: return FormatFixed(c.PtotAc, 3);
     case kSize: {
         const StackSize s = CandidateStackSize(c, m_cores);
         return FormatFixed(s.OD, 1) + u'×' + FormatFixed(s.ID, 1) + u'×' + FormatFixed(s.H, 1);
@@ -121,6 +123,7 @@ double AdviserTableModel::SortKey(const Candidate& c, int column) const
     case kRise: return v.dT;
     case kWorstPtot: return c.range.worstPtot;
     case kHottestRise: return c.range.hottestRise;
+    case kPtotAc: return c.PtotAc;
     case kVolume: return c.Ve;
     case kSize: return CandidateStackSize(c, m_cores).OD;
     default: break;

@@ -42,6 +42,9 @@
 
 namespace {
 
+// The keys that rank over the operating range of the window "Графики".
+bool TakesRange(RankKey key) { return key == RankKey::WorstCornerPtot || key == RankKey::HottestCornerRise; }
+
 // The size the window asks for; a smaller screen gets less (WindowPlacement.h).
 constexpr QSize kWantedSize(980, 720);
 
@@ -235,7 +238,7 @@ void AdviserWindow::BuildWindow()
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     SetColumnWidths();
-    for (const int column : {AdviserTableModel::kWorstPtot, AdviserTableModel::kHottestRise})
+    for (const int column : {AdviserTableModel::kWorstPtot, AdviserTableModel::kHottestRise, AdviserTableModel::kPtotAc})
         m_table->setColumnHidden(column, true);
     // The wire and the fill decide whether a candidate can be wound: on a small screen they stand
     // in sight, right after the volume.
@@ -320,6 +323,7 @@ QWidget* AdviserWindow::BuildFilters()
                 int(RankKey::WorstCornerPtot));
     AddItemText(m_rankKey, "Adviser", QT_TRANSLATE_NOOP("Adviser", "по dT самого горячего режима"),
                 int(RankKey::HottestCornerRise));
+    AddItemText(m_rankKey, "Adviser", QT_TRANSLATE_NOOP("Adviser", "по Ptot с учетом частоты"), int(RankKey::AcPtot));
     SetToolTipText(m_rankKey, "Adviser",
                    QT_TRANSLATE_NOOP("Adviser", "Режимы работы и допуск проницаемости - как в окне «Графики»"));
     // Narrow enough for a small screen; the list opens as wide as its longest entry.
@@ -384,6 +388,7 @@ void AdviserWindow::SetColumnWidths()
         {AdviserTableModel::kRise, widthOf(QStringLiteral("9999"))},
         {AdviserTableModel::kWorstPtot, widthOf(power + u'!')},
         {AdviserTableModel::kHottestRise, widthOf(QStringLiteral("9999!"))},
+        {AdviserTableModel::kPtotAc, widthOf(power)},
         {AdviserTableModel::kVolume, widthOf(QStringLiteral("9999.99"))},
         {AdviserTableModel::kPcore, widthOf(power)},
         {AdviserTableModel::kPwind, widthOf(power)},
@@ -412,7 +417,7 @@ void AdviserWindow::SetRange(const AnalysisSettings& settings)
 {
     const bool changed = settings.tolerance_pct != m_range.tolerance_pct || settings.range != m_range.range;
     m_range = settings;
-    if (changed && CurrentRanking().key != RankKey::Ptot && m_cores) StartSweep();
+    if (changed && TakesRange(CurrentRanking().key) && m_cores) StartSweep();
 }
 
 Ranking AdviserWindow::CurrentRanking() const
@@ -530,7 +535,7 @@ void AdviserWindow::SweepFinished()
     // ranks by its governing line's total loss.
     m_shownKey = job->source == Source::Pfc ? RankKey::Ptot : job->ranking.key;
     m_rangeRefusal.clear();
-    if (m_shownKey != RankKey::Ptot)
+    if (TakesRange(m_shownKey))
         if (const RangeReading range = RangeOfRanking(job->design, job->ranking); range.error) {
             m_shownKey = RankKey::Ptot;
             m_rangeRefusal = QCoreApplication::translate("Adviser", "Порядок по режимам не применен: ") + RangeInputMessage(*range.error);
@@ -581,7 +586,8 @@ void AdviserWindow::ShowRows()
     m_model->SetRows(m_candidates, Cores(), std::move(rows), m_onFront);
     // The range's figures show when the rows are ranked by them.
     for (const int column : {AdviserTableModel::kWorstPtot, AdviserTableModel::kHottestRise})
-        m_table->setColumnHidden(column, m_shownKey == RankKey::Ptot);
+        m_table->setColumnHidden(column, !TakesRange(m_shownKey));
+    m_table->setColumnHidden(AdviserTableModel::kPtotAc, m_shownKey != RankKey::AcPtot);
     const int column = m_table->horizontalHeader()->sortIndicatorSection();
     if (column >= 0) m_model->sort(column, m_table->horizontalHeader()->sortIndicatorOrder());
     m_apply->setEnabled(false);

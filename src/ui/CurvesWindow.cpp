@@ -11,6 +11,7 @@
 #include "plot/DesignPlots.h"
 #include "plot/PaintPlot.h"
 #include "plot/WindingPicture.h"
+#include "ui/AcWindingPanel.h"
 #include "ui/ModalWindows.h"
 #include "ui/PictureView.h"
 #include "ui/PlotView.h"
@@ -67,6 +68,7 @@ void CurvesWindow::SetTabTexts()
 {
     m_tabs->setTabText(0, QCoreApplication::translate("Curves", "Кривые и обмотка"));
     m_tabs->setTabText(1, QCoreApplication::translate("Curves", "Допуск и режимы"));
+    m_tabs->setTabText(2, QCoreApplication::translate("Curves", "Обмотка на частоте"));
 }
 
 // The window's own texts anew; the pictures are drawn again from the kept analysis.
@@ -148,6 +150,10 @@ void CurvesWindow::BuildWindow()
     m_tabs->setObjectName(QStringLiteral("curvesTabs"));
     m_tabs->addTab(pictures, QString());
     m_tabs->addTab(m_range, QString());
+    m_acWinding = new AcWindingPanel(this);
+    m_acWinding->setObjectName(QStringLiteral("acWindingPanel"));
+    connect(m_acWinding, &AcWindingPanel::WantedDiameterChosen, this, &CurvesWindow::WantedDiameterChosen);
+    m_tabs->addTab(m_acWinding, QString());
     SetTabTexts();
     layout->addWidget(m_tabs, 1);
 
@@ -242,12 +248,14 @@ void CurvesWindow::ShowAnalysis()
         m_plots[2]->SetPlot(PlotWithoutData(FluxDensityPlot({}), nothing));
         m_worstCase->Clear();
         m_range->Clear();
+        m_acWinding->Clear();
         return;
     }
     const DesignFigures& f = m_analysis.figures;
     m_plots[0]->SetPlot(InductancePlot(f.inductance));
     m_plots[1]->SetPlot(PermeabilityPlot(f.permeability));
     m_plots[2]->SetPlot(FluxDensityPlot(f.fluxDensity));
+    m_acWinding->Show(f, m_analysis.run);
     ShowWorstCase();
 }
 

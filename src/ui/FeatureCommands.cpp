@@ -231,6 +231,10 @@ void CKalvexDlg::OnCurves()
             UpdateStatusLine();
             if (m_pfc) m_pfc->SetWireRating(m_wireRating_C);
         });
+        connect(m_curves, &CurvesWindow::WantedDiameterChosen, this, [this](double bare_mm) {
+            const CommandModalWindows::Command command(*m_modal);
+            ApplyWantedDiameter(bare_mm);
+        });
         ConnectRangeToAdviser();
     }
     m_curves->Follow(LastRun(), m_design);

@@ -115,6 +115,8 @@ public:
     // Puts a core, a material and a stack count into the window and calculates, as if the user had
     // chosen them in the lists and typed the count.
     void ApplyCandidate(const QString& core, const QString& material, int stack);
+    // Winds with the wanted wire diameter `bare_mm` (the strands by the wanted-diameter rule) and calculates.
+    void ApplyWantedDiameter(double bare_mm);
     // The command of the menu "Язык / Language": the whole program speaks the language at once,
     // keeps what the windows hold, and starts in it next time.
     void ChooseLanguage(Language language);

@@ -67,7 +67,8 @@ TEST(PfcCli, DefaultDesignCompletesOnTheShippedCatalogue)
     EXPECT_NEAR(low.value(QStringLiteral("Irms")).toDouble(), 3.72816954645078, 3.7e-3);
     EXPECT_EQ(low.keys(), (QStringList{QStringLiteral("Bmax"), QStringLiteral("I_peak"), QStringLiteral("Ipk"),
                                        QStringLiteral("Irms"), QStringLiteral("Pcore"), QStringLiteral("Ptot"),
-                                       QStringLiteral("Pwind"), QStringLiteral("dI_max"), QStringLiteral("dT")}));
+                                       QStringLiteral("Pwind"), QStringLiteral("ac_winding"), QStringLiteral("dI_max"),
+                                       QStringLiteral("dT")}));
 
     // Both half cycles: [theta_deg, i_A, L_uH, dI_A, loss_mW_cm3] at the mid-points of 0.5° steps.
     const QJsonObject cycle = json.value(QStringLiteral("line_cycle")).toObject();

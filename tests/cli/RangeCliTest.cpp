@@ -49,7 +49,7 @@ TEST(KalvexCliRange, CornersOfTheWorkedExampleInTheirOrder)
     const QJsonObject hottest = corners.at(9).toObject();
     QStringList keys;
     for (const char* key : {"Bmax", "H_peak_pct", "I", "Ipk", "L_required_uH", "L_uH", "Pcore", "Pcore_duty", "Ptot",
-                            "Pwind", "T_winding", "Uimp", "dI", "dT", "duty", "mu_scale"})
+                            "Pwind", "T_winding", "Uimp", "ac_winding", "dI", "dT", "duty", "mu_scale"})
         keys << QString::fromLatin1(key);
     EXPECT_EQ(hottest.keys(), keys);
     for (const auto& [key, value] : std::initializer_list<std::pair<const char*, double>>{
