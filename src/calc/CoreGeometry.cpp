@@ -5,19 +5,21 @@
 
 #include <cmath>
 
-void ComputeCoreGeometry(ChokeDesign& design)
+void ComputeStackGeometry(CoreNumbers& v, int rings)
 {
-    CoreNumbers& v = design.coreValue;
-    int rings = ParseLeadingInteger(design.stek);
-    if (rings == 0) {
-        rings = 1;
-        design.stek = QStringLiteral("1");
-    }
+    if (rings == 0) rings = 1;
     v.stackCount = rings;
     v.AeStack = rings * v.Ae;
-    // Only the cross-section grows with the stack; the window is that of one ring.
     v.An = v.ID * v.ID * kPi * 0.25;
     v.Ve = v.AeStack * v.le / 1000.0;  // mm³ to cm³
+}
+
+void ComputeCoreGeometry(ChokeDesign& design)
+{
+    const int rings = ParseLeadingInteger(design.stek);
+    if (rings == 0) design.stek = QStringLiteral("1");
+    CoreNumbers& v = design.coreValue;
+    ComputeStackGeometry(v, rings);
     // A ring too large to be a number shows no area or volume; the calculation then refuses it.
     design.coreText.An = std::isfinite(v.An) ? FormatFixed(v.An, 1) : QString();
     design.coreText.Ve = std::isfinite(v.Ve) ? FormatFixed(v.Ve, 2) : QString();

@@ -40,7 +40,9 @@ int Rank(const ChokeDesign& design, const CoreCatalogue& catalogue, const QStrin
                                                  "чего")
                                       .arg(catalogueFile));
     const Ranking ranking{options.range ? options.rangeKey : RankKey::Ptot, options.rangeTexts, options.tolerance_pct};
-    const std::vector<Candidate> candidates = SweepCandidates(design, cores, ranking);
+    std::vector<Candidate> candidates;
+    SweepWorkspace workspace;
+    SweepCandidates(design, cores, candidates, workspace, {}, ranking);
     const bool anyCompleted = std::any_of(candidates.begin(), candidates.end(),
                                           [](const Candidate& c) { return IsCompleted(c.outcome); });
     // A range the design's own inputs make no sense of is the design's fault, said below.
@@ -51,16 +53,8 @@ int Rank(const ChokeDesign& design, const CoreCatalogue& catalogue, const QStrin
     Print(stdout, RankOutput(candidates, cores, options.json, options.csv, options.range));
     if (anyCompleted) return kExitCompleted;
 
-    // Nothing completed: say why, from the first candidate (all of them, when the inputs are refused).
-    MessageCollector collector;
-    ChokeDesign d = design;
-    d.core = cores.front().name;
-    TakeCoreValues(d, ReadCoreEntry(catalogue, d.core));
-    d.mater = MaterialLibrary().front().name;
-    d.stek = QStringLiteral("1");
-    RunCalculation(d, collector);
-    return Fail(kExitStopped,
-                NothingRankedMessage(candidates, collector.messages.isEmpty() ? QString() : collector.messages.last()));
+    // Nothing completed: say why, with the refusal the sweep met when every candidate was refused.
+    return Fail(kExitStopped, NothingRankedMessage(candidates, workspace.Refusal()));
 }
 
 }  // namespace
