@@ -179,8 +179,8 @@
         <translation>Showing %1 of %2 candidates (%3 calculated; the rest stopped: field, window or inputs)</translation>
     </message>
     <message>
-        <source>. Дроссель ККМ: полные потери, перегрев и потери в сердечнике и обмотке - при определяющем напряжении сети, Lnom - индуктивность при амплитуде тока минимальной сети</source>
-        <translation>. PFC choke: total loss, temperature rise, core and winding loss at the governing line voltage; Lnom is the inductance at the peak current of the minimum line</translation>
+        <source>. Дроссель ККМ: полные потери, перегрев и потери в сердечнике и обмотке - при определяющем напряжении сети, L_crest - индуктивность при амплитуде тока минимальной сети</source>
+        <translation>. PFC choke: total loss, temperature rise, core and winding loss at the governing line voltage; L_crest is the inductance at the peak current of the minimum line</translation>
     </message>
     <message>
         <source>Enter, двойной щелчок по строке или «Применить» переносит сердечник, материал и число колец в окно «Дроссель ККМ».</source>

@@ -6,6 +6,7 @@
 #include "calc/InputCheck.h"
 #include "calc/MaterialLibrary.h"
 #include "calc/WireTable.h"
+#include "calc/StopMessages.h"
 
 #include <algorithm>
 #include <limits>
@@ -111,18 +112,18 @@ public:
         }
     }
 
-    bool Refused(const CoreNumbers& stack) const override
+    std::optional<QString> Refused(const CoreNumbers& stack) const override
     {
         ChokeDesign d = m_design;
         d.coreValue = stack;
-        return FindRejectedInput(d, m_in).has_value();
+        return FindRejectedInput(d, m_in);
     }
 
     void Calculate(const Material& material, const CoreNumbers& stack, Candidate& c) const override
     {
         const DesignNumbers n = ComputeDesignNumbers(m_case, material, stack);
         c.outcome = n.outcome;
-        c.shown = IsCompleted(c.outcome) ? n.shown : ResultNumbers{};
+        c.shown = IsCompleted(c.outcome) ? FiguresOfDesign(n.shown) : CandidateFigures{};
         const bool byRange = m_key == RankKey::WorstCornerPtot || m_key == RankKey::HottestCornerRise;
         c.range = byRange && IsCompleted(c.outcome)
                       ? RangeFiguresOf(ComputeOperatingRange(m_case, material, stack, n, m_range, RangeAcWinding::Without))
@@ -155,18 +156,23 @@ std::vector<std::uint8_t> ChosenMaterials(MaterialSet set)
     return chosen;
 }
 
-// Every candidate of one core and its sort key, into their places. `d` is the worker's own record
-// of the core; only its stack changes here.
-void SweepCore(const CandidateCalculation& calculation, const std::vector<std::uint8_t>& materials, ChokeDesign& d,
-               const AdviserCore& core, std::size_t coreIndex, Candidate* out, SortKey* keys, std::size_t firstIndex)
+// The first candidate its inputs stopped, by its place among the calculated candidates, and why.
+struct FirstRefusal {
+    std::size_t index = std::numeric_limits<std::size_t>::max();
+    QString message;
+};
+
+// Every candidate of one core and its sort key, into their places.
+void SweepCore(const CandidateCalculation& calculation, const std::vector<std::uint8_t>& materials,
+               const AdviserCore& core, std::size_t coreIndex, Candidate* out, SortKey* keys, std::size_t firstIndex,
+               FirstRefusal& first)
 {
-    d.coreText = core.texts;
-    d.coreValue = core.numbers;
     const RankKey key = calculation.Key();
+    const CandidateKind kind = calculation.Kind();
     for (int stack = 1; stack <= kMaxStack; ++stack) {
-        d.stek = QString::number(stack);
-        ComputeCoreGeometry(d);
-        const bool rejected = calculation.Refused(d.coreValue);
+        CoreNumbers stacked = core.numbers;
+        ComputeStackGeometry(stacked, stack);
+        const std::optional<QString> refusal = calculation.Refused(stacked);
         for (std::size_t m = 0; m < materials.size(); ++m) {
             const std::size_t slot = m * kMaxStack + std::size_t(stack - 1);
             Candidate& c = *std::construct_at(out + slot);
@@ -174,9 +180,12 @@ void SweepCore(const CandidateCalculation& calculation, const std::vector<std::u
             c.material = materials[m];
             c.stack = std::uint8_t(stack);
             c.pareto = false;
-            c.Ve = d.coreValue.Ve;
+            c.kind = kind;
+            c.Ve = stacked.Ve;
             c.outcome = RunOutcome::StoppedByInput;
-            if (!rejected) calculation.Calculate(MaterialLibrary()[materials[m]], d.coreValue, c);
+            if (!refusal) calculation.Calculate(MaterialLibrary()[materials[m]], stacked, c);
+            if (c.outcome == RunOutcome::StoppedByInput && firstIndex + slot < first.index)
+                first = {firstIndex + slot, refusal ? *refusal : StopMessage(c.outcome)};
             std::construct_at(keys + slot, KeyOf(c, std::uint32_t(firstIndex + slot), key));
         }
     }
@@ -244,7 +253,10 @@ private:
 struct SweepWorkspace::Buffers {
     Scratch<Candidate> calculated;  // in the order of the cores
     Scratch<SortKey> keys, merged;
+    QString refusal;
 };
+
+const QString& SweepWorkspace::Refusal() const { return m_buffers->refusal; }
 
 SweepWorkspace::SweepWorkspace() : m_buffers(std::make_unique<Buffers>()) {}
 SweepWorkspace::~SweepWorkspace() = default;
@@ -279,18 +291,22 @@ bool SweepCandidates(const CandidateCalculation& calculation, std::span<const Ad
     const auto stopped = [&] { return control.stop && control.stop->load(std::memory_order_relaxed); };
 
     std::atomic<std::size_t> nextCore{0};
-    OnThreads(threads, [&](unsigned) {
-        ChokeDesign d;
+    std::vector<FirstRefusal> refusals(threads);
+    OnThreads(threads, [&](unsigned part) {
         for (;;) {
             if (stopped()) return;
             const std::size_t first = nextCore.fetch_add(kCoresPerBatch, std::memory_order_relaxed);
             if (first >= cores.size()) return;
             const std::size_t last = std::min(first + kCoresPerBatch, cores.size());
             for (std::size_t i = first; i < last; ++i)
-                SweepCore(calculation, materials, d, cores[i], i, calculated + i * perCore, keys + i * perCore, i * perCore);
+                SweepCore(calculation, materials, cores[i], i, calculated + i * perCore, keys + i * perCore, i * perCore,
+                          refusals[part]);
         }
     });
     if (stopped()) return false;
+    b.refusal = std::min_element(refusals.begin(), refusals.end(), [](const FirstRefusal& x, const FirstRefusal& y) {
+                    return x.index < y.index;
+                })->message;
 
     // A large sweep sorts two halves at once, then merges them.
     if (threads > 1) {
@@ -389,9 +405,29 @@ std::vector<bool> ParetoFrontAmong(std::span<const Candidate> candidates, std::s
     return onFront;
 }
 
+CandidateFigures FiguresOfDesign(const ResultNumbers& v)
+{
+    return {.Lnom = v.Lnom, .L0 = v.L0,       .mue = v.mue,     .AL = v.AL,       .Bmax = v.Bmax,
+            .dI = v.dI,     .Ipk = v.Ipk,     .dw = v.dw,       .Kfill = v.Kfill, .Jmax = v.Jmax,
+            .lw = v.lw,     .Rw = v.Rw,       .Pcore = v.Pcore, .Pwind = v.Pwind, .Ptot = v.Ptot,
+            .dT = v.dT,     .N = v.N,         .strands = v.strands};
+}
+
+ResultNumbers DesignResultsOf(const CandidateFigures& f)
+{
+    return {f.Lnom,  f.L0,    f.mue,   f.AL,    f.Bmax,  f.dI,   f.Ipk, f.dw,      f.Kfill,
+            f.Jmax,  f.lw,    f.Rw,    f.Pcore, f.Pwind, f.Ptot, f.dT,  f.N,       f.strands};
+}
+
 ResultTexts CandidateResultTexts(const Candidate& candidate)
 {
-    return IsCompleted(candidate.outcome) ? FormatResultTexts(candidate.shown) : ResultTexts{};
+    if (!IsCompleted(candidate.outcome)) return {};
+    ResultTexts texts = FormatResultTexts(DesignResultsOf(candidate.shown));
+    if (candidate.kind == CandidateKind::Pfc) {
+        texts.Lnom.clear();
+        texts.LnomUnit.clear();
+    }
+    return texts;
 }
 
 StackSize CandidateStackSize(const Candidate& candidate, std::span<const AdviserCore> cores)
@@ -415,16 +451,3 @@ bool IsInMaterialSet(const Material& material, MaterialSet set)
     return true;
 }
 
-QString StopName(RunOutcome outcome)
-{
-    switch (outcome) {
-    case RunOutcome::Completed:
-    case RunOutcome::CompletedWithFillWarning: return {};
-    case RunOutcome::StoppedByInput: return QStringLiteral("input");
-    case RunOutcome::StoppedByMaterial: return QStringLiteral("material");
-    case RunOutcome::StoppedByField: return QStringLiteral("field");
-    case RunOutcome::StoppedByWindow: return QStringLiteral("window");
-    case RunOutcome::StoppedByNonFinite: break;
-    }
-    return QStringLiteral("range");
-}

@@ -4,8 +4,8 @@
 #include "calc/DesignNumbers.h"
 #include "calc/InputCheck.h"
 #include "calc/Messages.h"
-#include "calc/NumberFormat.h"
 #include "calc/StopMessages.h"
+#include "calc/WantedWire.h"
 
 namespace {
 
@@ -24,21 +24,6 @@ private:
     CalculationListener& m_inner;
     QStringList& m_messages;
 };
-
-// The wanted diameter's write-backs and notice, made while the wire is chosen: before any
-// message that a later step may raise. The numbers of the run follow the texts written back.
-void ApplyWantedWire(ChokeDesign& d, DesignCase& c, const WantedWireChoice& wanted, CalculationListener& listener)
-{
-    if (wanted.cappedTo1_5) {
-        d.dprov = FormatFixed(1.5, 3);
-        c.in.dprov = 1.5;
-    }
-    if (wanted.replaced) {
-        listener.ShowMessage(WireReplacedMessage(wanted.wantedBeforeNotice, wanted.dprov));
-        d.dprov = FormatFixed(wanted.dprov, 2);
-        c.in.dprov = wanted.dprov;
-    }
-}
 
 RunOutcome Run(ChokeDesign& d, CalculatedDesign& run, CalculationListener& listener)
 {
@@ -62,7 +47,10 @@ RunOutcome Run(ChokeDesign& d, CalculatedDesign& run, CalculationListener& liste
     run.material = material;
     run.n = ComputeDesignNumbers(run.c, *material, run.core);
     const DesignNumbers& n = run.n;
-    if (n.wanted) ApplyWantedWire(d, run.c, *n.wanted, listener);
+    // The wanted diameter's write-backs and notice come before any message of a later step.
+    if (n.wanted)
+        if (const QString notice = WriteBackWantedWire(*n.wanted, d.dprov, run.c.in.dprov); !notice.isEmpty())
+            listener.ShowMessage(notice);
 
     if (!IsCompleted(n.outcome)) {
         const QString message = StopMessage(n.outcome);

@@ -115,3 +115,11 @@ double FluxAmplitude(double Vus, const MagneticCore& core, int N)
 {
     return Vus / core.AeStack_mm2 / N * 0.5;  // half the swing; V·µs per mm² is T
 }
+
+std::optional<double> InductanceAtCurrent(const Material& material, const MagneticCore& core, int N, double I_A)
+{
+    TurnsResult t{};
+    t.N = N;
+    if (!BiasAt(I_A, material, core, t)) return std::nullopt;
+    return t.AL * (double(N) * N);
+}

@@ -2,6 +2,7 @@
 
 #include "analysis/OperatingRangeTexts.h"
 #include "calc/StopMessages.h"
+#include "cli/ResultValues.h"
 
 #include <QJsonArray>
 
@@ -37,9 +38,11 @@ QJsonObject CornerJson(const WorstCaseCorner& corner)
         QStringLiteral("Lnom"),  QStringLiteral("LnomUnit"), QStringLiteral("L0"),   QStringLiteral("L0Unit"),
         QStringLiteral("dI"),    QStringLiteral("Ipk"),      QStringLiteral("Bmax"), QStringLiteral("Pcore"),
         QStringLiteral("Pwind"), QStringLiteral("Ptot"),     QStringLiteral("dT")};
+    static constexpr const char* kCornerValues[] = {"Lnom", "L0", "dI", "Ipk", "Bmax", "Pcore", "Pwind", "Ptot", "dT"};
     QJsonObject json;
     for (const auto& [name, text] : texts.Named())
         if (kCornerKeys.contains(name)) json.insert(name.toString(), *text);
+    json.insert(QStringLiteral("values"), ResultValuesJson(corner.shown, kCornerValues));
     return json;
 }
 

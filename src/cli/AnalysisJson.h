@@ -7,7 +7,8 @@
 // Adds the analysis of a completed run to the JSON report: "Pcore_duty" (W) and "worst_case" always,
 // with `curves` "curves" (L(I), µ(H), B(H) with their markers) and "winding" (the layers the passes
 // use), with `range` "range" (the inputs, the corners and the governing ones). Numbers are plain JSON
-// numbers at full precision; the worst case's values are result texts.
+// numbers at full precision; the worst case's corners give result texts and, under "values", the
+// same as numbers (ResultValues.h).
 // Always "ac_winding" (the winding with its AC resistance); with `strands` also "strands" (thinner
 // wire in more strands against that loss).
 void AddAnalysisJson(QJsonObject& root, const DesignAnalysis& analysis, bool curves, bool range = false,

@@ -26,5 +26,6 @@ struct CliReport {
 // "KEY = TEXT" lines for the inputs, the core texts and the results, then "message: TEXT" lines.
 QByteArray ReportAsText(const CliReport& report);
 
-// One JSON object: outcome, design, core, results, messages, and the analysis when there is one.
+// One JSON object: outcome, design, core, results (texts), values (the same as numbers, for a
+// completed run), messages, and the analysis when there is one.
 QByteArray ReportAsJson(const CliReport& report);

@@ -4,6 +4,9 @@
 
 #include "calc/MaterialLibrary.h"
 #include "calc/NumberFormat.h"
+#include "calc/StopMessages.h"
+#include "cli/ResultValues.h"
+#include "pfc/PfcSweep.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -16,6 +19,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <string>
+#include <tuple>
 #include <thread>
 
 namespace {
@@ -32,6 +37,7 @@ struct TableColumn {
     QString heading;
     QString (*text)(const Candidate&, const ResultTexts&);
     bool alignLeft;
+    bool inductance = false;  // the candidate's own inductance, headed by its kind
 };
 
 const std::vector<TableColumn>& TableColumns()
@@ -45,8 +51,12 @@ const std::vector<TableColumn>& TableColumns()
          false},
         {ColumnHeading(Figure::Kfill), [](const Candidate&, const ResultTexts& r) { return r.Kfill; }, false},
         {ColumnHeading(Figure::Bmax), [](const Candidate&, const ResultTexts& r) { return r.Bmax; }, false},
-        {ColumnHeading(Figure::Lnom), [](const Candidate&, const ResultTexts& r) { return r.Lnom + u' ' + DisplayedUnit(r.LnomUnit); },
-         false},
+        {ColumnHeading(Figure::Lnom),
+         [](const Candidate& c, const ResultTexts&) {
+             const auto [text, unit] = InductanceText(CandidateInductance(c));
+             return text + u' ' + DisplayedUnit(unit);
+         },
+         false, true},
         {ColumnHeading(Figure::Pcore), [](const Candidate&, const ResultTexts& r) { return r.Pcore; }, false},
         {ColumnHeading(Figure::Pwind), [](const Candidate&, const ResultTexts& r) { return r.Pwind; }, false},
         {ColumnHeading(Figure::Ptot), [](const Candidate&, const ResultTexts& r) { return r.Ptot; }, false},
@@ -155,6 +165,20 @@ private:
     qsizetype m_used = 0;
 };
 
+// A completed candidate's figures as numbers under the keys of their texts, in the order a JSON
+// object keeps them; a PFC candidate's own inductance under its own name, L_crest.
+std::array<ResultValue, 18> CandidateValues(const Candidate& c)
+{
+    std::array<ResultValue, 18> values = ResultValuesOf(DesignResultsOf(c.shown));
+    if (c.kind == CandidateKind::Pfc) {
+        for (ResultValue& v : values)
+            if (std::strcmp(v.key, "Lnom") == 0) v = {"L_crest", c.shown.Lcrest};
+        std::sort(values.begin(), values.end(),
+                  [](const ResultValue& a, const ResultValue& b) { return std::strcmp(a.key, b.key) < 0; });
+    }
+    return values;
+}
+
 // The result texts' field names in the order a JSON object keeps its keys, with the place of each
 // in ResultTexts::Named().
 const std::vector<std::pair<QByteArray, std::size_t>>& SortedResultNames()
@@ -175,7 +199,9 @@ QByteArray RankAsTable(std::span<const Candidate> candidates, std::span<const Ad
 {
     std::vector<QStringList> rows;
     QStringList heading = {QStringLiteral(" "), QCoreApplication::translate("Cli", "Сердечник")};
-    for (const TableColumn& column : TableColumns()) heading << column.heading;
+    const CandidateKind kind = candidates.empty() ? CandidateKind::Design : candidates.front().kind;
+    for (const TableColumn& column : TableColumns())
+        heading << (column.inductance ? CandidateInductanceHeading(kind) : column.heading);
     if (range) heading << QCoreApplication::translate("Cli", "Ptot макс, Вт") << QCoreApplication::translate("Cli", "dT макс, °C");
     if (ac) heading << QCoreApplication::translate("Cli", "Ptot на частоте, Вт");
     rows.push_back(heading);
@@ -287,7 +313,9 @@ QByteArray RankAsJson(std::span<const Candidate> candidates, std::span<const Adv
             out.JsonNumber(c.range.hottestRise) << '}';
         }
         out << ",\"results\":{";
-        const ResultTexts texts = CandidateResultTexts(c);
+        ResultTexts texts = CandidateResultTexts(c);
+        // A PFC candidate's inductance at the crest has stood under "Lnom" here; scripts read it there.
+        if (completed && c.kind == CandidateKind::Pfc) std::tie(texts.Lnom, texts.LnomUnit) = InductanceText(c.shown.Lcrest);
         const auto named = texts.Named();
         bool first = true;
         for (const auto& [name, place] : resultNames) {
@@ -297,7 +325,17 @@ QByteArray RankAsJson(std::span<const Candidate> candidates, std::span<const Adv
         }
         out << "},\"stek\":";
         out.Integer(c.stack);
-        if (!completed) out << ",\"stop\":\"" << StopName(c.outcome).toUtf8() << '"';
+        if (!completed) out << ",\"stop\":\"" << StopKey(c.outcome).toUtf8() << '"';
+        if (completed) {
+            out << ",\"values\":{";
+            first = true;
+            for (const ResultValue& v : CandidateValues(c)) {
+                out << (first ? "\"" : ",\"") << v.key << "\":";
+                out.JsonNumber(v.value);
+                first = false;
+            }
+            out << '}';
+        }
         out << '}';
     }, "]}\n");
 }
@@ -315,9 +353,10 @@ QByteArray RankAsDelimited(std::span<const Candidate> candidates, std::span<cons
     const std::size_t completed = std::size_t(
         std::find_if(candidates.begin(), candidates.end(), [](const Candidate& c) { return !IsCompleted(c.outcome); }) -
         candidates.begin());
+    const bool pfc = !candidates.empty() && candidates.front().kind == CandidateKind::Pfc;
     QStringList columns = {QStringLiteral("core"), QStringLiteral("mater"), QStringLiteral("stek"), QStringLiteral("N"),
                            QStringLiteral("dw_mm"), QStringLiteral("strands"), QStringLiteral("Kfill"),
-                           QStringLiteral("Jmax_A_per_mm2"), QStringLiteral("Bmax_T"), QStringLiteral("Lnom_uH"),
+                           QStringLiteral("Jmax_A_per_mm2"), QStringLiteral("Bmax_T"), pfc ? QStringLiteral("L_crest_uH") : QStringLiteral("Lnom_uH"),
                            QStringLiteral("L0_uH"), QStringLiteral("dI_A"), QStringLiteral("Ipk_A"), QStringLiteral("lw_m"),
                            QStringLiteral("Rw_mOhm"), QStringLiteral("Pcore_W"), QStringLiteral("Pwind_W"),
                            QStringLiteral("Ptot_W"), QStringLiteral("dT_C"), QStringLiteral("An_mm2"),
@@ -330,14 +369,14 @@ QByteArray RankAsDelimited(std::span<const Candidate> candidates, std::span<cons
     const char* const end = RowEnd(format);
     return WriteRows(head.constData(), completed, 192, [&](ByteWriter& out, std::size_t i) {
         const Candidate& c = candidates[i];
-        const ResultNumbers& v = c.shown;
+        const CandidateFigures& v = c.shown;
         const StackSize size = CandidateStackSize(c, cores);
         out << coreNames[std::size_t(c.core)] << sep << materialNames[c.material] << sep;
         out.Integer(c.stack) << sep;
         out.Integer(v.N) << sep;
         out.Fixed(v.dw, 2) << sep;
         out.Integer(v.strands) << sep;
-        for (const double x : {v.Kfill, v.Jmax, v.Bmax, v.Lnom, v.L0, v.dI, v.Ipk, v.lw, v.Rw * 1000.0, v.Pcore,
+        for (const double x : {v.Kfill, v.Jmax, v.Bmax, CandidateInductance(c), v.L0, v.dI, v.Ipk, v.lw, v.Rw * 1000.0, v.Pcore,
                                v.Pwind, v.Ptot})
             out.Fixed(x, 3) << sep;
         out.Fixed(v.dT, 0) << sep;

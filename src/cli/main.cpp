@@ -42,7 +42,11 @@ int Rank(const ChokeDesign& design, const CoreCatalogue& catalogue, const QStrin
                                       .arg(catalogueFile));
     const RankKey key = options.range ? options.rangeKey : options.orderByAc ? RankKey::AcPtot : RankKey::Ptot;
     const Ranking ranking{key, options.rangeTexts, options.tolerance_pct};
-    const std::vector<Candidate> candidates = SweepCandidates(design, cores, ranking, options.materials);
+    std::vector<Candidate> candidates;
+    SweepWorkspace workspace;
+    SweepControl control;
+    control.materials = options.materials;
+    SweepCandidates(design, cores, candidates, workspace, control, ranking);
     const bool anyCompleted = std::any_of(candidates.begin(), candidates.end(),
                                           [](const Candidate& c) { return IsCompleted(c.outcome); });
     // A range the design's own inputs make no sense of is the design's fault, said below.
@@ -53,16 +57,8 @@ int Rank(const ChokeDesign& design, const CoreCatalogue& catalogue, const QStrin
     Print(stdout, RankOutput(candidates, cores, options.json, options.table, options.range, options.orderByAc));
     if (anyCompleted) return kExitCompleted;
 
-    // Nothing completed: say why, from the first candidate (all of them, when the inputs are refused).
-    MessageCollector collector;
-    ChokeDesign d = design;
-    d.core = cores.front().name;
-    TakeCoreValues(d, ReadCoreEntry(catalogue, d.core));
-    d.mater = MaterialLibrary().front().name;
-    d.stek = QStringLiteral("1");
-    RunCalculation(d, collector);
-    return Fail(kExitStopped,
-                NothingRankedMessage(candidates, collector.messages.isEmpty() ? QString() : collector.messages.last()));
+    // Nothing completed: say why, with the refusal the sweep met when every candidate was refused.
+    return Fail(kExitStopped, NothingRankedMessage(candidates, workspace.Refusal()));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "pfc/PfcCalculation.h"
 
-#include "analysis/InductanceCurve.h"
 #include "calc/Constants.h"
+#include "calc/MagneticDesign.h"
 
 #include <algorithm>
 #include <cmath>
@@ -151,20 +151,9 @@ PfcNumbers ComputePfcNumbers(const PfcCase& c, const Material& material, const C
     // The wire carries the low line's currents, the larger ones, where the output choke takes its
     // RMS and ripple currents.
     n.currents = WindingCurrentsOf(n.low.Irms, n.low.IrmsAc, c.j);
-    const std::optional<WireChoice> wire =
-        ChooseWire(n.currents, c.j, SkinDepth(c.F), c.useWantedDiameter ? std::optional<double>(c.dprov) : std::nullopt,
-                   n.wanted);
-    if (!wire) {
-        n.outcome = RunOutcome::StoppedByNonFinite;
-        return n;
-    }
-    n.wire = *wire;
-    WoundWire wound = WindWire(n.wire, n.currents, n.turns.N, core);
-    n.copper = wound.copper;
-    n.passes = wound.passes;
-    n.layers = std::move(wound.layers);
-    if (wound.stop) {
-        n.outcome = *wound.stop;
+    const WireRule rule{c.j, c.F, c.useWantedDiameter ? std::optional<double>(c.dprov) : std::nullopt};
+    if (const auto stop = WindChosenWire(n, rule, n.turns.N, core)) {
+        n.outcome = *stop;
         return n;
     }
 

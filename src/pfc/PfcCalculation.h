@@ -45,8 +45,9 @@ struct PfcLine {
     AcWindingLoss ac{};   // the same with the winding's AC resistance, when the samples are kept
 };
 
-// The numbers of one PFC design on one core and material, as far as the calculation got.
-struct PfcNumbers {
+// The numbers of one PFC design on one core and material, as far as the calculation got. Its winding
+// is sized for the low line's currents.
+struct PfcNumbers : WindingNumbers {
     RunOutcome outcome = RunOutcome::Completed;
     double D_crest = 0;     // duty cycle at the crest of the low line
     double Vus_crest = 0;   // volt-seconds there, V·µs
@@ -55,12 +56,6 @@ struct PfcNumbers {
     double L0 = 0;          // inductance without current, µH
     double L_crest = 0;     // inductance at the low line's crest current, µH
     PfcLine low, high;
-    WindingCurrents currents{};              // what the wire is sized for: the low line's
-    std::optional<WantedWireChoice> wanted;  // the wanted-diameter choice, once the wire was chosen by it
-    WireChoice wire{};
-    CopperFigures copper{};
-    long long passes = 0;
-    LayerModel layers;
     bool highGoverns = false;  // the high line loses more; the low line governs when the losses are equal
 
     const PfcLine& Governing() const { return highGoverns ? high : low; }

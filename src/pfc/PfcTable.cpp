@@ -80,6 +80,8 @@ const std::vector<PfcFigure>& PfcDesignFigures()
     return figures;
 }
 
+const PfcFigure& PfcCrestInductanceFigure() { return PfcDesignFigures()[3]; }
+
 const std::vector<PfcFigure>& PfcLineFigures()
 {
     static const std::vector<PfcFigure> figures = {

@@ -21,6 +21,9 @@ struct PfcFigure {
 const std::vector<PfcFigure>& PfcDesignFigures();
 const std::vector<PfcFigure>& PfcLineFigures();
 
+// The figure of the inductance at the low line's crest current, of PfcDesignFigures.
+const PfcFigure& PfcCrestInductanceFigure();
+
 // The inputs as the run left them: core, material, stack, the decimal inputs, the wire flag.
 std::vector<DesignTableLine> PfcInputLines(const PfcDesign& design);
 

@@ -4,6 +4,7 @@
 
 #include "calc/MaterialLibrary.h"
 #include "calc/NumberFormat.h"
+#include "pfc/PfcSweep.h"
 
 #include <QCoreApplication>
 #include <QBrush>
@@ -90,7 +91,10 @@ QString AdviserTableModel::Text(const Candidate& c, int column) const
     case kWire: return r.dw + u'×' + r.strands;
     case kFill: return r.Kfill;
     case kBmax: return r.Bmax;
-    case kLnom: return r.Lnom + u' ' + DisplayedUnit(r.LnomUnit);
+    case kLnom: {
+        const auto [text, unit] = InductanceText(CandidateInductance(c));
+        return text + u' ' + DisplayedUnit(unit);
+    }
     case kPcore: return r.Pcore;
     case kPwind: return r.Pwind;
     case kPtot: return r.Ptot;
@@ -109,14 +113,14 @@ const ResultTexts& AdviserTableModel::TextsOf(const Candidate& c) const
 
 double AdviserTableModel::SortKey(const Candidate& c, int column) const
 {
-    const ResultNumbers& v = c.shown;
+    const CandidateFigures& v = c.shown;
     switch (column) {
     case kStack: return c.stack;
     case kTurns: return v.N;
     case kWire: return v.dw * v.dw * v.strands;  // copper cross-section
     case kFill: return v.Kfill;
     case kBmax: return v.Bmax;
-    case kLnom: return v.Lnom;
+    case kLnom: return CandidateInductance(c);
     case kPcore: return v.Pcore;
     case kPwind: return v.Pwind;
     case kPtot: return v.Ptot;
@@ -166,6 +170,9 @@ QVariant AdviserTableModel::headerData(int section, Qt::Orientation orientation,
 {
     if (role != Qt::DisplayRole) return {};
     if (orientation == Qt::Vertical) return section + 1;
+    // The inductance column heads the candidates' own inductance: a PFC choke's is at the line's crest.
+    if (section == kLnom)
+        return CandidateInductanceHeading(m_candidates.empty() ? CandidateKind::Design : m_candidates.front().kind);
     return section >= 0 && section < kColumnCount ? Headings()[std::size_t(section)] : QVariant();
 }
 

@@ -599,7 +599,7 @@ void AdviserWindow::ShowRows()
                          .arg(m_completed) +
                      (m_shownSource == Source::Pfc
                           ? QCoreApplication::translate("Adviser", ". Дроссель ККМ: полные потери, перегрев и потери в сердечнике и обмотке - "
-                                           "при определяющем напряжении сети, Lnom - индуктивность при амплитуде тока "
+                                           "при определяющем напряжении сети, L_crest - индуктивность при амплитуде тока "
                                            "минимальной сети")
                           : QString()) +
                      (m_rangeRefusal.isEmpty() ? QString() : u'\n' + m_rangeRefusal));

@@ -6,7 +6,7 @@
 
 #include "calc/Messages.h"
 #include "calc/NumberFormat.h"
-#include "files/CurvesSettingsFile.h"
+#include "analysis/CurvesSettingsFile.h"
 #include "files/FileNames.h"
 #include "plot/DesignPlots.h"
 #include "plot/PaintPlot.h"

@@ -1,6 +1,6 @@
 #include "ui/KalvexDlg.h"
 
-#include "files/CurvesSettingsFile.h"
+#include "analysis/CurvesSettingsFile.h"
 #include "ui/AdviserWindow.h"
 #include "ui/CommandModalWindows.h"
 #include "ui/ControlTable.h"

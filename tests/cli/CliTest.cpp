@@ -2,6 +2,7 @@
 #include "files/DesignFile.h"
 
 #include "CliRun.h"
+#include "JsonValues.h"
 #include "QtPrinters.h"
 #include "TestFiles.h"
 
@@ -266,7 +267,8 @@ TEST(KalvexCliAnalysis, JsonAlwaysHasTheWorstCase)
                                                 {"L0Unit", "мкГн"}, {"dI", "3.063"}, {"Ipk", "11.531"},
                                                 {"Bmax", "0.233"}, {"Pcore", "1.092"}});
     const QJsonObject low = w.value(QStringLiteral("low")).toObject();
-    EXPECT_EQ(low.size(), 11);
+    EXPECT_EQ(low.size(), 12);  // eleven texts, and "values" with the same as numbers
+    EXPECT_TRUE(low.value(QStringLiteral("values")).isObject());
     for (auto it = expectedLow.begin(); it != expectedLow.end(); ++it)
         EXPECT_EQ(low.value(it.key()), it.value()) << it.key().toStdString();
     for (const char* key : {"Pwind", "Ptot", "dT"}) EXPECT_FALSE(low.value(QString::fromLatin1(key)).toString().isEmpty());
@@ -395,6 +397,10 @@ TEST_P(ReferenceDesign, MatchesEveryTextAndMessage)
     const QJsonObject results = root.value(QStringLiteral("results")).toObject();
     for (auto it = results.begin(); it != results.end(); ++it)
         EXPECT_EQ(it.value().toString(), texts.value(it.key()).toString()) << it.key().toStdString();
+    if (outcome == QStringLiteral("completed"))
+        ExpectValuesGiveTheTexts(root.value(QStringLiteral("values")).toObject(), results, true);
+    else
+        EXPECT_FALSE(root.contains(QStringLiteral("values")));
     // Design 21: the peak field lies beyond the material's curve; the calculation stops there with the
     // field message, where the reference read on and stopped at the window test.
     const QJsonArray messages = GetParam() == 21 ? QJsonArray{kFieldTooHighMessage}

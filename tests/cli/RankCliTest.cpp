@@ -360,6 +360,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ExitCase{"refused_input", RankArguments({QStringLiteral("--set"), QStringLiteral("F=0")}), 1,
                  u"В поле «Частота» нужно число больше 0."},
+        ExitCase{"no_ripple_for_minimum_current",
+                 RankArguments({QStringLiteral("--set"), QStringLiteral("us_Imin=1"), QStringLiteral("--set"),
+                                QStringLiteral("Udc=24")}),
+                 1, u"При этих напряжениях ток дросселя не пульсирует"},
         ExitCase{"nothing_fits", RankArguments({QStringLiteral("--set"), QStringLiteral("Inom=1000")}), 1,
                  u"не рассчитан"},
         ExitCase{"empty_catalogue",

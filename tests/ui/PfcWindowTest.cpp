@@ -3,8 +3,10 @@
 #include "UiFixture.h"
 
 #include "calc/Messages.h"
+#include "calc/NumberFormat.h"
 #include "files/Cp1251Codec.h"
 #include "pfc/PfcFile.h"
+#include "ui/AdviserTableModel.h"
 #include "ui/AdviserWindow.h"
 #include "ui/PfcWindow.h"
 #include "ui/PlotView.h"
@@ -396,6 +398,11 @@ TEST_F(PfcWindowTest, AdviserSweepsForThePfcChokeAndAppliesToItsWindow)
     EXPECT_EQ(w.StackList()->currentText(), QString::number(best.stack));
     ASSERT_TRUE(w.LastRun()->Completed());
     EXPECT_EQ(w.LastRun()->n.Governing().losses.Ptot, best.shown.Ptot);
+    // Its inductance column shows the inductance at the low line's crest, under that name.
+    const QAbstractItemModel* rows = table->model();
+    EXPECT_EQ(rows->headerData(AdviserTableModel::kLnom, Qt::Horizontal).toString(), QStringLiteral("L_crest"));
+    const auto [crest, unit] = InductanceText(w.LastRun()->n.L_crest);
+    EXPECT_EQ(rows->index(0, AdviserTableModel::kLnom).data().toString(), crest + u' ' + DisplayedUnit(unit));
     EXPECT_EQ(dialog->Design().core, mainBefore.core);
     EXPECT_EQ(dialog->Design().mater, mainBefore.mater);
     EXPECT_EQ(dialog->Design().stek, mainBefore.stek);
