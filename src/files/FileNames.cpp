@@ -2,6 +2,8 @@
 
 #include "files/DesignFile.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 struct MaterialTag {
@@ -35,8 +37,9 @@ QString ProposeFileName(const ChokeDesign& design)
     name.replace(u'/', u'x');
     for (const MaterialTag& row : kMaterialTags)
         if (design.mater.contains(QStringView(row.searchText))) name += QStringView(row.tag);
-    name += design.L + QStringLiteral("мкГн ") + design.Uimp + QStringLiteral("В ") + design.Udc +
-            QStringLiteral("В ") + design.Inom + QStringLiteral("А");
+    //: The end of a proposed design file name: the inductance, the two voltages and the rated current as
+    //: typed, each with its unit. In Latin letters only ("uH", not "µH"): a file name.
+    name += QCoreApplication::translate("FileNames", "%1мкГн %2В %3В %4А").arg(design.L, design.Uimp, design.Udc, design.Inom);
     name.replace(u'.', u',');
     return name + kDesignFileExtension;
 }

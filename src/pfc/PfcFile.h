@@ -35,6 +35,7 @@ PfcReadResult ReadPfcFile(const QString& fileName, PfcDesign& design);
 // is no such file or it cannot be read.
 PfcDesign KeptPfcDesign();
 
-// The name proposed for a design's file: core (slashes become "x"), material, power and line range,
-// points as commas, the extension added.
+// The name proposed for a design's file: core (slashes become "x"), material, power and line range
+// with their units in the program's language (Latin letters in English), points as commas, the
+// extension added.
 QString ProposePfcFileName(const PfcDesign& design, const QString& extension = kPfcFileExtension);

@@ -19,14 +19,10 @@ namespace {
 // Written anew at each call: they follow the program's language.
 std::array<QString, AdviserTableModel::kColumnCount> Headings()
 {
-    // A figure's heading with "макс" after its name: the largest over the operating range.
-    const auto largest = [](Figure figure) {
-        return CaptionOf(figure).symbol + QCoreApplication::translate("Adviser", " макс, ") + FixedUnitOf(figure);
-    };
     const std::array<QString, AdviserTableModel::kColumnCount> headings = {
         QCoreApplication::translate("Adviser", "Сердечник"),       QCoreApplication::translate("Adviser", "Материал"),   QCoreApplication::translate("Adviser", "Колец"),
-        ColumnHeading(Figure::Ptot),       ColumnHeading(Figure::dT),    largest(Figure::Ptot),
-        largest(Figure::dT),               VolumeColumnHeading(),        ColumnHeading(Figure::Pcore),
+        ColumnHeading(Figure::Ptot),       ColumnHeading(Figure::dT),    LargestColumnHeading(Figure::Ptot),
+        LargestColumnHeading(Figure::dT),               VolumeColumnHeading(),        ColumnHeading(Figure::Pcore),
         ColumnHeading(Figure::Pwind),      ColumnHeading(Figure::N),     QCoreApplication::translate("Adviser", "Провод, мм"),
         ColumnHeading(Figure::Kfill),      ColumnHeading(Figure::Bmax),  ColumnHeading(Figure::Lnom),
         QCoreApplication::translate("Adviser", "Размер пакета, мм")};

@@ -3,6 +3,7 @@
 #include "ui/TranslatedTexts.h"
 
 #include "calc/MaterialLibrary.h"
+#include "calc/Units.h"
 #include "pfc/PfcSweep.h"
 #include "ui/AdviserScatter.h"
 #include "ui/AdviserTableModel.h"
@@ -132,8 +133,8 @@ QLabel* LabelFor(const char* source, QWidget* buddy, QWidget* parent)
     return label;
 }
 
-// Where the mnemonic sits in each family's name: M, K, Р.
-constexpr int kFamilyMnemonicAt[kMaterialFamilies] = {0, 0, 4};
+// Each family's name on its check box, with its mnemonic; the makers' names stay as they are.
+constexpr const char* kFamilyBoxTexts[kMaterialFamilies] = {"&MicroMetals", "&Kool Mu", QT_TRANSLATE_NOOP("Adviser", "МП (&Россия)")};
 
 }  // namespace
 
@@ -305,7 +306,7 @@ QWidget* AdviserWindow::BuildFilters()
     auto* families = new QHBoxLayout;
     const char* const names[kMaterialFamilies] = {"familyMicroMetals", "familyKoolMu", "familyRussian"};
     for (int f = 0; f < kMaterialFamilies; ++f) {
-        auto* check = new QCheckBox(FamilyName(MaterialFamily(f)).insert(kFamilyMnemonicAt[f], u'&'), box);
+        auto* check = WithText(new QCheckBox(box), "Adviser", kFamilyBoxTexts[f]);
         check->setObjectName(QString::fromLatin1(names[f]));
         check->setChecked(true);
         connect(check, &QCheckBox::toggled, this, &AdviserWindow::Refilter);
@@ -341,7 +342,7 @@ QWidget* AdviserWindow::BuildFilters()
     m_highestRise = new RiseLimitBox(box);
     m_highestRise->setObjectName(QStringLiteral("highestRise"));
     m_highestRise->setRange(0, 1000);
-    m_highestRise->setSuffix(QStringLiteral(" °C"));
+    m_highestRise->setSuffix(u' ' + unit::kDegreeCelsius);
     SetTranslatedText(m_highestRise, "Adviser", QT_TRANSLATE_NOOP("Adviser", "любой"));  // 0: no limit
     limits->addWidget(LabelFor(QT_TRANSLATE_NOOP("Adviser", "П&ерегрев не больше:"), m_highestRise, box));
     limits->addWidget(m_highestRise);
@@ -534,7 +535,7 @@ void AdviserWindow::SweepFinished()
     if (m_shownKey != RankKey::Ptot)
         if (const RangeReading range = RangeOfRanking(job->design, job->ranking); range.error) {
             m_shownKey = RankKey::Ptot;
-            m_rangeRefusal = QCoreApplication::translate("Adviser", "Порядок по режимам не применен: ") + RangeInputMessage(*range.error);
+            m_rangeRefusal = QCoreApplication::translate("Adviser", "Порядок по режимам не применен: %1").arg(RangeInputMessage(*range.error));
         }
     if (m_coresMeasured != m_shownCores.get()) SetColumnWidths();
     ShowRows();

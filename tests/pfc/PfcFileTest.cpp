@@ -1,10 +1,12 @@
 #include "pfc/PfcFile.h"
 
 #include "PfcFixtures.h"
+#include "files/ProgramLanguage.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
 
 namespace {
@@ -101,6 +103,19 @@ TEST(PfcFile, ProposedNameTellsTheDesignWithoutFolders)
     d.core = QStringLiteral("R 20/10/7");
     d.Pout = QStringLiteral("150.5");
     EXPECT_EQ(ProposePfcFileName(d), QStringLiteral("R 20x10x7 ККМ 60u 150,5Вт 85-265В 400В.pfc"));
+}
+
+// Under English the name's words and units are in Latin letters; a "%" in the core's name is no
+// place-holder.
+TEST(PfcFile, ProposedNameInEnglish)
+{
+    PfcDesign d;
+    d.core = QStringLiteral("R %2/7");
+    ASSERT_TRUE(SetProgramLanguage(*QCoreApplication::instance(), Language::English));
+    const QString english = ProposePfcFileName(d, QStringLiteral(".pdf"));
+    ASSERT_TRUE(SetProgramLanguage(*QCoreApplication::instance(), Language::Russian));
+    EXPECT_EQ(english, QStringLiteral("R %2x7 PFC 60u 300W 85-265V 400V.pdf"));
+    EXPECT_EQ(ProposePfcFileName(d), QStringLiteral("R %2x7 ККМ 60u 300Вт 85-265В 400В.pfc"));
 }
 
 }  // namespace
