@@ -59,10 +59,6 @@
 <context>
     <name>Adviser</name>
     <message>
-        <source> макс, </source>
-        <translation> max, </translation>
-    </message>
-    <message>
         <source>Сердечник</source>
         <translation>Core</translation>
     </message>
@@ -171,10 +167,6 @@
         <translation>999.999 µH</translation>
     </message>
     <message>
-        <source>Порядок по режимам не применен: </source>
-        <translation>Ranking by operating range not applied: </translation>
-    </message>
-    <message>
         <source>Показано %1 из %2 вариантов (рассчитано %3; остальные прерваны: поле, окно или данные)</source>
         <translation>Showing %1 of %2 candidates (%3 calculated; the rest stopped: field, window or inputs)</translation>
     </message>
@@ -201,6 +193,14 @@
     <message>
         <source>по Ptot с учетом частоты</source>
         <translation>by Ptot with the AC winding</translation>
+    </message>
+    <message>
+        <source>МП (&amp;Россия)</source>
+        <translation>MP (&amp;Russia)</translation>
+    </message>
+    <message>
+        <source>Порядок по режимам не применен: %1</source>
+        <translation>Ranking by operating range not applied: %1</translation>
     </message>
 </context>
 <context>
@@ -306,14 +306,6 @@ Help: kalvex-cli --help</translation>
         <translation>Core</translation>
     </message>
     <message>
-        <source>Ptot макс, Вт</source>
-        <translation>Ptot max, W</translation>
-    </message>
-    <message>
-        <source>dT макс, °C</source>
-        <translation>dT max, °C</translation>
-    </message>
-    <message>
         <source>* - на фронте Парето: нет варианта с меньшими и потерями, и объемом
 </source>
         <translation>* - on the Pareto front: no candidate has both less loss and less volume
@@ -324,14 +316,6 @@ Help: kalvex-cli --help</translation>
 </source>
         <translation>Ptot max and dT max - the largest over the operating range; &quot;!&quot; - at some operating point the field leaves the material&apos;s curve
 </translation>
-    </message>
-    <message>
-        <source>ни один из %1 вариантов (сердечник × материал × число колец) не рассчитан</source>
-        <translation>none of the %1 candidates (core × material × stack) could be calculated</translation>
-    </message>
-    <message>
-        <source>: для этих данных нет подходящего сердечника в базе</source>
-        <translation>: the catalogue holds no suitable core for these inputs</translation>
     </message>
     <message>
         <source>модель SPICE не записана: расчет не выполнен</source>
@@ -363,24 +347,52 @@ Help: kalvex-cli --help</translation>
         <translation>Ptot AC - the total loss with the winding&apos;s resistance to the ripple at the switching frequency and its harmonics (Dowell)
 </translation>
     </message>
+    <message>
+        <source>ни один из %1 вариантов (сердечник × материал × число колец) не рассчитан: %2</source>
+        <translation>none of the %1 candidates (core × material × stack) could be calculated: %2</translation>
+    </message>
+    <message>
+        <source>ни один из %1 вариантов (сердечник × материал × число колец) не рассчитан: для этих данных нет подходящего сердечника в базе</source>
+        <translation>none of the %1 candidates (core × material × stack) could be calculated: the catalogue holds no suitable core for these inputs</translation>
+    </message>
 </context>
 <context>
     <name>CliHelp</name>
+    <message>
+        <source>  --csv              вывести исходные данные и результаты строками
+                     «название&lt;TAB&gt;значение&lt;TAB&gt;единица», как их копирует окно программы
+                     для электронной таблицы; сообщения расчета - в поток ошибок;
+                     с --rank: строка заголовка и строка на каждый рассчитанный вариант
+  --spice FILE       после выполненного расчета записать в FILE модель дросселя для SPICE:
+                     подсхему с двумя выводами, нелинейную индуктивность L(I) последовательно
+                     с сопротивлением обмотки; если расчет прерван, файл не записывается
+  --dialect NAME     ngspice (по умолчанию) или ltspice (индуктивность в форме Flux=)
+</source>
+        <translation>  --csv              write the inputs and results as lines
+                     &quot;caption&lt;TAB&gt;value&lt;TAB&gt;unit&quot;, as the program&apos;s window copies them
+                     for a spreadsheet; the calculation&apos;s messages go to the error stream;
+                     with --rank: a heading line and a line for each calculated candidate
+  --spice FILE       after a completed calculation write to FILE a SPICE model of the choke:
+                     a two-pin subcircuit, the nonlinear inductance L(I) in series with
+                     the winding resistance; no file is written when the calculation stops
+  --dialect NAME     ngspice (the default) or ltspice (inductance in the form Flux=)
+</translation>
+    </message>
     <message>
         <source>  --pfc              повышающий дроссель корректора коэффициента мощности (ККМ) за полупериод
                      сети при минимальном и максимальном напряжении сети; PFC_FILE - файл
                      дросселя ККМ (*.pfc); ключи --set: core, mater, Vac_min, Vac_max (В),
                      Fline (Гц), Vout (В), Pout (Вт), eff (%), F (кГц), ripple (% от амплитуды
-                     тока при минимальном напряжении), j (А/мм2), dprov (мм), stek (1..3),
+                     тока при минимальном напряжении), j (А/мм²), dprov (мм), stek (1..3),
                      use_D (1 - желаемый диаметр провода); по умолчанию 85-265 В, 50 Гц,
-                     400 В, 300 Вт, 95 %, 100 кГц, 30 %, 7 А/мм2, кольцо «D 27,69», материал
+                     400 В, 300 Вт, 95 %, 100 кГц, 30 %, 7 А/мм², кольцо «D 27,69», материал
                      «60u Kool Mu Magnetics», 3 кольца. Вывод: строки «KEY = TEXT»; с --json
                      {&quot;outcome&quot;, &quot;stop&quot;, &quot;inputs&quot;, &quot;results&quot;: {&quot;Lreq&quot;, &quot;N&quot;, &quot;L0&quot;,
                      &quot;L_crest&quot;, &quot;dw&quot;, &quot;strands&quot;, &quot;Kfill&quot;, &quot;lw&quot;, &quot;Rw&quot;, &quot;low&quot;: {&quot;Ipk&quot;,
                      &quot;Irms&quot;, &quot;dI_max&quot;, &quot;I_peak&quot;, &quot;Bmax&quot;, &quot;Pcore&quot;, &quot;Pwind&quot;, &quot;Ptot&quot;, &quot;dT&quot;},
                      &quot;high&quot;: {...}, &quot;governing&quot;: &quot;low&quot; | &quot;high&quot;}, &quot;line_cycle&quot;: {&quot;low&quot;:
                      [[theta_deg, i_A, L_uH, dI_A, loss_mW_cm3], ...], &quot;high&quot;: [...]},
-                     &quot;messages&quot;} (мкГн, А, мм, м, Ом, Тл, Вт, К); с --rank - подбор сердечника
+                     &quot;messages&quot;} (мкГн, А, мм, м, Ом, Тл, Вт, °C); с --rank - подбор сердечника
                      для дросселя ККМ по полным потерям на определяющем напряжении сети
 </source>
         <translation>  --pfc              the boost choke of a power factor corrector (PFC) over the line
@@ -388,7 +400,7 @@ Help: kalvex-cli --help</translation>
                      choke file (*.pfc); --set keys: core, mater, Vac_min, Vac_max (V),
                      Fline (Hz), Vout (V), Pout (W), eff (%), F (kHz), ripple (% of the peak
                      current at the minimum line), j (A/mm²), dprov (mm), stek (1..3),
-                     use_D (1 - the wanted wire diameter); defaults 85-265 V, 50 Hz,
+                     use_D (1 - the preferred wire diameter); defaults 85-265 V, 50 Hz,
                      400 V, 300 W, 95 %, 100 kHz, 30 %, 7 A/mm², core &quot;D 27,69&quot;, material
                      &quot;60u Kool Mu Magnetics&quot;, 3 cores. Output: lines &quot;KEY = TEXT&quot;; with --json
                      {&quot;outcome&quot;, &quot;stop&quot;, &quot;inputs&quot;, &quot;results&quot;: {&quot;Lreq&quot;, &quot;N&quot;, &quot;L0&quot;,
@@ -396,7 +408,7 @@ Help: kalvex-cli --help</translation>
                      &quot;Irms&quot;, &quot;dI_max&quot;, &quot;I_peak&quot;, &quot;Bmax&quot;, &quot;Pcore&quot;, &quot;Pwind&quot;, &quot;Ptot&quot;, &quot;dT&quot;},
                      &quot;high&quot;: {...}, &quot;governing&quot;: &quot;low&quot; | &quot;high&quot;}, &quot;line_cycle&quot;: {&quot;low&quot;:
                      [[theta_deg, i_A, L_uH, dI_A, loss_mW_cm3], ...], &quot;high&quot;: [...]},
-                     &quot;messages&quot;} (µH, A, mm, m, Ω, T, W, K); with --rank - core selection
+                     &quot;messages&quot;} (µH, A, mm, m, Ω, T, W, °C); with --rank - core selection
                      for the PFC choke by total loss at the governing line voltage
 </translation>
     </message>
@@ -416,7 +428,7 @@ Help: kalvex-cli --help</translation>
 
 Порядок работы:
   1. Исходные данные по умолчанию (кольцо «D 27,69», материал «125u Kool Mu Magnetics»,
-     L 20 мкГн, 24 В и 12 В, токи 10 А и 1 А, 100 кГц, 7 А/мм2, провод 1 мм, 1 кольцо).
+     L 20 мкГн, 24 В и 12 В, токи 10 А и 1 А, 100 кГц, 7 А/мм², провод 1 мм, 1 кольцо).
   2. DESIGN_FILE, если указан: файл проекта (*.sav или Kalvex.ini) в кодировке Windows-1251.
   3. Каждый --set KEY=VALUE по порядку, после файла проекта.
   4. База сердечников (по умолчанию BaseRingCores.txt в текущей папке); выбирается первый
@@ -430,7 +442,7 @@ Help: kalvex-cli --help</translation>
                      ключи и числа JSON и CSV от языка не зависят
   --set KEY=VALUE    задать исходное данное; ключи как в файле проекта:
                      core (название сердечника), mater (материал), L (мкГн), Uimp (В),
-                     Udc (В), Inom (А), Imin (А), F (кГц), j (А/мм2), dprov (мм),
+                     Udc (В), Inom (А), Imin (А), F (кГц), j (А/мм²), dprov (мм),
                      stek (число колец 1..3), флаги целыми числами: use_D (1 - желаемый
                      диаметр провода), us_Imin (1 - индуктивность по минимальному току),
                      another (0 - выходной дроссель, 1 - дроссель другого применения)
@@ -485,7 +497,7 @@ Options:
   --set KEY=VALUE    set an input; keys as in the design file:
                      core (core name), mater (material), L (µH), Uimp (V),
                      Udc (V), Inom (A), Imin (A), F (kHz), j (A/mm²), dprov (mm),
-                     stek (cores in the stack 1..3), flags as integers: use_D (1 - the wanted
+                     stek (cores in the stack 1..3), flags as integers: use_D (1 - the preferred
                      wire diameter), us_Imin (1 - inductance from the minimum current),
                      another (0 - output choke, 1 - choke of another application)
   --json             write one JSON object instead of text lines
@@ -546,7 +558,7 @@ Options:
          &quot;H_peak_pct&quot;, &quot;Pcore&quot;, &quot;Pcore_duty&quot;, &quot;Pwind&quot;, &quot;Ptot&quot;, &quot;dT&quot;, &quot;T_winding&quot;}, ...],
          &quot;governing&quot;: {&quot;field&quot;, &quot;ripple&quot;, &quot;inductance&quot;, &quot;temperature&quot;}, &quot;overheated&quot;:
          true | false, &quot;warning&quot;?}: 12 режимов в порядке Uimp (Uimp_min, Uimp_max) × I (I_min,
-         I_max) × µ (1 - t, 1, 1 + t), числа в Вт, А, мкГн, Тл, К и °C; governing - номера
+         I_max) × µ (1 - t, 1, 1 + t), числа в Вт, А, мкГн, Тл и °C; governing - номера
          режимов с 0 (наибольшее поле при пиковом токе, пульсация, нагрев и наименьшая
          индуктивность относительно требуемой); warning - если обмотка горячее T_wire.
 
@@ -590,7 +602,7 @@ Output (UTF-8):
          &quot;H_peak_pct&quot;, &quot;Pcore&quot;, &quot;Pcore_duty&quot;, &quot;Pwind&quot;, &quot;Ptot&quot;, &quot;dT&quot;, &quot;T_winding&quot;}, ...],
          &quot;governing&quot;: {&quot;field&quot;, &quot;ripple&quot;, &quot;inductance&quot;, &quot;temperature&quot;}, &quot;overheated&quot;:
          true | false, &quot;warning&quot;?}: 12 corners in the order Uimp (Uimp_min, Uimp_max) × I (I_min,
-         I_max) × µ (1 - t, 1, 1 + t), numbers in W, A, µH, T, K and °C; governing - corner
+         I_max) × µ (1 - t, 1, 1 + t), numbers in W, A, µH, T and °C; governing - corner
          numbers from 0 (highest field at peak current, ripple, heating and lowest
          inductance against the required one); warning - when the winding runs hotter than T_wire.
 
@@ -929,6 +941,7 @@ from the desktop menu, kalvex-launcher starts it in the user&apos;s folder.</tra
     </message>
     <message>
         <source>Диаметр провода дросселя</source>
+        <extracomment>No unit label stands beside this value in the window: the caption carries the unit (&quot;Wire diameter, mm&quot;).</extracomment>
         <translation>Wire diameter, mm</translation>
     </message>
     <message>
@@ -1045,7 +1058,7 @@ from the desktop menu, kalvex-launcher starts it in the user&apos;s folder.</tra
     </message>
     <message>
         <source>Добавление в базу</source>
-        <translation>Add to catalogue</translation>
+        <translation>New core</translation>
     </message>
     <message>
         <source>Сохранить</source>
@@ -1131,25 +1144,17 @@ from the desktop menu, kalvex-launcher starts it in the user&apos;s folder.</tra
         <source>Сохранить как...</source>
         <translation>Save as...</translation>
     </message>
+    <message>
+        <source>Внутренний диаметр, мм</source>
+        <translation>Inner dia., mm</translation>
+    </message>
+    <message>
+        <source>Ae, мм²</source>
+        <translation>Ae, mm²</translation>
+    </message>
 </context>
 <context>
     <name>Curves</name>
-    <message>
-        <source>Индуктивность под током</source>
-        <translation>Inductance under bias</translation>
-    </message>
-    <message>
-        <source>Проницаемость материала</source>
-        <translation>Material permeability</translation>
-    </message>
-    <message>
-        <source>Кривая намагничивания</source>
-        <translation>Magnetisation curve</translation>
-    </message>
-    <message>
-        <source>Обмотка</source>
-        <translation>Winding</translation>
-    </message>
     <message>
         <source>Кольцо %1 × %2, материал %3; витков %4, провод %5 мм × %6</source>
         <translation>Core %1 × %2, material %3; %4 turns, wire %5 mm × %6</translation>
@@ -1179,14 +1184,6 @@ from the desktop menu, kalvex-launcher starts it in the user&apos;s folder.</tra
         <translation>Close</translation>
     </message>
     <message>
-        <source> в </source>
-        <translation> as </translation>
-    </message>
-    <message>
-        <source>Сохранить в </source>
-        <translation>Save as </translation>
-    </message>
-    <message>
         <source>Нет рассчитанного дросселя.</source>
         <translation>No calculated choke.</translation>
     </message>
@@ -1212,6 +1209,19 @@ from the desktop menu, kalvex-launcher starts it in the user&apos;s folder.</tra
         <source>Обмотка на частоте</source>
         <translation>AC winding</translation>
     </message>
+    <message>
+        <source>обмотка</source>
+        <extracomment>A word of a file name: the picture of the winding.</extracomment>
+        <translation>winding</translation>
+    </message>
+    <message>
+        <source>%1 в %2…</source>
+        <translation>%1 as %2…</translation>
+    </message>
+    <message>
+        <source>Сохранить в %1…</source>
+        <translation>Save as %1…</translation>
+    </message>
 </context>
 <context>
     <name>DesignTable</name>
@@ -1236,10 +1246,6 @@ from the desktop menu, kalvex-launcher starts it in the user&apos;s folder.</tra
         <translation>Application</translation>
     </message>
     <message>
-        <source>Индуктивность  дросселя</source>
-        <translation>Inductance</translation>
-    </message>
-    <message>
         <source>Номинальный выходной ток</source>
         <translation>Rated output current</translation>
     </message>
@@ -1249,7 +1255,7 @@ from the desktop menu, kalvex-launcher starts it in the user&apos;s folder.</tra
     </message>
     <message>
         <source>Использовать минимальный выходной ток</source>
-        <translation>Use the minimum output current</translation>
+        <translation>Design for the minimum output current</translation>
     </message>
     <message>
         <source>Частота</source>
@@ -1265,7 +1271,7 @@ from the desktop menu, kalvex-launcher starts it in the user&apos;s folder.</tra
     </message>
     <message>
         <source>Использовать желаемый диаметр провода</source>
-        <translation>Use the wanted wire diameter</translation>
+        <translation>Use the preferred wire diameter</translation>
     </message>
     <message>
         <source>Магнитопровод</source>
@@ -1284,16 +1290,12 @@ from the desktop menu, kalvex-launcher starts it in the user&apos;s folder.</tra
         <translation>Outer diameter</translation>
     </message>
     <message>
-        <source>Внутрнний диамтр</source>
-        <translation>Inner diameter</translation>
-    </message>
-    <message>
         <source>Высота кольца</source>
         <translation>Height</translation>
     </message>
     <message>
         <source>Длина средней линии</source>
-        <translation>Mean path length</translation>
+        <translation>Magnetic path length</translation>
     </message>
     <message>
         <source>Площадь сечения магнитопровода</source>
@@ -1306,6 +1308,14 @@ from the desktop menu, kalvex-launcher starts it in the user&apos;s folder.</tra
     <message>
         <source>Объем</source>
         <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Индуктивность дросселя</source>
+        <translation>Inductance at rated current</translation>
+    </message>
+    <message>
+        <source>Внутренний диаметр</source>
+        <translation>Inner diameter</translation>
     </message>
 </context>
 <context>
@@ -1479,7 +1489,24 @@ from the desktop menu, kalvex-launcher starts it in the user&apos;s folder.</tra
     </message>
     <message>
         <source>Размах пульсации тока</source>
-        <translation>Ripple current, peak-to-peak</translation>
+        <translation>Peak-to-peak ripple</translation>
+    </message>
+    <message>
+        <source>%1 макс, %2</source>
+        <translation>%1 max, %2</translation>
+    </message>
+</context>
+<context>
+    <name>FileNames</name>
+    <message>
+        <source>%1мкГн %2В %3В %4А</source>
+        <extracomment>The end of a proposed design file name: the inductance, the two voltages and the rated current as typed, each with its unit. In Latin letters only (&quot;uH&quot;, not &quot;µH&quot;): a file name.</extracomment>
+        <translation>%1uH %2V %3V %4A</translation>
+    </message>
+    <message>
+        <source>%1 ККМ %2 %3Вт %4-%5В %6В</source>
+        <extracomment>A proposed PFC design file name: core, material, output power, line voltage range and output voltage. In Latin letters only: a file name.</extracomment>
+        <translation>%1 PFC %2 %3W %4-%5V %6V</translation>
     </message>
 </context>
 <context>
@@ -1604,7 +1631,7 @@ from the desktop menu, kalvex-launcher starts it in the user&apos;s folder.</tra
     <name>MainWindow</name>
     <message>
         <source>Снимите флажок «Добавление в базу», чтобы перенести подобранный сердечник в главное окно.</source>
-        <translation>Clear the box &quot;Add to catalogue&quot; to take the chosen core into the main window.</translation>
+        <translation>Clear the box &quot;New core&quot; to take the chosen core into the main window.</translation>
     </message>
     <message>
         <source>Сердечника «%1» больше нет в базе: подбор будет выполнен заново.</source>
@@ -1882,7 +1909,7 @@ Help is not loaded</translation>
     </message>
     <message>
         <source>число не меньше 0</source>
-        <translation>a number not less than 0</translation>
+        <translation>a number not below 0</translation>
     </message>
     <message>
         <source>число поменьше: это слишком велико</source>
@@ -2177,7 +2204,7 @@ Choose a core from the list or add it to the catalogue.</translation>
     </message>
     <message>
         <source>Размах пульсации тока</source>
-        <translation>Ripple current</translation>
+        <translation>Peak-to-peak ripple</translation>
     </message>
     <message>
         <source>Размах пульсации тока на вершине синусоиды при минимальном напряжении сети, в процентах от амплитуды тока сети</source>
@@ -2197,7 +2224,7 @@ Choose a core from the list or add it to the catalogue.</translation>
     </message>
     <message>
         <source>Желаемый диаметр провода; используется, если отмечен флажок ниже</source>
-        <translation>Wanted wire diameter; used when the box below is ticked</translation>
+        <translation>Preferred wire diameter; used when the box below is ticked</translation>
     </message>
     <message>
         <source>Число колец в пакете</source>
@@ -2205,7 +2232,7 @@ Choose a core from the list or add it to the catalogue.</translation>
     </message>
     <message>
         <source>Использовать желаемый диаметр провода</source>
-        <translation>Use the wanted wire diameter</translation>
+        <translation>Use the preferred wire diameter</translation>
     </message>
     <message>
         <source>Сердечник</source>
@@ -2250,48 +2277,12 @@ Choose a core from the list or add it to the catalogue.</translation>
         <translation>The field &quot;%1&quot; needs a whole number from 1 to %2.</translation>
     </message>
     <message>
-        <source>, мин. сеть</source>
-        <translation>, min. line</translation>
-    </message>
-    <message>
-        <source>, макс. сеть</source>
-        <translation>, max. line</translation>
-    </message>
-    <message>
         <source>Требуемая индуктивность</source>
         <translation>Required inductance</translation>
     </message>
     <message>
-        <source>Число витков дросселя</source>
-        <translation>Turns</translation>
-    </message>
-    <message>
-        <source>Индуктивность без тока</source>
-        <translation>Inductance at zero current</translation>
-    </message>
-    <message>
         <source>Индуктивность при Ipk мин. сети</source>
         <translation>Inductance at Ipk of min. line</translation>
-    </message>
-    <message>
-        <source>Диаметр провода дросселя</source>
-        <translation>Wire diameter</translation>
-    </message>
-    <message>
-        <source>Число жил в обмотке</source>
-        <translation>Strands</translation>
-    </message>
-    <message>
-        <source>Коэффициент заполнения окна</source>
-        <translation>Window fill factor</translation>
-    </message>
-    <message>
-        <source>Плотность тока, максимальная</source>
-        <translation>Current density, maximum</translation>
-    </message>
-    <message>
-        <source>Примерная длина провода</source>
-        <translation>Approximate wire length</translation>
     </message>
     <message>
         <source>Сопротивление провода, мин. сеть</source>
@@ -2318,20 +2309,8 @@ Choose a core from the list or add it to the catalogue.</translation>
         <translation>Peak choke current</translation>
     </message>
     <message>
-        <source>Максимальная индукция</source>
-        <translation>Peak flux density</translation>
-    </message>
-    <message>
         <source>Потери в магнитопроводе</source>
         <translation>Core loss</translation>
-    </message>
-    <message>
-        <source>Потери в обмотке</source>
-        <translation>Winding loss</translation>
-    </message>
-    <message>
-        <source>Полные потери</source>
-        <translation>Total loss</translation>
     </message>
     <message>
         <source>Ожидаемый перегрев</source>
@@ -2385,20 +2364,20 @@ Choose a core from the list or add it to the catalogue.</translation>
         <source>Ожидаемый перегрев с учетом частоты</source>
         <translation>Temperature rise with AC resistance</translation>
     </message>
+    <message>
+        <source>%1, мин. сеть</source>
+        <translation>%1, min. line</translation>
+    </message>
+    <message>
+        <source>%1, макс. сеть</source>
+        <translation>%1, max. line</translation>
+    </message>
 </context>
 <context>
     <name>Plots</name>
     <message>
         <source>Полные потери и объем сердечника</source>
         <translation>Total loss and core volume</translation>
-    </message>
-    <message>
-        <source>см³</source>
-        <translation>cm³</translation>
-    </message>
-    <message>
-        <source>Вт</source>
-        <translation>W</translation>
     </message>
     <message>
         <source>Фильтры скрывают все рассчитанные варианты (%1)</source>
@@ -2419,10 +2398,6 @@ Choose a core from the list or add it to the catalogue.</translation>
     <message>
         <source>Индуктивность под током</source>
         <translation>Inductance under bias</translation>
-    </message>
-    <message>
-        <source> (дальше поле выходит за кривую материала)</source>
-        <translation> (beyond, the field leaves the material&apos;s curve)</translation>
     </message>
     <message>
         <source>Нет точек кривой</source>
@@ -2479,10 +2454,6 @@ Choose a core from the list or add it to the catalogue.</translation>
     <message>
         <source>Удельные потери в сердечнике</source>
         <translation>Core loss density</translation>
-    </message>
-    <message>
-        <source>среднее </source>
-        <translation>mean </translation>
     </message>
     <message>
         <source>Ipk мин. сети</source>
@@ -2553,6 +2524,18 @@ Choose a core from the list or add it to the catalogue.</translation>
 Ve = %4 см³   Ptot = %5 Вт</source>
         <translation>%1, %2, rings: %3
 Ve = %4 cm³   Ptot = %5 W</translation>
+    </message>
+    <message>
+        <source>%1 (дальше поле выходит за кривую материала)</source>
+        <translation>%1 (beyond, the field leaves the material&apos;s curve)</translation>
+    </message>
+    <message>
+        <source>среднее %1</source>
+        <translation>mean %1</translation>
+    </message>
+    <message>
+        <source>Обмотка</source>
+        <translation>Winding</translation>
     </message>
 </context>
 <context>
@@ -2658,10 +2641,6 @@ Ve = %4 cm³   Ptot = %5 W</translation>
         <translation>Uimp from</translation>
     </message>
     <message>
-        <source>В</source>
-        <translation>V</translation>
-    </message>
-    <message>
         <source>Наименьшая амплитуда импульса (напряжение при включенном ключе); пусто - как в расчете</source>
         <translation>Lowest pulse amplitude (voltage with the switch on); empty - as in the design</translation>
     </message>
@@ -2676,10 +2655,6 @@ Ve = %4 cm³   Ptot = %5 W</translation>
     <message>
         <source>I от</source>
         <translation>I from</translation>
-    </message>
-    <message>
-        <source>А</source>
-        <translation>A</translation>
     </message>
     <message>
         <source>Наименьший ток нагрузки; пусто - номинальный ток расчета</source>
@@ -2734,14 +2709,6 @@ Ve = %4 cm³   Ptot = %5 W</translation>
         <translation>a number, not &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>В поле «%1» нужно %2%3.</source>
-        <translation>The field &quot;%1&quot; needs %2%3.</translation>
-    </message>
-    <message>
-        <source>%1: нужно %2%3</source>
-        <translation>%1: needs %2%3</translation>
-    </message>
-    <message>
         <source>Определяющий режим: наибольшее поле при пиковом токе</source>
         <translation>Governing corner: highest field at peak current</translation>
     </message>
@@ -2793,6 +2760,22 @@ Ve = %4 cm³   Ptot = %5 W</translation>
         <source>%1 с сопротивлением обмотки на частоте преобразования и ее гармониках (Dowell)</source>
         <translation>%1 with the winding&apos;s AC resistance at the switching frequency and its harmonics (Dowell)</translation>
     </message>
+    <message>
+        <source>В поле «%1» нужно %2.</source>
+        <translation>The field &quot;%1&quot; needs %2.</translation>
+    </message>
+    <message>
+        <source>В поле «%1» нужно %2 («%3»).</source>
+        <translation>The field &quot;%1&quot; needs %2 (&quot;%3&quot;).</translation>
+    </message>
+    <message>
+        <source>%1: нужно %2</source>
+        <translation>%1: needs %2</translation>
+    </message>
+    <message>
+        <source>%1: нужно %2 (%3)</source>
+        <translation>%1: needs %2 (%3)</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -2819,10 +2802,6 @@ Ve = %4 cm³   Ptot = %5 W</translation>
     <message>
         <source>Режимы работы</source>
         <translation>Operating range</translation>
-    </message>
-    <message>
-        <source>Режимы не рассчитаны. </source>
-        <translation>The range was not calculated. </translation>
     </message>
     <message>
         <source> Та же обмотка в каждом режиме; Pcore по формуле материала, Pcore(D) - при треугольной индукции, нарастающей долю D периода (iGSE).</source>
@@ -2871,6 +2850,10 @@ Ve = %4 cm³   Ptot = %5 W</translation>
     <message>
         <source>С сопротивлением обмотки на частоте</source>
         <translation>With the winding&apos;s AC resistance</translation>
+    </message>
+    <message>
+        <source>Режимы не рассчитаны. %1</source>
+        <translation>The range was not calculated. %1</translation>
     </message>
 </context>
 <context>
@@ -2987,10 +2970,6 @@ Ve = %4 cm³   Ptot = %5 W</translation>
     <message>
         <source>Гц</source>
         <translation>Hz</translation>
-    </message>
-    <message>
-        <source>А/мм2</source>
-        <translation>A/mm²</translation>
     </message>
     <message>
         <source>А/м</source>
@@ -3194,32 +3173,8 @@ Your materials are not shown; adding and deleting materials are disabled so that
         <translation>the result is out of numeric range</translation>
     </message>
     <message>
-        <source>, расчет прерван</source>
-        <translation>, calculation stopped</translation>
-    </message>
-    <message>
-        <source>При µ %1 и токе %2 А индуктивность %3, требуется %4</source>
-        <translation>At µ %1 and %2 A the inductance is %3, %4 required</translation>
-    </message>
-    <message>
         <source>не определена</source>
         <translation>undetermined</translation>
-    </message>
-    <message>
-        <source>: индуктивность гарантирована.</source>
-        <translation>: the inductance is guaranteed.</translation>
-    </message>
-    <message>
-        <source>: индуктивность не гарантирована. </source>
-        <translation>: the inductance is not guaranteed. </translation>
-    </message>
-    <message>
-        <source>Для гарантии нужно витков: %1 (сейчас %2).</source>
-        <translation>Turns needed to guarantee it: %1 (now %2).</translation>
-    </message>
-    <message>
-        <source>Подбор витков при µ %1 прерван: %2.</source>
-        <translation>The turns search at µ %1 stopped: %2.</translation>
     </message>
     <message>
         <source>Допуск проницаемости ±</source>
@@ -3248,6 +3203,22 @@ Your materials are not shown; adding and deleting materials are disabled so that
     <message>
         <source>Введено %1: %2, принято %3 %.</source>
         <translation>Typed %1: %2, taken %3 %.</translation>
+    </message>
+    <message>
+        <source>%1, расчет прерван</source>
+        <translation>%1, calculation stopped</translation>
+    </message>
+    <message>
+        <source>При µ %1 и токе %2 А индуктивность %3, требуется %4: индуктивность гарантирована.</source>
+        <translation>At µ %1 and %2 A the inductance is %3, %4 required: the inductance is guaranteed.</translation>
+    </message>
+    <message>
+        <source>При µ %1 и токе %2 А индуктивность %3, требуется %4: индуктивность не гарантирована. Для гарантии нужно витков: %5 (сейчас %6).</source>
+        <translation>At µ %1 and %2 A the inductance is %3, %4 required: the inductance is not guaranteed. Turns needed to guarantee it: %5 (now %6).</translation>
+    </message>
+    <message>
+        <source>При µ %1 и токе %2 А индуктивность %3, требуется %4: индуктивность не гарантирована. Подбор витков при µ %1 прерван: %5.</source>
+        <translation>At µ %1 and %2 A the inductance is %3, %4 required: the inductance is not guaranteed. The turns search at µ %1 stopped: %5.</translation>
     </message>
 </context>
 </TS>

@@ -202,7 +202,7 @@ QByteArray RankAsTable(std::span<const Candidate> candidates, std::span<const Ad
     const CandidateKind kind = candidates.empty() ? CandidateKind::Design : candidates.front().kind;
     for (const TableColumn& column : TableColumns())
         heading << (column.inductance ? CandidateInductanceHeading(kind) : column.heading);
-    if (range) heading << QCoreApplication::translate("Cli", "Ptot макс, Вт") << QCoreApplication::translate("Cli", "dT макс, °C");
+    if (range) heading << LargestColumnHeading(Figure::Ptot) << LargestColumnHeading(Figure::dT);
     if (ac) heading << QCoreApplication::translate("Cli", "Ptot на частоте, Вт");
     rows.push_back(heading);
     for (const Candidate& c : candidates) {
@@ -410,7 +410,11 @@ QString NothingRankedMessage(std::span<const Candidate> candidates, const QStrin
 {
     const bool allRefused = std::all_of(candidates.begin(), candidates.end(),
                                         [](const Candidate& c) { return c.outcome == RunOutcome::StoppedByInput; });
-    return QCoreApplication::translate("Cli", "ни один из %1 вариантов (сердечник × материал × число колец) не рассчитан").arg(candidates.size()) +
-           (allRefused && !refusal.isEmpty() ? QStringLiteral(": ") + refusal
-                                             : QCoreApplication::translate("Cli", ": для этих данных нет подходящего сердечника в базе"));
+    const QString count = QString::number(candidates.size());
+    if (allRefused && !refusal.isEmpty())
+        return QCoreApplication::translate("Cli", "ни один из %1 вариантов (сердечник × материал × число колец) не рассчитан: %2")
+            .arg(count, refusal);
+    return QCoreApplication::translate("Cli", "ни один из %1 вариантов (сердечник × материал × число колец) не рассчитан: для этих "
+                                              "данных нет подходящего сердечника в базе")
+        .arg(count);
 }

@@ -3,6 +3,8 @@
 #include "calc/MaterialLibrary.h"
 #include "files/DesignFile.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 struct MaterialTag {
@@ -40,8 +42,9 @@ QString ProposeFileName(const ChokeDesign& design)
     else
         for (const MaterialTag& row : kMaterialTags)
             if (design.mater.contains(QStringView(row.searchText))) name += QStringView(row.tag);
-    name += design.L + QStringLiteral("мкГн ") + design.Uimp + QStringLiteral("В ") + design.Udc +
-            QStringLiteral("В ") + design.Inom + QStringLiteral("А");
+    //: The end of a proposed design file name: the inductance, the two voltages and the rated current as
+    //: typed, each with its unit. In Latin letters only ("uH", not "µH"): a file name.
+    name += QCoreApplication::translate("FileNames", "%1мкГн %2В %3В %4А").arg(design.L, design.Uimp, design.Udc, design.Inom);
     name.replace(u'.', u',');
     return name + kDesignFileExtension;
 }

@@ -90,13 +90,14 @@ PfcDesign KeptPfcDesign()
 
 QString ProposePfcFileName(const PfcDesign& d, const QString& extension)
 {
-    QString name = d.core;
     // A fit material's name without the maker ("Kool Mu MAX 60u"), a table material's leading word
     // ("60u", "-26", "МП100") tells it apart.
     const QString fitTag = FitMaterialTag(d.mater);
     const QString material = fitTag.isEmpty() ? d.mater.section(u' ', 0, 0) : fitTag;
-    name += QStringLiteral(" ККМ ") + material + u' ' + d.Pout + QStringLiteral("Вт ") + d.Vac_min + u'-' + d.Vac_max +
-            QStringLiteral("В ") + d.Vout + u'В';
+    //: A proposed PFC design file name: core, material, output power, line voltage range and output
+    //: voltage. In Latin letters only: a file name.
+    QString name = QCoreApplication::translate("FileNames", "%1 ККМ %2 %3Вт %4-%5В %6В")
+                       .arg(d.core, material, d.Pout, d.Vac_min, d.Vac_max, d.Vout);
     // A slash would make a folder of a part of the name.
     name.replace(u'/', u'x').replace(u'.', u',');
     return name + extension;

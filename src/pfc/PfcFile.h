@@ -50,6 +50,7 @@ PfcReadResult ReadPfcFile(const QString& fileName, PfcDesign& design);
 // design file.
 PfcDesign KeptPfcDesign();
 
-// The name proposed for a design's file: core (slashes become "x"), material, power and line range,
-// points as commas, the extension added.
+// The name proposed for a design's file: core (slashes become "x"), material, power and line range
+// with their units in the program's language (Latin letters in English), points as commas, the
+// extension added.
 QString ProposePfcFileName(const PfcDesign& design, const QString& extension = kPfcFileExtension);

@@ -103,7 +103,7 @@ void PaintRangePage(const Page& page, const DesignAnalysis& analysis)
     double y = Heading(page, kMargin, kMargin, kWidth, QCoreApplication::translate("Report", "Режимы работы"));
     if (f.rangeRefusal) {
         Paragraphs(page, kMargin, y, kWidth,
-                   {QCoreApplication::translate("Report", "Режимы не рассчитаны. ") + RangeInputMessage(*f.rangeRefusal)}, QColor(176, 0, 0));
+                   {QCoreApplication::translate("Report", "Режимы не рассчитаны. %1").arg(RangeInputMessage(*f.rangeRefusal))}, QColor(176, 0, 0));
         return;
     }
     const OperatingRange& range = f.range;
@@ -129,7 +129,7 @@ std::vector<DesignTableLine> ReportInputLines(const CalculatedDesign& run)
     if (!run.c.useMinCurrent || !run.HasNumbers()) return lines;
     // The inductance box is not read in this mode: the run derived the inductance it needed.
     for (DesignTableLine& line : lines)
-        if (line.caption == QCoreApplication::translate("DesignTable", "Индуктивность  дросселя")) {
+        if (line.caption == InductanceInputCaption()) {
             line.caption = QCoreApplication::translate("Report", "Индуктивность по минимальному току");
             line.value = FormatFixed(run.n.op.L, 3);
         }

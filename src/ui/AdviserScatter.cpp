@@ -2,6 +2,7 @@
 
 #include "calc/MaterialLibrary.h"
 #include "calc/NumberFormat.h"
+#include "analysis/ResultCaptions.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -11,8 +12,8 @@ Plot AdviserScatter(std::span<const Candidate> candidates, std::span<const int> 
 {
     Plot plot;
     plot.title = QCoreApplication::translate("Plots", "Полные потери и объем сердечника");
-    plot.x = {QStringLiteral("Ve"), QCoreApplication::translate("Plots", "см³"), AxisScale::Logarithmic, std::nullopt};
-    plot.y = {QStringLiteral("Ptot"), QCoreApplication::translate("Plots", "Вт"), AxisScale::Logarithmic, std::nullopt};
+    plot.x = {kVolumeSymbol, DisplayedUnit(unit::kCubicCentimetre), AxisScale::Logarithmic, std::nullopt};
+    plot.y = {CaptionOf(Figure::Ptot).symbol, FixedUnitOf(Figure::Ptot), AxisScale::Logarithmic, std::nullopt};
     plot.noDataText = completed > 0
                           ? QCoreApplication::translate("Plots", "Фильтры скрывают все рассчитанные варианты (%1)").arg(completed)
                           : QCoreApplication::translate("Plots", "Нет рассчитанных вариантов для показа");

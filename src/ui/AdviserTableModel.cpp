@@ -20,14 +20,10 @@ namespace {
 // Written anew at each call: they follow the program's language.
 std::array<QString, AdviserTableModel::kColumnCount> Headings()
 {
-    // A figure's heading with "макс" after its name: the largest over the operating range.
-    const auto largest = [](Figure figure) {
-        return CaptionOf(figure).symbol + QCoreApplication::translate("Adviser", " макс, ") + FixedUnitOf(figure);
-    };
     const std::array<QString, AdviserTableModel::kColumnCount> headings = {
         QCoreApplication::translate("Adviser", "Сердечник"),       QCoreApplication::translate("Adviser", "Материал"),   QCoreApplication::translate("Adviser", "Колец"),
-        ColumnHeading(Figure::Ptot),       ColumnHeading(Figure::dT),    largest(Figure::Ptot),
-        largest(Figure::dT),               CaptionOf(Figure::Ptot).symbol + QStringLiteral("~, ") + FixedUnitOf(Figure::Ptot),
+        ColumnHeading(Figure::Ptot),       ColumnHeading(Figure::dT),    LargestColumnHeading(Figure::Ptot),
+        LargestColumnHeading(Figure::dT),  CaptionOf(Figure::Ptot).symbol + QStringLiteral("~, ") + FixedUnitOf(Figure::Ptot),
         VolumeColumnHeading(),             ColumnHeading(Figure::Pcore),
         ColumnHeading(Figure::Pwind),      ColumnHeading(Figure::N),     QCoreApplication::translate("Adviser", "Провод, мм"),
         ColumnHeading(Figure::Kfill),      ColumnHeading(Figure::Bmax),  ColumnHeading(Figure::Lnom),

@@ -3,6 +3,7 @@
 #include "ui/TranslatedTexts.h"
 
 #include "calc/MaterialLibrary.h"
+#include "calc/Units.h"
 #include "pfc/PfcSweep.h"
 #include "ui/AdviserScatter.h"
 #include "ui/AdviserTableModel.h"
@@ -344,7 +345,7 @@ QWidget* AdviserWindow::BuildFilters()
     m_highestRise = new RiseLimitBox(box);
     m_highestRise->setObjectName(QStringLiteral("highestRise"));
     m_highestRise->setRange(0, 1000);
-    m_highestRise->setSuffix(QStringLiteral(" °C"));
+    m_highestRise->setSuffix(u' ' + unit::kDegreeCelsius);
     SetTranslatedText(m_highestRise, "Adviser", QT_TRANSLATE_NOOP("Adviser", "любой"));  // 0: no limit
     limits->addWidget(LabelFor(QT_TRANSLATE_NOOP("Adviser", "П&ерегрев не больше:"), m_highestRise, box));
     limits->addWidget(m_highestRise);
@@ -538,7 +539,7 @@ void AdviserWindow::SweepFinished()
     if (TakesRange(m_shownKey))
         if (const RangeReading range = RangeOfRanking(job->design, job->ranking); range.error) {
             m_shownKey = RankKey::Ptot;
-            m_rangeRefusal = QCoreApplication::translate("Adviser", "Порядок по режимам не применен: ") + RangeInputMessage(*range.error);
+            m_rangeRefusal = QCoreApplication::translate("Adviser", "Порядок по режимам не применен: %1").arg(RangeInputMessage(*range.error));
         }
     if (m_coresMeasured != m_shownCores.get()) SetColumnWidths();
     ShowRows();

@@ -34,17 +34,22 @@
 namespace {
 
 struct PictureInfo {
-    const char* title;      // the SVG document's title, in Russian whatever the language; the menu translates it
-    const char16_t* tag;    // added to the proposed file name
+    const char* title;       // the SVG document's title, in Russian whatever the language; the menu translates it
+    const char* tag;         // added to the proposed file name, translated: Latin letters only in English
     const char* objectName;
 };
 
+// The plots' titles are those the plots give themselves.
 constexpr PictureInfo kPictures[] = {
-    {QT_TRANSLATE_NOOP("Curves", "Индуктивность под током"), u"L(I)", "inductancePlot"},
-    {QT_TRANSLATE_NOOP("Curves", "Проницаемость материала"), u"mu(H)", "permeabilityPlot"},
-    {QT_TRANSLATE_NOOP("Curves", "Кривая намагничивания"), u"B(H)", "fluxDensityPlot"},
-    {QT_TRANSLATE_NOOP("Curves", "Обмотка"), u"обмотка", "windingPicture"},
+    {QT_TRANSLATE_NOOP("Plots", "Индуктивность под током"), "L(I)", "inductancePlot"},
+    {QT_TRANSLATE_NOOP("Plots", "Проницаемость материала"), "mu(H)", "permeabilityPlot"},
+    {QT_TRANSLATE_NOOP("Plots", "Кривая намагничивания"), "B(H)", "fluxDensityPlot"},
+    {QT_TRANSLATE_NOOP("Plots", "Обмотка"),
+     //: A word of a file name: the picture of the winding.
+     QT_TRANSLATE_NOOP("Curves", "обмотка"), "windingPicture"},
 };
+
+QString TagOf(const PictureInfo& info) { return QCoreApplication::translate("Curves", info.tag); }
 
 const PictureInfo& InfoOf(CurvesWindow::Picture picture) { return kPictures[std::size_t(picture)]; }
 
@@ -186,11 +191,14 @@ QMenu* CurvesWindow::SaveMenu(QWidget* parent, std::initializer_list<Picture> pi
     auto* menu = new QMenu(parent);
     for (const Picture p : pictures) {
         // One picture: its two formats; several: each picture's two, under its name.
-        const QString prefix = pictures.size() > 1 ? QCoreApplication::translate("Curves", InfoOf(p).title) + QCoreApplication::translate("Curves", " в ")
-                                                   : QCoreApplication::translate("Curves", "Сохранить в ");
-        connect(menu->addAction(prefix + QStringLiteral("PNG…")), &QAction::triggered, this,
+        const auto entry = [&](const QString& format) {
+            return pictures.size() > 1
+                       ? QCoreApplication::translate("Curves", "%1 в %2…").arg(QCoreApplication::translate("Plots", InfoOf(p).title), format)
+                       : QCoreApplication::translate("Curves", "Сохранить в %1…").arg(format);
+        };
+        connect(menu->addAction(entry(QStringLiteral("PNG"))), &QAction::triggered, this,
                 [this, p] { SavePicture(p, Format::Png); });
-        connect(menu->addAction(prefix + QStringLiteral("SVG…")), &QAction::triggered, this,
+        connect(menu->addAction(entry(QStringLiteral("SVG"))), &QAction::triggered, this,
                 [this, p] { SavePicture(p, Format::Svg); });
     }
     return menu;
@@ -320,7 +328,7 @@ void CurvesWindow::SavePicture(Picture picture, Format format)
     const PictureInfo& info = InfoOf(picture);
     const QString extension = Extension(format);
     const QString proposed =
-        ProposeFileNameWithExtension(m_design, u' ' + QString::fromUtf16(info.tag) + u'.' + extension);
+        ProposeFileNameWithExtension(m_design, u' ' + TagOf(info) + u'.' + extension);
 
     const std::optional<QString> chosen = m_modal.AskExportFileName(proposed, extension.toUpper());
     if (!chosen || chosen->trimmed().isEmpty()) return;

@@ -246,7 +246,7 @@ QWidget* PfcWindow::BuildResults()
     designGrid->setHorizontalSpacing(4);
     int line = 0;
     for (const PfcFigure& f : PfcDesignFigures()) {
-        designGrid->addWidget(WithText(new QLabel(design), "Pfc", f.caption.toUtf8().constData()), line, 0);
+        designGrid->addWidget(WithText(new QLabel(design), f.context, f.caption.toUtf8().constData()), line, 0);
         QLabel* value = ValueLabel(design, QStringLiteral("pfc_") + f.symbol);
         m_results[f.symbol] = value;
         designGrid->addWidget(value, line, 1);
@@ -270,7 +270,7 @@ QWidget* PfcWindow::BuildResults()
     grid->addWidget(high, line, 2);
     ++line;
     for (const PfcFigure& f : PfcLineFigures()) {
-        grid->addWidget(WithText(new QLabel(lines), "Pfc", f.caption.toUtf8().constData()), line, 0);
+        grid->addWidget(WithText(new QLabel(lines), f.context, f.caption.toUtf8().constData()), line, 0);
         for (const bool isLow : {true, false}) {
             const QString key = (isLow ? QStringLiteral("low.") : QStringLiteral("high.")) + f.symbol;
             QLabel* value = ValueLabel(lines, QStringLiteral("pfc_") + key);

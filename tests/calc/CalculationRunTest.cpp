@@ -285,11 +285,11 @@ INSTANTIATE_TEST_SUITE_P(
     Inputs, RejectedInput,
     ::testing::Values(
         RejectedCase{"zero_inductance", [](ChokeDesign& d) { d.L = QStringLiteral("0"); },
-                     STOP u"В поле «Индуктивность  дросселя» нужно число больше 0."},
+                     STOP u"В поле «Индуктивность дросселя» нужно число больше 0."},
         RejectedCase{"negative_inductance", [](ChokeDesign& d) { d.L = QStringLiteral("-5"); },
-                     STOP u"В поле «Индуктивность  дросселя» нужно число больше 0."},
+                     STOP u"В поле «Индуктивность дросселя» нужно число больше 0."},
         RejectedCase{"huge_inductance_text", [](ChokeDesign& d) { d.L = QStringLiteral("1e999"); },
-                     STOP u"В поле «Индуктивность  дросселя» нужно число поменьше: это слишком велико."},
+                     STOP u"В поле «Индуктивность дросселя» нужно число поменьше: это слишком велико."},
         RejectedCase{"negative_rated_current", [](ChokeDesign& d) { d.Inom = QStringLiteral("-1"); },
                      STOP u"В поле «Номинальный выходной ток» нужно число не меньше 0."},
         RejectedCase{"minimum_current_from_zero_rated_current",
@@ -342,13 +342,13 @@ INSTANTIATE_TEST_SUITE_P(
                          d.j = QStringLiteral("0");
                          d.L = QStringLiteral("0");
                      },
-                     STOP u"В поле «Индуктивность  дросселя» нужно число больше 0."},
+                     STOP u"В поле «Индуктивность дросселя» нужно число больше 0."},
         RejectedCase{"negative_stack", [](ChokeDesign& d) { d.stek = QStringLiteral("-1"); },
                      STOP u"В поле «Число колец в пакете» нужно целое число от 1 до 3."},
         RejectedCase{"no_core_selected", [](ChokeDesign& d) { d.coreValue = CoreNumbers{}; },
                      STOP u"Сердечник не выбран.\nВыберите сердечник из списка или добавьте его в базу."},
         RejectedCase{"zero_inner_diameter", [](ChokeDesign& d) { d.coreValue.ID = 0; },
-                     STOP u"В поле «Внутрнний диамтр, мм» нужно число больше 0."},
+                     STOP u"В поле «Внутренний диаметр, мм» нужно число больше 0."},
         RejectedCase{"outer_not_above_inner", [](ChokeDesign& d) { d.coreValue.OD = 14.1; },
                      STOP u"В поле «Наружный диаметр, мм» нужно число больше внутреннего диаметра."},
         RejectedCase{"zero_height", [](ChokeDesign& d) { d.coreValue.H = 0; },
@@ -356,7 +356,7 @@ INSTANTIATE_TEST_SUITE_P(
         RejectedCase{"zero_path_length", [](ChokeDesign& d) { d.coreValue.le = 0; },
                      STOP u"В поле «le, мм» нужно число больше 0."},
         RejectedCase{"negative_cross_section", [](ChokeDesign& d) { d.coreValue.Ae = -65.4; },
-                     STOP u"В поле «Ae, мм2» нужно число больше 0."},
+                     STOP u"В поле «Ae, мм²» нужно число больше 0."},
         RejectedCase{"no_ripple_for_minimum_current",
                      [](ChokeDesign& d) {
                          d.us_Imin = 1;

@@ -1,6 +1,10 @@
 #include "files/FileNames.h"
 
+#include "files/ProgramLanguage.h"
+
 #include <gtest/gtest.h>
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -49,6 +53,24 @@ INSTANTIATE_TEST_SUITE_P(
         ProposalCase{"FitNameInOtherCaseIsNoFit", "K", "mix -26 micrometals", "1", "2", "1", "1", "K -26 1мкГн 2В 1В 1А.sav"},
         ProposalCase{"PointsInCoreBecomeCommas", "T.50", "", "", "", "", "", "T,50мкГн В В А.sav"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Under English the units are written in Latin letters, as a file name wants them; material tags and
+// the core's name stay as they are.
+TEST(ProposeFileNameInEnglish, WritesTheUnitsInLatinLetters)
+{
+    ChokeDesign d;
+    d.core = QStringLiteral("R 20/10/7");
+    d.mater = QStringLiteral("МП140 Россия");
+    d.L = QStringLiteral("4.7");
+    d.Uimp = QStringLiteral("24");
+    d.Udc = QStringLiteral("12");
+    d.Inom = QStringLiteral("10");
+    ASSERT_TRUE(SetProgramLanguage(*QCoreApplication::instance(), Language::English));
+    const QString english = ProposeFileName(d);
+    ASSERT_TRUE(SetProgramLanguage(*QCoreApplication::instance(), Language::Russian));
+    EXPECT_EQ(english, QStringLiteral("R 20x10x7 МП140 4,7uH 24V 12V 10A.sav"));
+    EXPECT_EQ(ProposeFileName(d), QStringLiteral("R 20x10x7 МП140 4,7мкГн 24В 12В 10А.sav"));
+}
 
 struct ExtensionCase {
     const char* name;

@@ -2,6 +2,7 @@
 
 #include "BadDesignFiles.h"
 #include "PfcFixtures.h"
+#include "files/ProgramLanguage.h"
 #include "TestFiles.h"
 
 #include "files/DesignFileCheck.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QCoreApplication>
 #include <QTemporaryDir>
 
 namespace {
@@ -204,6 +206,19 @@ TEST(PfcFile, KeptInputsAreTakenAsTheWindowLeftThem)
     WriteBytes(kPfcSettingsFileName, NoiseBytes(512));
     EXPECT_EQ(KeptPfcDesign(), PfcDesign{});
     ASSERT_TRUE(QDir::setCurrent(before));
+}
+
+// Under English the name's words and units are in Latin letters; a "%" in the core's name is no
+// place-holder.
+TEST(PfcFile, ProposedNameInEnglish)
+{
+    PfcDesign d;
+    d.core = QStringLiteral("R %2/7");
+    ASSERT_TRUE(SetProgramLanguage(*QCoreApplication::instance(), Language::English));
+    const QString english = ProposePfcFileName(d, QStringLiteral(".pdf"));
+    ASSERT_TRUE(SetProgramLanguage(*QCoreApplication::instance(), Language::Russian));
+    EXPECT_EQ(english, QStringLiteral("R %2x7 PFC 60u 300W 85-265V 400V.pdf"));
+    EXPECT_EQ(ProposePfcFileName(d), QStringLiteral("R %2x7 ККМ 60u 300Вт 85-265В 400В.pfc"));
 }
 
 }  // namespace

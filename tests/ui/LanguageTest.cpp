@@ -12,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QMenu>
@@ -263,6 +264,13 @@ TEST_F(OtherWindowsLanguage, EnglishReportsShowNoRussianButNames)
     const QString pfc = PdfText(QStringLiteral("pfc.pdf"));
     EXPECT_TRUE(pfc.contains(QStringLiteral("PFC choke on core D 27,69"))) << pfc.toStdString();
     EXPECT_EQ(Cyrillic(pfc.split(u'\n')), QStringList());
+
+    // The proposed file names write their units in Latin letters.
+    QStringList proposed;
+    for (const auto& shown : modal->shown)
+        if (shown.kind == QStringLiteral("export")) proposed << shown.text;
+    EXPECT_EQ(proposed, (QStringList{QStringLiteral("D 27,69 -26 20uH 24V 12V 10A.pdf"),
+                                     QStringLiteral("D 27,69 PFC 60u 300W 85-265V 400V.pdf")}));
 }
 
 }  // namespace
