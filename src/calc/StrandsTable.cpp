@@ -15,15 +15,11 @@ StrandsTable ComputeStrandsTable(const DesignNumbers& n, const DesignCase& c, co
         r.bare_mm = bare;
         r.strands = choice.wire.strands;
         DesignNumbers wound = n;
-        wound.wire = choice.wire;
-        WoundWire w = WindWire(choice.wire, n.currents, n.turns.N, core);
-        r.fits = !w.stop;
+        r.fits = !WindChosenWire(wound, {}, n.turns.N, core, &choice.wire);
         if (!r.fits) {
             table.rows.push_back(r);
             break;
         }
-        wound.passes = w.passes;
-        wound.layers = std::move(w.layers);
         wound.losses = ComputeLosses({wound.passes, choice.wire.strands, choice.wire.Sstrand, n.currents.Irms,
                                       n.rated.Pv, core.OD, core.ID, core.H, core.Ve},
                                      wound.layers);

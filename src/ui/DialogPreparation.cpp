@@ -2,7 +2,7 @@
 
 #include "calc/MaterialLibrary.h"
 #include "cores/CoreSelection.h"
-#include "files/CurvesSettingsFile.h"
+#include "analysis/CurvesSettingsFile.h"
 #include "files/DesignFile.h"
 #include "files/RecentDesigns.h"
 #include "ui/ControlIds.h"
