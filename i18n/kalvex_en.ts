@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Провод тоньше в несколько жил: число жил по правилу желаемого диаметра, слои, которые они занимают, и потери с сопротивлением обмотки на частоте; наименьшие потери выделены.</source>
-        <translation>Thinner wire in several strands: the strands by the wanted-diameter rule, the layers they take and the loss with the winding&apos;s AC resistance; the lowest loss is marked.</translation>
+        <translation>Thinner wire in several strands: the strands by the preferred-diameter rule, the layers they take and the loss with the winding&apos;s AC resistance; the lowest loss is marked.</translation>
     </message>
     <message>
         <source>Применить</source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>Взять диаметр выбранной строки желаемым диаметром провода главного окна и рассчитать</source>
-        <translation>Take the diameter of the chosen row as the main window&apos;s wanted wire diameter and calculate</translation>
+        <translation>Take the diameter of the chosen row as the main window&apos;s preferred wire diameter and calculate</translation>
     </message>
 </context>
 <context>
@@ -671,7 +671,7 @@ Exit status:
                      рассчитанном режиме --range и в results.low и results.high с --pfc --json
 </source>
         <translation>  --strands          (with --json) add the strands table: the design&apos;s wire and each thinner one in
-                     the strands of the wanted-diameter rule, &quot;strands&quot;: {&quot;rows&quot;: [{&quot;d&quot;, &quot;strands&quot;,
+                     the strands of the preferred-diameter rule, &quot;strands&quot;: {&quot;rows&quot;: [{&quot;d&quot;, &quot;strands&quot;,
                      &quot;fits&quot;, &quot;layers&quot;, &quot;Fr1&quot;, &quot;Pwind_ac&quot;, &quot;Ptot_ac&quot;, &quot;dT_ac&quot;}, ...], &quot;lowest&quot;}
   --rank --order ac  rank the candidates by the total loss with the winding&apos;s AC resistance
                      (&quot;ac_winding&quot;: {&quot;Ptot_ac&quot;} for those calculated, the column Ptot_ac_W in --csv);
