@@ -121,7 +121,7 @@ TEST(KalvexCliAcWinding, RankOrdersByTheTotalLossWithTheAcWinding)
     const CliRun csv = RunCli({QStringLiteral("--rank"), QStringLiteral("--catalogue"), kWorkedCatalogue,
                                QStringLiteral("--order=ac"), QStringLiteral("--csv")});
     ASSERT_EQ(csv.exitCode, 0) << csv.err.toStdString();
-    EXPECT_TRUE(QString::fromUtf8(csv.out).section(u'\n', 0, 0).endsWith(QStringLiteral(",pareto,Ptot_ac_W")));
+    EXPECT_TRUE(QString::fromUtf8(csv.out).section(u'\n', 0, 0).endsWith(QStringLiteral(",pareto,Ptot_ac_W\r")));
 }
 
 struct UsageCase {
