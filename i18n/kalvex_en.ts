@@ -195,10 +195,6 @@
         <translation>by Ptot with the AC winding</translation>
     </message>
     <message>
-        <source>МП (&amp;Россия)</source>
-        <translation>MP (&amp;Russia)</translation>
-    </message>
-    <message>
         <source>Порядок по режимам не применен: %1</source>
         <translation>Ranking by operating range not applied: %1</translation>
     </message>
@@ -358,26 +354,6 @@ Help: kalvex-cli --help</translation>
 </context>
 <context>
     <name>CliHelp</name>
-    <message>
-        <source>  --csv              вывести исходные данные и результаты строками
-                     «название&lt;TAB&gt;значение&lt;TAB&gt;единица», как их копирует окно программы
-                     для электронной таблицы; сообщения расчета - в поток ошибок;
-                     с --rank: строка заголовка и строка на каждый рассчитанный вариант
-  --spice FILE       после выполненного расчета записать в FILE модель дросселя для SPICE:
-                     подсхему с двумя выводами, нелинейную индуктивность L(I) последовательно
-                     с сопротивлением обмотки; если расчет прерван, файл не записывается
-  --dialect NAME     ngspice (по умолчанию) или ltspice (индуктивность в форме Flux=)
-</source>
-        <translation>  --csv              write the inputs and results as lines
-                     &quot;caption&lt;TAB&gt;value&lt;TAB&gt;unit&quot;, as the program&apos;s window copies them
-                     for a spreadsheet; the calculation&apos;s messages go to the error stream;
-                     with --rank: a heading line and a line for each calculated candidate
-  --spice FILE       after a completed calculation write to FILE a SPICE model of the choke:
-                     a two-pin subcircuit, the nonlinear inductance L(I) in series with
-                     the winding resistance; no file is written when the calculation stops
-  --dialect NAME     ngspice (the default) or ltspice (inductance in the form Flux=)
-</translation>
-    </message>
     <message>
         <source>  --pfc              повышающий дроссель корректора коэффициента мощности (ККМ) за полупериод
                      сети при минимальном и максимальном напряжении сети; PFC_FILE - файл
