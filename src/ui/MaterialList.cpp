@@ -29,9 +29,11 @@ void FillMaterialList(QComboBox* list)
     list->setMaxVisibleItems(kVisibleEntries);
     list->view()->setMinimumWidth(widest + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
                                   2 * metrics.averageCharWidth());
-    if (QCompleter* completer = list->completer()) {
-        completer->setFilterMode(Qt::MatchContains);
-        completer->setCaseSensitivity(Qt::CaseInsensitive);
-        completer->setCompletionMode(QCompleter::PopupCompletion);
-    }
+    // Typing offers the entries holding the typed text anywhere in their names, in a list under the
+    // field; the field itself is never completed, and only taking an entry selects it.
+    auto* completer = new QCompleter(list->model(), list);
+    completer->setFilterMode(Qt::MatchContains);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    completer->setCompletionMode(QCompleter::PopupCompletion);
+    list->setCompleter(completer);
 }

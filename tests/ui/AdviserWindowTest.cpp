@@ -118,7 +118,7 @@ TEST_F(Adviser, ShowsTheWorkedExampleAmongTheCandidates)
     EXPECT_EQ(Cell(w, row, AdviserTableModel::kVolume), QStringLiteral("4.15"));
     const auto completed = std::count_if(w.Candidates().begin(), w.Candidates().end(),
                                          [](const Candidate& c) { return IsCompleted(c.outcome); });
-    EXPECT_TRUE(Count(w).startsWith(QStringLiteral("Показано %1 из %2").arg(Rows(w)).arg(completed))) << Count(w).toStdString();
+    EXPECT_TRUE(Count(w).startsWith(QStringLiteral("Показано %1 из %2 вариантов (рассчитано %3;").arg(Rows(w)).arg(w.Candidates().size()).arg(completed))) << Count(w).toStdString();
 
     if (qEnvironmentVariableIsSet("KALVEX_SHOT")) w.grab().save(qEnvironmentVariable("KALVEX_SHOT"));
 }
@@ -191,7 +191,7 @@ TEST_F(Adviser, FiltersChangeTheRowsAndTheCountLine)
     for (int r = 0; r < Rows(w); ++r) EXPECT_LE(Cell(w, r, AdviserTableModel::kRise).toInt(), 30);
     const auto completed = std::count_if(w.Candidates().begin(), w.Candidates().end(),
                                          [](const Candidate& c) { return IsCompleted(c.outcome); });
-    EXPECT_TRUE(Count(w).startsWith(QStringLiteral("Показано %1 из %2").arg(Rows(w)).arg(completed))) << Count(w).toStdString();
+    EXPECT_TRUE(Count(w).startsWith(QStringLiteral("Показано %1 из %2 вариантов (рассчитано %3;").arg(Rows(w)).arg(w.Candidates().size()).arg(completed))) << Count(w).toStdString();
 
     // The plot shows exactly the rows.
     EXPECT_EQ(int(Find<PlotView>(w, "adviserPlot")->ShownPlot().series[0].points.size()), Rows(w));
@@ -280,7 +280,7 @@ TEST_F(Adviser, ProgressShowsWhileASweepRunsLong)
     WriteCatalogue(ThousandRings());
     Start();
     AdviserWindow& w = Open();
-    ASSERT_EQ(w.Candidates().size(), 42000u);
+    ASSERT_EQ(w.Candidates().size(), 1000u * MaterialLibrary().size() * 3);
     w.SetBusySignDelay(std::chrono::milliseconds(0));
     QWidget* busy = Find<QWidget>(w, "adviserBusy");
     EXPECT_FALSE(busy->isVisible());

@@ -192,6 +192,8 @@ void UiTest::PickEntry(int listId, int index)
     list->showPopup();
     QAbstractItemView* view = list->view();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
+    // A long list opens at its current entry; the one to pick is scrolled into sight first.
+    view->scrollTo(view->model()->index(index, 0));
     const QRect item = view->visualRect(view->model()->index(index, 0));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
 }
