@@ -39,6 +39,10 @@ bool Unstorable(const CoreEntry& entry)
 {
     for (const QString* field : {&entry.name, &entry.OD, &entry.ID, &entry.H, &entry.Ae, &entry.le})
         if (field->contains(QChar(u'\0')) || !FitsCp1251(*field)) return true;
+    // Brackets end a name in the file: a name with "]", or a value with either bracket, is refused.
+    if (entry.name.contains(u']')) return true;
+    for (const QString* value : {&entry.OD, &entry.ID, &entry.H, &entry.Ae, &entry.le})
+        if (value->contains(u'[') || value->contains(u']')) return true;
     return false;
 }
 
