@@ -43,6 +43,8 @@ QString OneCell(QString text)
 
 }  // namespace
 
+std::span<const Figure> DesignResultOrder() { return kResultOrder; }
+
 std::vector<DesignTableLine> DesignInputLines(const ChokeDesign& d)
 {
     const bool outputChoke = d.another == 0;

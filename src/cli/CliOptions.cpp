@@ -102,6 +102,23 @@ QString CheckAnalysisOptions(const CliOptions& options, bool toleranceGiven)
     return {};
 }
 
+// --compare takes design files, the catalogue, the language and one output; nothing else.
+QString CheckCompareOptions(const CliOptions& options, const QStringList& arguments)
+{
+    if (options.json && options.csv) return QCoreApplication::translate("CliOptions", "--json и --csv вместе не бывают: выберите один вывод");
+    for (const QString& arg : arguments) {
+        const QString name = arg.section(u'=', 0, 0);
+        if (!arg.startsWith(QStringLiteral("--")) || name == QStringLiteral("--compare") || name == QStringLiteral("--json") ||
+            name == QStringLiteral("--help") || name == QStringLiteral("--version") ||
+            name == QStringLiteral("--csv") || name == QStringLiteral("--catalogue") || name == QStringLiteral("--lang"))
+            continue;
+        return QCoreApplication::translate("CliOptions", "%1 не действует с --compare").arg(name);
+    }
+    if (options.compareFiles.size() < 2)
+        return QCoreApplication::translate("CliOptions", "--compare сравнивает файлы проектов: укажите не меньше двух");
+    return {};
+}
+
 }  // namespace
 
 CliParseResult ParseCliArguments(const QStringList& arguments)
@@ -109,6 +126,7 @@ CliParseResult ParseCliArguments(const QStringList& arguments)
     CliParseResult result;
     CliOptions& options = result.options;
     bool toleranceGiven = false;
+    QStringList files;  // the arguments that are no option, in order
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& arg = arguments[i];
         // The value of an option given as "--name VALUE" or "--name=VALUE".
@@ -140,6 +158,8 @@ CliParseResult ParseCliArguments(const QStringList& arguments)
             options.rank = true;
         } else if (arg == QStringLiteral("--pfc")) {
             options.pfc = true;
+        } else if (arg == QStringLiteral("--compare")) {
+            options.compare = true;
         } else if (arg == QStringLiteral("--csv")) {
             options.csv = true;
         } else if (is(QStringLiteral("--lang"))) {
@@ -191,13 +211,20 @@ CliParseResult ParseCliArguments(const QStringList& arguments)
         } else if (arg.startsWith(u'-') && arg != QStringLiteral("-")) {
             result.error = QCoreApplication::translate("CliOptions", "неизвестный параметр «%1»").arg(arg);
             return result;
-        } else if (options.designFile.isEmpty()) {
-            options.designFile = arg;
         } else {
-            result.error = QCoreApplication::translate("CliOptions", "можно указать только один файл проекта, лишний: «%1»").arg(arg);
-            return result;
+            files << arg;
         }
     }
+    if (options.compare) {
+        options.compareFiles = files;
+        result.error = CheckCompareOptions(options, arguments);
+        return result;
+    }
+    if (files.size() > 1) {
+        result.error = QCoreApplication::translate("CliOptions", "можно указать только один файл проекта, лишний: «%1»").arg(files[1]);
+        return result;
+    }
+    if (!files.isEmpty()) options.designFile = files.front();
     if (options.json && options.csv) result.error = QCoreApplication::translate("CliOptions", "--json и --csv вместе не бывают: выберите один вывод");
     if (result.error.isEmpty()) result.error = CheckSets(options);
     if (result.error.isEmpty()) result.error = CheckPfcOptions(options, toleranceGiven);
@@ -227,6 +254,18 @@ QString PfcHelpText()
         "                     для дросселя ККМ по полным потерям на определяющем напряжении сети\n");
 }
 
+QString CompareHelpText()
+{
+    return QCoreApplication::translate("CliHelp", "  --compare          сравнить проекты: каждый файл проекта рассчитать, как после «Загрузить», и\n"
+        "                     вывести таблицу исходных данных и результатов, по столбцу на проект;\n"
+        "                     «*» - значение отличается от первого проекта. С --csv - CSV по RFC 4180\n"
+        "                     с заголовком key,caption,unit,<проекты>,differs (differs = 1, если\n"
+        "                     хотя бы одно значение строки отличается от первого); с --json -\n"
+        "                     {\"designs\": [{\"name\", \"outcome\", \"messages\"}], \"rows\": [{\"key\",\n"
+        "                     \"caption\", \"unit\", \"values\", \"differs\"}]}; код 1, если какой-либо\n"
+        "                     проект не рассчитан\n");
+}
+
 }  // namespace
 
 QString CliHelpText()
@@ -239,6 +278,7 @@ QString CliHelpText()
         "               kalvex-cli --pfc [--json] [--catalogue FILE] [--set KEY=VALUE]...\n"
         "                          [--spice FILE [--dialect ngspice|ltspice]] [PFC_FILE]\n"
         "               kalvex-cli --pfc --rank [--json | --csv] [--catalogue FILE] [--set KEY=VALUE]... [PFC_FILE]\n"
+        "               kalvex-cli --compare [--json | --csv] [--catalogue FILE] DESIGN_FILE DESIGN_FILE...\n"
         "\n"
         "Расчет дросселя на кольце из распыленного материала без окна программы, так же, как\n"
         "кнопка «Рассчитать!»: для сценариев и машин без дисплея.\n"
@@ -283,7 +323,7 @@ QString CliHelpText()
         "                     (Ptot, по умолчанию) или по перегреву самого горячего режима (dT); варианты,\n"
         "                     у которых поле в каком-либо режиме выходит за кривую материала, - после\n"
         "                     остальных; фронт Парето - по-прежнему по полным потерям расчета и объему\n") +
-           PfcHelpText() + ExportOptionsHelp() +
+           PfcHelpText() + CompareHelpText() + ExportOptionsHelp() +
            QCoreApplication::translate("CliHelp", "  -h, --help         эта справка\n"
         "  -v, --version      версия программы\n"
         "\n"

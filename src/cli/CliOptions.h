@@ -21,6 +21,8 @@ struct CliOptions {
     bool csv = false;   // one design: tab-separated lines; with --rank: comma-separated rows
     bool rank = false;  // rank every core × material × stack of the catalogue
     bool pfc = false;   // the PFC boost choke: its inputs, file and calculation instead of the main design's
+    bool compare = false;      // the design files side by side
+    QStringList compareFiles;  // with --compare: every design file given, in order
     QString catalogue;   // empty: BaseRingCores.txt in the current folder
     QString designFile;  // empty: start from the construction defaults (with --pfc a PFC design file)
     std::vector<std::pair<QString, QString>> sets;  // --set KEY=VALUE, in the order given

@@ -63,6 +63,9 @@ void CKalvexDlg::AddFeatureCommands()
                       QT_TRANSLATE_NOOP("MainWindow",
                                         "Повышающий дроссель корректора коэффициента мощности за полупериод сети"),
                       &CKalvexDlg::OnPfc);
+    AddFeatureCommand(m_menuBar, QT_TRANSLATE_NOOP("MainWindow", "Сравнить"), Qt::CTRL | Qt::Key_D,
+                      QT_TRANSLATE_NOOP("MainWindow", "Закрепить проект в окне сравнения: до шести проектов рядом"),
+                      &CKalvexDlg::OnCompare);
     AddLanguageMenu();
 }
 

@@ -30,6 +30,13 @@ void CKalvexDlg::OnLoadDesign()
     // A file gone since the list was filled loads nothing and says nothing.
     if (!ReadDesignFile(*chosen, m_design).read)
         return;
+    ShowReadDesign();
+}
+
+// The design's inputs as a load leaves them: shown, the material and the core selected by name,
+// calculated, the captions and the enabled boxes following the flags.
+void CKalvexDlg::ShowReadDesign()
+{
     SelectMaterialByPrefix();
     ShowFields();
     SelectCoreByName(m_design.core);

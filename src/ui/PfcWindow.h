@@ -18,6 +18,7 @@ class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTabWidget;
 
 // The window "Дроссель ККМ": the boost choke of a power-factor corrector, calculated over the half
 // line cycle at the lowest and the highest line voltage on the cores, materials and stacks of the
@@ -80,6 +81,7 @@ private:
     QWidget* BuildInputs();
     QWidget* BuildResults();
     QWidget* BuildPlots();
+    void SetPageTitles();
     void TakeFields();
     void ShowFields();
     void ShowResults();
@@ -104,5 +106,6 @@ private:
     std::map<QString, QLabel*> m_results;  // by symbol, "low.X" and "high.X" for the lines
     std::map<QString, QLabel*> m_units;    // the units that follow a value's size, by symbol
     std::array<PlotView*, 4> m_plots{};
+    QTabWidget* m_pages = nullptr;
     QByteArray m_geometry;  // where the user left the window, for as long as the program runs
 };
