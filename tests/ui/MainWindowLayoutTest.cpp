@@ -65,7 +65,7 @@ TEST_F(MainWindowLayout, WindowHasItsCaptionMenuAndFixedFrame)
         menu << (action->isSeparator() ? QStringLiteral("|") : action->text());
     // The two commands of the program's start, then the windows beyond the design.
     EXPECT_EQ(menu, Strings({"Помощь", "|", "О программе...", "|", "Подбор сердечника", "Графики", "Отчёт…",
-                             "Модель SPICE…", "Копировать результаты", "Дроссель ККМ"}));
+                             "Модель SPICE…", "Копировать результаты", "Дроссель ККМ", "Сравнить"}));
     // The two commands of the program's start are commands, not menus.
     for (QAction* action : dialog->MenuBar()->actions().mid(0, 3))
         EXPECT_EQ(action->menu(), nullptr);

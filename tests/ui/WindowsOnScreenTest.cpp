@@ -13,6 +13,7 @@
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QScreen>
@@ -60,6 +61,10 @@ protected:
 
 TEST_P(WindowsOnScreen, FitWithTheirContentsInSight)
 {
+    // The headless platform's own screen (800 × 600) is smaller than any the program is made for;
+    // CTest runs this on the screens that count, where a skip fails.
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    if (screen.width() < 1024 || screen.height() < 720) GTEST_SKIP() << "a screen smaller than 1024 × 720";
     WriteCatalogue({D2769()});
     WriteSettings();
     Start();
