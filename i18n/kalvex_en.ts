@@ -160,24 +160,8 @@ Press &quot;Calculate!&quot;.</translation>
 The catalogue is unchanged.</translation>
     </message>
     <message>
-        <source>его сейчас изменяет другая копия программы; повторите попытку</source>
-        <translation>another copy of the program is changing it; try again</translation>
-    </message>
-    <message>
-        <source>нет прав на создание файла блокировки рядом с ним</source>
-        <translation>no permission to create a lock file beside it</translation>
-    </message>
-    <message>
-        <source>не удалось создать файл блокировки рядом с ним</source>
-        <translation>could not create a lock file beside it</translation>
-    </message>
-    <message>
         <source>Файл базы данных сердечников «%1» не удалось прочитать при запуске программы, поэтому программа его не изменяет: добавление и удаление сердечников невозможны.</source>
         <translation>The core catalogue file &quot;%1&quot; could not be read when the program started, so the program does not change it: cores cannot be added or deleted.</translation>
-    </message>
-    <message>
-        <source>его не удалось прочитать заново (%1)</source>
-        <translation>it could not be read again (%1)</translation>
     </message>
     <message>
         <source>Сердечник «%1» не добавлен: в его имени или размерах стоит нулевой символ, на котором файл базы данных обрывается.
@@ -1541,6 +1525,22 @@ from the desktop menu, kalvex-launcher starts it in the user&apos;s folder.</tra
         <source>папка защищена от записи</source>
         <translation>the folder is write-protected</translation>
     </message>
+    <message>
+        <source>его сейчас изменяет другая копия программы; повторите попытку</source>
+        <translation>another copy of the program is changing it; try again</translation>
+    </message>
+    <message>
+        <source>нет прав на создание файла блокировки рядом с ним</source>
+        <translation>no permission to create a lock file beside it</translation>
+    </message>
+    <message>
+        <source>не удалось создать файл блокировки рядом с ним</source>
+        <translation>could not create a lock file beside it</translation>
+    </message>
+    <message>
+        <source>его не удалось прочитать заново (%1)</source>
+        <translation>it could not be read again (%1)</translation>
+    </message>
 </context>
 <context>
     <name>LauncherFailure</name>
@@ -1736,6 +1736,49 @@ Help is not loaded</translation>
     <message>
         <source>Таблица CSV (*.csv)</source>
         <translation>CSV table (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>MeasuredRingFit</name>
+    <message>
+        <source>Для подбора нужно не меньше %1 измерений: первое при нулевом токе и остальные при токе подмагничивания. Введено измерений: %2.</source>
+        <translation>The fit needs at least %1 measurements: the first at zero current and the others under DC bias. Measurements entered: %2.</translation>
+    </message>
+    <message>
+        <source>Первое измерение должно быть при нулевом токе: по нему находится начальная проницаемость.</source>
+        <translation>The first measurement must be at zero current: it gives the initial permeability.</translation>
+    </message>
+    <message>
+        <source>Индуктивность в строке %1 должна быть положительным числом.</source>
+        <translation>The inductance in row %1 must be a positive number.</translation>
+    </message>
+    <message>
+        <source>Ток в строке %1 должен быть больше, чем в строке %2: токи измерений возрастают.</source>
+        <translation>The current in row %1 must be greater than in row %2: the measurement currents rise.</translation>
+    </message>
+    <message>
+        <source>Индуктивность в строке %1 больше, чем в строке %2, а с ростом тока она должна падать.</source>
+        <translation>The inductance in row %1 is greater than in row %2, while it must fall as the current rises.</translation>
+    </message>
+    <message>
+        <source>В пакете может быть от 1 до %1 колец.</source>
+        <translation>A stack holds 1 to %1 cores.</translation>
+    </message>
+    <message>
+        <source>Число витков должно быть целым положительным.</source>
+        <translation>The turns must be a positive whole number.</translation>
+    </message>
+    <message>
+        <source>У сердечника «%1» нет сечения Ae или длины средней линии le: по нему нельзя найти проницаемость.</source>
+        <translation>The core &quot;%1&quot; has no cross-section Ae or path length le: no permeability can be found from it.</translation>
+    </message>
+    <message>
+        <source>Ниже индуктивности при нулевом токе лежит меньше двух измерений: по ним нельзя провести кривую падения проницаемости. Добавьте измерения при больших токах.</source>
+        <translation>Fewer than two measurements lie below the zero-current inductance: no curve of falling permeability can be drawn through them. Add measurements at higher currents.</translation>
+    </message>
+    <message>
+        <source>Измерения не дают падающей с током кривой проницаемости.</source>
+        <translation>The measurements give no permeability curve that falls with the current.</translation>
     </message>
 </context>
 <context>
@@ -2831,6 +2874,137 @@ Choose a core from the list or add it to the catalogue.</translation>
     <message>
         <source>мВт/см³</source>
         <translation>mW/cm³</translation>
+    </message>
+</context>
+<context>
+    <name>UserMaterials</name>
+    <message>
+        <source>Примечание должно быть одной строкой, без табуляций и управляющих знаков.</source>
+        <translation>The note must be one line, without tabs or control characters.</translation>
+    </message>
+    <message>
+        <source>В примечании есть символы, которых нет в кодировке файла материалов (Windows-1251): %1. Замените их.</source>
+        <translation>The note holds characters that the materials file&apos;s encoding (Windows-1251) lacks: %1. Replace them.</translation>
+    </message>
+    <message>
+        <source>Начальная проницаемость mui должна быть больше нуля.</source>
+        <translation>The initial permeability mui must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>Коэффициент a кривой подмагничивания должен быть больше нуля.</source>
+        <translation>The DC bias coefficient a must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>Коэффициент b кривой подмагничивания не может быть меньше нуля.</source>
+        <translation>The DC bias coefficient b cannot be below 0.</translation>
+    </message>
+    <message>
+        <source>Показатель c кривой подмагничивания должен быть больше нуля.</source>
+        <translation>The DC bias exponent c must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>Коэффициент a потерь в сердечнике должен быть больше нуля.</source>
+        <translation>The core loss coefficient a must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>Коэффициент b потерь в сердечнике должен быть больше нуля.</source>
+        <translation>The core loss coefficient b must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>Коэффициент c потерь в сердечнике должен быть больше нуля.</source>
+        <translation>The core loss coefficient c must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>Коэффициент d потерь в сердечнике должен быть больше нуля.</source>
+        <translation>The core loss coefficient d must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>Индукция насыщения Bsat должна быть больше нуля.</source>
+        <translation>The saturation flux density Bsat must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>Введите название материала.</source>
+        <translation>Enter the material&apos;s name.</translation>
+    </message>
+    <message>
+        <source>Название материала длиннее %1 знаков (%2).</source>
+        <translation>The material&apos;s name is longer than %1 characters (%2).</translation>
+    </message>
+    <message>
+        <source>В названии материала не может быть квадратных скобок, переводов строки, табуляций и управляющих знаков.</source>
+        <translation>The material&apos;s name cannot hold square brackets, line breaks, tabs or control characters.</translation>
+    </message>
+    <message>
+        <source>Название материала не может начинаться или кончаться пробелом.</source>
+        <translation>The material&apos;s name cannot begin or end with a blank.</translation>
+    </message>
+    <message>
+        <source>В названии материала есть символы, которых нет в кодировке файла материалов (Windows-1251): %1. Замените их.</source>
+        <translation>The material&apos;s name holds characters that the materials file&apos;s encoding (Windows-1251) lacks: %1. Replace them.</translation>
+    </message>
+    <message>
+        <source>Материал «%1» уже есть в библиотеке программы: выберите другое название.</source>
+        <translation>The program&apos;s library already has the material &quot;%1&quot;: choose another name.</translation>
+    </message>
+    <message>
+        <source>Материал «%1» уже есть среди ваших материалов: выберите другое название.</source>
+        <translation>Your materials already include &quot;%1&quot;: choose another name.</translation>
+    </message>
+    <message>
+        <source>С «%1» начинается название материала «%2»: проект с новым материалом открывался бы с материалом «%2». Выберите другое название.</source>
+        <translation>The name of the material &quot;%2&quot; begins with &quot;%1&quot;: a design with the new material would open with the material &quot;%2&quot;. Choose another name.</translation>
+    </message>
+    <message>
+        <source>в заголовке нет закрывающей скобки «]»</source>
+        <translation>the header has no closing bracket &quot;]&quot;</translation>
+    </message>
+    <message>
+        <source>ключ не найден</source>
+        <translation>key not found</translation>
+    </message>
+    <message>
+        <source>«%1» — не power и не four-term</source>
+        <translation>&quot;%1&quot; is neither power nor four-term</translation>
+    </message>
+    <message>
+        <source>«%1» — не число</source>
+        <translation>&quot;%1&quot; is not a number</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл ваших материалов «%1»: %2.
+Файл не изменён.</source>
+        <translation>Could not write your materials file &quot;%1&quot;: %2.
+The file is unchanged.</translation>
+    </message>
+    <message>
+        <source>Файл ваших материалов «%1» не удалось прочитать при запуске программы, поэтому программа его не изменяет: добавление и удаление материалов невозможны.</source>
+        <translation>Your materials file &quot;%1&quot; could not be read when the program started, so the program does not change it: materials cannot be added or deleted.</translation>
+    </message>
+    <message>
+        <source>[%1]: %2</source>
+        <translation>[%1]: %2</translation>
+    </message>
+    <message>
+        <source>[%1], ключ %2: %3</source>
+        <translation>[%1], key %2: %3</translation>
+    </message>
+    <message>
+        <source>В файле ваших материалов «%1» не прочитаны разделы:
+%2
+Остальные материалы прочитаны; файл не изменён.</source>
+        <translation>These sections of your materials file &quot;%1&quot; could not be read:
+%2
+The other materials were read; the file is unchanged.</translation>
+    </message>
+    <message>
+        <source>Файл ваших материалов «%1» не удалось прочитать: %2.
+Ваши материалы не показаны; добавление и удаление материалов отключены, чтобы файл не был испорчен.</source>
+        <translation>Your materials file &quot;%1&quot; could not be read: %2.
+Your materials are not shown; adding and deleting materials are disabled so that the file is not damaged.</translation>
+    </message>
+    <message>
+        <source>Материал «%1» не добавлен: %2</source>
+        <translation>The material &quot;%1&quot; was not added: %2</translation>
     </message>
 </context>
 <context>

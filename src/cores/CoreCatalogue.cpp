@@ -2,12 +2,12 @@
 
 #include "files/Cp1251Codec.h"
 #include "files/KeyValueText.h"
+#include "files/LockedFileChange.h"
 
 #include <QCoreApplication>
 #include <QCollator>
 #include <QHash>
 #include <QLocale>
-#include <QLockFile>
 
 #include <algorithm>
 #include <functional>
@@ -23,22 +23,9 @@ QString CatalogueWriteError(const CoreCatalogue& catalogue, const QString& reaso
         .arg(catalogue.fileName, reason);
 }
 
-QString LockFailure(const QLockFile& lock, const QString& fileName)
-{
-    switch (lock.error()) {
-    case QLockFile::LockFailedError: return QCoreApplication::translate("Catalogue", "его сейчас изменяет другая копия программы; повторите попытку");
-    case QLockFile::PermissionError: return QCoreApplication::translate("Catalogue", "нет прав на создание файла блокировки рядом с ним");
-    default: break;
-    }
-    // The lock file could be made but not written: most often the disk is full.
-    const QString reason = NewFileRefusal(fileName);
-    return reason.isEmpty() ? QCoreApplication::translate("Catalogue", "не удалось создать файл блокировки рядом с ним") : reason;
-}
-
-// One add or delete: the file is read afresh under its lock, the change is applied to what it holds
-// now, and the result replaces it; so cores another window or a text editor put there meanwhile
-// stay, and every byte the change does not touch is written back as it was. Only a complete write
-// changes the catalogue in memory, and then to exactly what the file holds.
+// One add or delete, applied to the file as it is now under its lock: cores another window or a
+// text editor put there meanwhile stay. Only a complete write changes the catalogue in memory, and
+// then to exactly what the file holds.
 FileWriteResult ChangeCatalogueFile(CoreCatalogue& catalogue, const std::function<QString(const QString&)>& change)
 {
     FileWriteResult result;
@@ -48,42 +35,17 @@ FileWriteResult ChangeCatalogueFile(CoreCatalogue& catalogue, const std::functio
                            .arg(catalogue.fileName);
         return result;
     }
-    // A protected file or folder is named as such, not as a lock that cannot be made there.
-    if (const QString refusal = ReplaceRefusal(catalogue.fileName); !refusal.isEmpty()) {
-        result.error = CatalogueWriteError(catalogue, refusal);
+    const LockedChangeResult changed = ChangeFileUnderLock(
+        catalogue.fileName, catalogue.lockWaitMs, [&change](const QString& current) { return TextChange{change(current), {}}; });
+    if (!changed.written) {
+        result.error = CatalogueWriteError(catalogue, changed.failure);
         return result;
-    }
-    QLockFile lock(LockFileNameFor(catalogue.fileName));
-    if (!lock.tryLock(catalogue.lockWaitMs)) {
-        result.error = CatalogueWriteError(catalogue, LockFailure(lock, catalogue.fileName));
-        return result;
-    }
-
-    const FileReadResult read = ReadWholeFile(catalogue.fileName);
-    if (read.status == FileReadStatus::Unreadable) {
-        result.error = CatalogueWriteError(catalogue, QCoreApplication::translate("Catalogue", "его не удалось прочитать заново (%1)").arg(read.error));
-        return result;
-    }
-    // A file removed meanwhile counts as empty: an add creates it anew, as at the first add.
-    const QByteArrayView textBytes = TextBeforeZero(read.bytes);
-    const QByteArrayView bytesAfterZero = QByteArrayView(read.bytes).sliced(textBytes.size());
-    const QString current = DecodeCp1251(textBytes);
-    const QByteArray encoded = EncodeCp1251(change(current));
-
-    // A change that changes nothing leaves the file alone, and a missing one missing.
-    const bool changed = QByteArrayView(encoded) != textBytes;
-    if (changed) {
-        result = ReplaceFileContents(catalogue.fileName, encoded + bytesAfterZero.toByteArray());
-        if (!result.written) {
-            result.error = CatalogueWriteError(catalogue, result.error);
-            return result;
-        }
     }
     result.written = true;
-    catalogue.text = DecodeCp1251(encoded);
-    catalogue.textAfterZero = DecodeCp1251(bytesAfterZero);
-    catalogue.loadStatus = changed || read.status == FileReadStatus::Read ? CatalogueLoadStatus::Loaded
-                                                                           : CatalogueLoadStatus::Missing;
+    catalogue.text = changed.text;
+    catalogue.textAfterZero = changed.textAfterZero;
+    catalogue.loadStatus = changed.changed || changed.readStatus == FileReadStatus::Read ? CatalogueLoadStatus::Loaded
+                                                                                       : CatalogueLoadStatus::Missing;
     return result;
 }
 
@@ -106,16 +68,9 @@ QString NewRecordRefusal(const CoreEntry& entry)
         for (const QString& character : CharactersOutsideCp1251(*field))
             if (!lacking.contains(character)) lacking.append(character);
     if (lacking.isEmpty()) return {};
-    QStringList shown;
-    for (const QString& character : lacking) {
-        // An invisible character is named by its code, which the user can look up.
-        shown.append(character.size() == 1 && !character[0].isPrint()
-                         ? QStringLiteral("U+%1").arg(uint(character[0].unicode()), 4, 16, QChar(u'0')).toUpper()
-                         : u'«' + character + u'»');
-    }
     return QCoreApplication::translate("Catalogue", "Сердечник «%1» не добавлен: в его имени или размерах есть символы, которых нет в кодировке "
                           "файла базы данных (Windows-1251): %2.\nЗамените их и добавьте сердечник снова.")
-        .arg(entry.name, shown.join(QStringLiteral(", ")));
+        .arg(entry.name, CharactersShown(lacking));
 }
 
 }  // namespace

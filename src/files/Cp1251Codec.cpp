@@ -96,3 +96,14 @@ QStringList CharactersOutsideCp1251(QStringView text)
     }
     return characters;
 }
+
+QString CharactersShown(const QStringList& characters)
+{
+    QStringList shown;
+    for (const QString& character : characters) {
+        shown.append(character.size() == 1 && !character[0].isPrint()
+                         ? QStringLiteral("U+%1").arg(uint(character[0].unicode()), 4, 16, QChar(u'0')).toUpper()
+                         : u'«' + character + u'»');
+    }
+    return shown.join(QStringLiteral(", "));
+}

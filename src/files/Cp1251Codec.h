@@ -21,3 +21,7 @@ bool FitsCp1251(QStringView text);
 // The characters of the text that Windows-1251 cannot hold, each once, in the order they first
 // appear; a character outside the Basic Multilingual Plane is one entry of its two halves.
 QStringList CharactersOutsideCp1251(QStringView text);
+
+// Such characters as a message names them: each in quotes, an invisible one by its code (U+200B),
+// which the user can look up; separated by commas.
+QString CharactersShown(const QStringList& characters);
