@@ -1,5 +1,7 @@
 // The adviser's whole sweep (every core × material × stack, Pareto front, order) for the default
-// design: over the shipped catalogue, and over a generated catalogue of 1,000 realistic rings.
+// design: over the shipped catalogue (39 cores × 172 materials × 3 stacks, 20,124 candidates), and
+// over a generated catalogue of 1,000 realistic rings (516,000 candidates); the fourteen table
+// materials alone beside them.
 #include "GeneratedCatalogue.h"
 #include "advise/CoreSweep.h"
 
@@ -18,14 +20,15 @@ std::vector<AdviserCore> ShippedCores()
 }
 
 // Sweep after sweep into the same storage, as the adviser's window and a script's loop do.
-void Sweep(benchmark::State& state, const std::vector<AdviserCore>& cores, const Ranking& ranking = {})
+void Sweep(benchmark::State& state, const std::vector<AdviserCore>& cores, const Ranking& ranking = {},
+           MaterialSet materials = MaterialSet::All)
 {
     const ChokeDesign design;
     std::vector<Candidate> candidates;
     SweepWorkspace workspace;
     std::size_t completed = 0;
     for (auto _ : state) {
-        SweepCandidates(design, cores, candidates, workspace, {}, ranking);
+        SweepCandidates(design, cores, candidates, workspace, {.materials = materials}, ranking);
         benchmark::DoNotOptimize(candidates.data());
     }
     completed = std::size_t(std::count_if(candidates.begin(), candidates.end(),
@@ -36,6 +39,9 @@ void Sweep(benchmark::State& state, const std::vector<AdviserCore>& cores, const
 
 void BM_SweepShippedCatalogue(benchmark::State& state) { Sweep(state, ShippedCores()); }
 BENCHMARK(BM_SweepShippedCatalogue)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SweepShippedCatalogueTables(benchmark::State& state) { Sweep(state, ShippedCores(), {}, MaterialSet::Tables); }
+BENCHMARK(BM_SweepShippedCatalogueTables)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Ranked by the worst corner's total loss over 20 to 30 V, 5 to 12 A, ±8 %, 40 °C: the twelve corners
 // of every completed candidate besides its calculation.
@@ -48,6 +54,16 @@ void BM_SweepShippedCatalogueByWorstCorner(benchmark::State& state)
     Sweep(state, ShippedCores(), ranking);
 }
 BENCHMARK(BM_SweepShippedCatalogueByWorstCorner)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Ranked by the total loss with the winding's AC resistance: each completed candidate's Dowell factors
+// (its wire's skin worked out once per sweep) and the thermal loop with the effective current.
+void BM_SweepShippedCatalogueByAcWinding(benchmark::State& state)
+{
+    Ranking ranking;
+    ranking.key = RankKey::AcPtot;
+    Sweep(state, ShippedCores(), ranking);
+}
+BENCHMARK(BM_SweepShippedCatalogueByAcWinding)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_SweepThousandCores(benchmark::State& state) { Sweep(state, ReadAdviserCores(GeneratedCatalogue(1000))); }
 BENCHMARK(BM_SweepThousandCores)->Unit(benchmark::kMillisecond)->UseRealTime();

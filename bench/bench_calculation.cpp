@@ -1,5 +1,6 @@
 // One whole calculation run of the worked example: inputs read from their texts, core geometry,
 // turns under bias, winding, losses and every result text.
+#include "calc/AcWinding.h"
 #include "calc/CalculationRun.h"
 #include "calc/CoreGeometry.h"
 #include "calc/DesignNumbers.h"
@@ -15,18 +16,18 @@ public:
     void Refresh() override {}
 };
 
-ChokeDesign WorkedExample()
+// The worked example on the table material -26, or on another material of the library.
+ChokeDesign WorkedExample(const QString& material = QStringLiteral("-26 желтый-белый MicroMetals"))
 {
     ChokeDesign d;
-    d.mater = QStringLiteral("-26 желтый-белый MicroMetals");
+    d.mater = material;
     TakeCoreValues(d, {QStringLiteral("27.7x14.1"), QStringLiteral("27.7"), QStringLiteral("14.1"),
                        QStringLiteral("11.1"), QStringLiteral("65.4"), QStringLiteral("63.5")});
     return d;
 }
 
-void BM_CalculationRun(benchmark::State& state)
+void Run(benchmark::State& state, const ChokeDesign& example)
 {
-    const ChokeDesign example = WorkedExample();
     SilentListener listener;
     for (auto _ : state) {
         ChokeDesign d = example;
@@ -34,16 +35,28 @@ void BM_CalculationRun(benchmark::State& state)
         benchmark::DoNotOptimize(d.result.Rw);
     }
 }
+
+void BM_CalculationRun(benchmark::State& state) { Run(state, WorkedExample()); }
 BENCHMARK(BM_CalculationRun);
+
+// The same run on the makers' fits of the same grade (four terms in gauss and hertz) and of a
+// power-law material.
+void BM_CalculationRunOnFit(benchmark::State& state) { Run(state, WorkedExample(QStringLiteral("Mix -26 Micrometals"))); }
+BENCHMARK(BM_CalculationRunOnFit);
+
+void BM_CalculationRunOnPowerLawFit(benchmark::State& state)
+{
+    Run(state, WorkedExample(QStringLiteral("Kool Mu MAX 60u Magnetics")));
+}
+BENCHMARK(BM_CalculationRunOnPowerLawFit);
 
 }  // namespace
 
 namespace {
 
 // The numbers-only core of the same design: no input texts, no result texts, no messages.
-void BM_DesignNumbersOnly(benchmark::State& state)
+void NumbersOnly(benchmark::State& state, ChokeDesign d)
 {
-    ChokeDesign d = WorkedExample();
     const InputNumbers in = ReadInputNumbers(d);
     ComputeCoreGeometry(d);
     const DesignCase designCase = DesignCaseOf(d, in);
@@ -53,6 +66,31 @@ void BM_DesignNumbersOnly(benchmark::State& state)
         benchmark::DoNotOptimize(n.shown.Ptot);
     }
 }
+
+void BM_DesignNumbersOnly(benchmark::State& state) { NumbersOnly(state, WorkedExample()); }
 BENCHMARK(BM_DesignNumbersOnly);
+
+void BM_DesignNumbersOnlyOnFit(benchmark::State& state)
+{
+    NumbersOnly(state, WorkedExample(QStringLiteral("Mix -26 Micrometals")));
+}
+BENCHMARK(BM_DesignNumbersOnlyOnFit);
+
+}  // namespace
+
+namespace {
+
+// The winding's loss with its AC resistance for the worked example: Dowell's factors at 100
+// harmonics, the ripple's effective square current and the thermal loop, from the kept numbers.
+void BM_AcWindingOfOneDesign(benchmark::State& state)
+{
+    ChokeDesign d = WorkedExample();
+    const InputNumbers in = ReadInputNumbers(d);
+    ComputeCoreGeometry(d);
+    const DesignCase designCase = DesignCaseOf(d, in);
+    const DesignNumbers n = ComputeDesignNumbers(designCase, *FindMaterial(d.mater), d.coreValue);
+    for (auto _ : state) benchmark::DoNotOptimize(ComputeAcWinding(n, designCase, d.coreValue).Ptot);
+}
+BENCHMARK(BM_AcWindingOfOneDesign)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,7 +1,9 @@
 // ReadDesignFile on any file: it reads, it sets all fourteen inputs whatever the design held before,
-// and writing what it read and reading that again gives the same fourteen inputs.
+// and writing what it read and reading that again gives the same fourteen inputs. The load
+// command's check of the same file agrees with it.
 #include "files/Cp1251Codec.h"
 #include "files/DesignFile.h"
+#include "files/DesignFileCheck.h"
 
 #include "FuzzFolder.h"
 #include "FuzzInput.h"
@@ -36,6 +38,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(ReadDesignFile(path, fromDefaults).read);
     Require(ReadDesignFile(path, fromScrambled).read);
     Require(Inputs(fromDefaults) == Inputs(fromScrambled));
+
+    // The load command's check refuses a file only for a fault it names, and what it takes reads
+    // exactly as the reader reads the file.
+    const CheckedDesignText checked = ReadCheckedDesignText(path, kDesignSection, DesignFileKeys());
+    if (checked.Accepted()) {
+        ChokeDesign parsed = ScrambledDesign();
+        ParseDesignText(checked.text, parsed);
+        Require(Inputs(parsed) == Inputs(fromDefaults));
+    } else {
+        Require(checked.fault != DesignFileFault::None);
+    }
 
     Require(WriteDesignFile(rewritten, fromDefaults).written);
     Require(ReadRawFile(rewritten) == EncodeCp1251(DesignFileText(fromDefaults)));

@@ -2,11 +2,62 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="ru_RU">
 <context>
-    <name>Adviser</name>
+    <name>AcWinding</name>
     <message>
-        <source> макс, </source>
-        <translation> max, </translation>
+        <source>Число слоев обмотки</source>
+        <translation>Winding layers</translation>
     </message>
+    <message>
+        <source>Коэффициент Fr на частоте F</source>
+        <translation>AC resistance factor Fr at F</translation>
+    </message>
+    <message>
+        <source>Потери в обмотке с учетом частоты</source>
+        <translation>Winding loss with AC resistance</translation>
+    </message>
+    <message>
+        <source>Полные потери с учетом частоты</source>
+        <translation>Total loss with AC resistance</translation>
+    </message>
+    <message>
+        <source>Ожидаемый перегрев с учетом частоты</source>
+        <translation>Temperature rise with AC resistance</translation>
+    </message>
+    <message>
+        <source>С сопротивлением обмотки на частоте: Fr %1 (слоев: %2), Pwind %3 %4 против %5 %4, Ptot %6 %4 против %7 %4, dT %8 %9 против %10 %9</source>
+        <translation>With the winding&apos;s AC resistance: Fr %1 (layers: %2), Pwind %3 %4 against %5 %4, Ptot %6 %4 against %7 %4, dT %8 %9 against %10 %9</translation>
+    </message>
+    <message>
+        <source>Провод, мм</source>
+        <translation>Wire, mm</translation>
+    </message>
+    <message>
+        <source>Жил</source>
+        <translation>Strands</translation>
+    </message>
+    <message>
+        <source>Слоев</source>
+        <translation>Layers</translation>
+    </message>
+    <message>
+        <source>не помещается</source>
+        <translation>does not fit</translation>
+    </message>
+    <message>
+        <source>Провод тоньше в несколько жил: число жил по правилу желаемого диаметра, слои, которые они занимают, и потери с сопротивлением обмотки на частоте; наименьшие потери выделены.</source>
+        <translation>Thinner wire in several strands: the strands by the wanted-diameter rule, the layers they take and the loss with the winding&apos;s AC resistance; the lowest loss is marked.</translation>
+    </message>
+    <message>
+        <source>Применить</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Взять диаметр выбранной строки желаемым диаметром провода главного окна и рассчитать</source>
+        <translation>Take the diameter of the chosen row as the main window&apos;s wanted wire diameter and calculate</translation>
+    </message>
+</context>
+<context>
+    <name>Adviser</name>
     <message>
         <source>Сердечник</source>
         <translation>Core</translation>
@@ -76,10 +127,6 @@
         <translation>C&amp;hoke:</translation>
     </message>
     <message>
-        <source>Материалы:</source>
-        <translation>Materials:</translation>
-    </message>
-    <message>
         <source>по Ptot расчета</source>
         <translation>by Ptot of the design</translation>
     </message>
@@ -120,20 +167,40 @@
         <translation>999.999 µH</translation>
     </message>
     <message>
-        <source>Порядок по режимам не применен: </source>
-        <translation>Ranking by operating range not applied: </translation>
-    </message>
-    <message>
         <source>Показано %1 из %2 вариантов (рассчитано %3; остальные прерваны: поле, окно или данные)</source>
         <translation>Showing %1 of %2 candidates (%3 calculated; the rest stopped: field, window or inputs)</translation>
     </message>
     <message>
-        <source>. Дроссель ККМ: полные потери, перегрев и потери в сердечнике и обмотке - при определяющем напряжении сети, Lnom - индуктивность при амплитуде тока минимальной сети</source>
-        <translation>. PFC choke: total loss, temperature rise, core and winding loss at the governing line voltage; Lnom is the inductance at the peak current of the minimum line</translation>
+        <source>. Дроссель ККМ: полные потери, перегрев и потери в сердечнике и обмотке - при определяющем напряжении сети, L_crest - индуктивность при амплитуде тока минимальной сети</source>
+        <translation>. PFC choke: total loss, temperature rise, core and winding loss at the governing line voltage; L_crest is the inductance at the peak current of the minimum line</translation>
     </message>
     <message>
         <source>Enter, двойной щелчок по строке или «Применить» переносит сердечник, материал и число колец в окно «Дроссель ККМ».</source>
         <translation>Enter, a double-click on a row or &quot;Apply&quot; takes the core, the material and the stack into the window &quot;PFC choke&quot;.</translation>
+    </message>
+    <message>
+        <source>&amp;Материалы:</source>
+        <translation>&amp;Materials:</translation>
+    </message>
+    <message>
+        <source>все</source>
+        <translation>all</translation>
+    </message>
+    <message>
+        <source>семейст&amp;во:</source>
+        <translation>&amp;family:</translation>
+    </message>
+    <message>
+        <source>по Ptot с учетом частоты</source>
+        <translation>by Ptot with the AC winding</translation>
+    </message>
+    <message>
+        <source>МП (&amp;Россия)</source>
+        <translation>MP (&amp;Russia)</translation>
+    </message>
+    <message>
+        <source>Порядок по режимам не применен: %1</source>
+        <translation>Ranking by operating range not applied: %1</translation>
     </message>
 </context>
 <context>
@@ -185,6 +252,18 @@ The core list is empty; adding and deleting cores are disabled so that the file 
         <source>В папке с программой отсутствует файл базы данных сердечников!</source>
         <translation>The core catalogue file is missing from the program&apos;s folder!</translation>
     </message>
+    <message>
+        <source>Сердечник «%1» не добавлен: в его имени стоит символ «]», которым в файле базы данных кончается название сердечника.
+Замените его и добавьте сердечник снова.</source>
+        <translation>Core &quot;%1&quot; was not added: its name holds the character &quot;]&quot;, which ends a core&apos;s name in the catalogue file.
+Replace it and add the core again.</translation>
+    </message>
+    <message>
+        <source>Сердечник «%1» не добавлен: в его размерах стоит символ «%2», которым в файле базы данных начинается или кончается название сердечника.
+Замените его и добавьте сердечник снова.</source>
+        <translation>Core &quot;%1&quot; was not added: its dimensions hold the character &quot;%2&quot;, which begins or ends a core&apos;s name in the catalogue file.
+Replace it and add the core again.</translation>
+    </message>
 </context>
 <context>
     <name>Cli</name>
@@ -227,14 +306,6 @@ Help: kalvex-cli --help</translation>
         <translation>Core</translation>
     </message>
     <message>
-        <source>Ptot макс, Вт</source>
-        <translation>Ptot max, W</translation>
-    </message>
-    <message>
-        <source>dT макс, °C</source>
-        <translation>dT max, °C</translation>
-    </message>
-    <message>
         <source>* - на фронте Парето: нет варианта с меньшими и потерями, и объемом
 </source>
         <translation>* - on the Pareto front: no candidate has both less loss and less volume
@@ -245,14 +316,6 @@ Help: kalvex-cli --help</translation>
 </source>
         <translation>Ptot max and dT max - the largest over the operating range; &quot;!&quot; - at some operating point the field leaves the material&apos;s curve
 </translation>
-    </message>
-    <message>
-        <source>ни один из %1 вариантов (сердечник × материал × число колец) не рассчитан</source>
-        <translation>none of the %1 candidates (core × material × stack) could be calculated</translation>
-    </message>
-    <message>
-        <source>: для этих данных нет подходящего сердечника в базе</source>
-        <translation>: the catalogue holds no suitable core for these inputs</translation>
     </message>
     <message>
         <source>модель SPICE не записана: расчет не выполнен</source>
@@ -274,24 +337,62 @@ Help: kalvex-cli --help</translation>
         <source>--dialect задается только вместе с --spice</source>
         <translation>--dialect is given only with --spice</translation>
     </message>
+    <message>
+        <source>Ptot на частоте, Вт</source>
+        <translation>Ptot AC, W</translation>
+    </message>
+    <message>
+        <source>Ptot на частоте - полные потери с сопротивлением обмотки пульсациям тока на частоте преобразования и ее гармониках (Dowell)
+</source>
+        <translation>Ptot AC - the total loss with the winding&apos;s resistance to the ripple at the switching frequency and its harmonics (Dowell)
+</translation>
+    </message>
+    <message>
+        <source>ни один из %1 вариантов (сердечник × материал × число колец) не рассчитан: %2</source>
+        <translation>none of the %1 candidates (core × material × stack) could be calculated: %2</translation>
+    </message>
+    <message>
+        <source>ни один из %1 вариантов (сердечник × материал × число колец) не рассчитан: для этих данных нет подходящего сердечника в базе</source>
+        <translation>none of the %1 candidates (core × material × stack) could be calculated: the catalogue holds no suitable core for these inputs</translation>
+    </message>
 </context>
 <context>
     <name>CliHelp</name>
+    <message>
+        <source>  --csv              вывести исходные данные и результаты строками
+                     «название&lt;TAB&gt;значение&lt;TAB&gt;единица», как их копирует окно программы
+                     для электронной таблицы; сообщения расчета - в поток ошибок;
+                     с --rank: строка заголовка и строка на каждый рассчитанный вариант
+  --spice FILE       после выполненного расчета записать в FILE модель дросселя для SPICE:
+                     подсхему с двумя выводами, нелинейную индуктивность L(I) последовательно
+                     с сопротивлением обмотки; если расчет прерван, файл не записывается
+  --dialect NAME     ngspice (по умолчанию) или ltspice (индуктивность в форме Flux=)
+</source>
+        <translation>  --csv              write the inputs and results as lines
+                     &quot;caption&lt;TAB&gt;value&lt;TAB&gt;unit&quot;, as the program&apos;s window copies them
+                     for a spreadsheet; the calculation&apos;s messages go to the error stream;
+                     with --rank: a heading line and a line for each calculated candidate
+  --spice FILE       after a completed calculation write to FILE a SPICE model of the choke:
+                     a two-pin subcircuit, the nonlinear inductance L(I) in series with
+                     the winding resistance; no file is written when the calculation stops
+  --dialect NAME     ngspice (the default) or ltspice (inductance in the form Flux=)
+</translation>
+    </message>
     <message>
         <source>  --pfc              повышающий дроссель корректора коэффициента мощности (ККМ) за полупериод
                      сети при минимальном и максимальном напряжении сети; PFC_FILE - файл
                      дросселя ККМ (*.pfc); ключи --set: core, mater, Vac_min, Vac_max (В),
                      Fline (Гц), Vout (В), Pout (Вт), eff (%), F (кГц), ripple (% от амплитуды
-                     тока при минимальном напряжении), j (А/мм2), dprov (мм), stek (1..3),
+                     тока при минимальном напряжении), j (А/мм²), dprov (мм), stek (1..3),
                      use_D (1 - желаемый диаметр провода); по умолчанию 85-265 В, 50 Гц,
-                     400 В, 300 Вт, 95 %, 100 кГц, 30 %, 7 А/мм2, кольцо «D 27,69», материал
+                     400 В, 300 Вт, 95 %, 100 кГц, 30 %, 7 А/мм², кольцо «D 27,69», материал
                      «60u Kool Mu Magnetics», 3 кольца. Вывод: строки «KEY = TEXT»; с --json
                      {&quot;outcome&quot;, &quot;stop&quot;, &quot;inputs&quot;, &quot;results&quot;: {&quot;Lreq&quot;, &quot;N&quot;, &quot;L0&quot;,
                      &quot;L_crest&quot;, &quot;dw&quot;, &quot;strands&quot;, &quot;Kfill&quot;, &quot;lw&quot;, &quot;Rw&quot;, &quot;low&quot;: {&quot;Ipk&quot;,
                      &quot;Irms&quot;, &quot;dI_max&quot;, &quot;I_peak&quot;, &quot;Bmax&quot;, &quot;Pcore&quot;, &quot;Pwind&quot;, &quot;Ptot&quot;, &quot;dT&quot;},
                      &quot;high&quot;: {...}, &quot;governing&quot;: &quot;low&quot; | &quot;high&quot;}, &quot;line_cycle&quot;: {&quot;low&quot;:
                      [[theta_deg, i_A, L_uH, dI_A, loss_mW_cm3], ...], &quot;high&quot;: [...]},
-                     &quot;messages&quot;} (мкГн, А, мм, м, Ом, Тл, Вт, К); с --rank - подбор сердечника
+                     &quot;messages&quot;} (мкГн, А, мм, м, Ом, Тл, Вт, °C); с --rank - подбор сердечника
                      для дросселя ККМ по полным потерям на определяющем напряжении сети
 </source>
         <translation>  --pfc              the boost choke of a power factor corrector (PFC) over the line
@@ -299,7 +400,7 @@ Help: kalvex-cli --help</translation>
                      choke file (*.pfc); --set keys: core, mater, Vac_min, Vac_max (V),
                      Fline (Hz), Vout (V), Pout (W), eff (%), F (kHz), ripple (% of the peak
                      current at the minimum line), j (A/mm²), dprov (mm), stek (1..3),
-                     use_D (1 - the wanted wire diameter); defaults 85-265 V, 50 Hz,
+                     use_D (1 - the preferred wire diameter); defaults 85-265 V, 50 Hz,
                      400 V, 300 W, 95 %, 100 kHz, 30 %, 7 A/mm², core &quot;D 27,69&quot;, material
                      &quot;60u Kool Mu Magnetics&quot;, 3 cores. Output: lines &quot;KEY = TEXT&quot;; with --json
                      {&quot;outcome&quot;, &quot;stop&quot;, &quot;inputs&quot;, &quot;results&quot;: {&quot;Lreq&quot;, &quot;N&quot;, &quot;L0&quot;,
@@ -307,11 +408,120 @@ Help: kalvex-cli --help</translation>
                      &quot;Irms&quot;, &quot;dI_max&quot;, &quot;I_peak&quot;, &quot;Bmax&quot;, &quot;Pcore&quot;, &quot;Pwind&quot;, &quot;Ptot&quot;, &quot;dT&quot;},
                      &quot;high&quot;: {...}, &quot;governing&quot;: &quot;low&quot; | &quot;high&quot;}, &quot;line_cycle&quot;: {&quot;low&quot;:
                      [[theta_deg, i_A, L_uH, dI_A, loss_mW_cm3], ...], &quot;high&quot;: [...]},
-                     &quot;messages&quot;} (µH, A, mm, m, Ω, T, W, K); with --rank - core selection
+                     &quot;messages&quot;} (µH, A, mm, m, Ω, T, W, °C); with --rank - core selection
                      for the PFC choke by total loss at the governing line voltage
 </translation>
     </message>
-    
+    <message>
+        <source>Использование: kalvex-cli [--catalogue FILE] [--set KEY=VALUE]...
+                          [--json [--curves] [--tolerance PERCENT] [--range] | --csv | --tsv]
+                          [--spice FILE [--dialect ngspice|ltspice]] [DESIGN_FILE]
+               kalvex-cli --rank [--range[=Ptot|dT] [--tolerance PERCENT]] [--json | --csv | --tsv]
+                          [--catalogue FILE] [--set KEY=VALUE]... [DESIGN_FILE]
+               kalvex-cli --pfc [--json] [--catalogue FILE] [--set KEY=VALUE]...
+                          [--spice FILE [--dialect ngspice|ltspice]] [PFC_FILE]
+               kalvex-cli --pfc --rank [--json | --csv | --tsv] [--catalogue FILE]
+                          [--set KEY=VALUE]... [PFC_FILE]
+
+Расчет дросселя на кольце из распыленного материала без окна программы, так же, как
+кнопка «Рассчитать!»: для сценариев и машин без дисплея.
+
+Порядок работы:
+  1. Исходные данные по умолчанию (кольцо «D 27,69», материал «125u Kool Mu Magnetics»,
+     L 20 мкГн, 24 В и 12 В, токи 10 А и 1 А, 100 кГц, 7 А/мм², провод 1 мм, 1 кольцо).
+  2. DESIGN_FILE, если указан: файл проекта (*.sav или Kalvex.ini) в кодировке Windows-1251.
+  3. Каждый --set KEY=VALUE по порядку, после файла проекта.
+  4. База сердечников (по умолчанию BaseRingCores.txt в текущей папке); выбирается первый
+     сердечник списка, название которого начинается с core (регистр букв не важен), иначе
+     седьмой сердечник списка; если в списке шесть сердечников или меньше, сердечник не выбран.
+  5. Размеры сердечника берутся из базы (запятые заменяются точками), выполняется один расчет.
+
+Параметры:
+  --catalogue FILE   файл базы сердечников вместо ./BaseRingCores.txt
+  --lang ru|en       язык сообщений, справки, заголовков и единиц вместо языка системы;
+                     ключи и числа JSON и CSV от языка не зависят
+  --set KEY=VALUE    задать исходное данное; ключи как в файле проекта:
+                     core (название сердечника), mater (материал), L (мкГн), Uimp (В),
+                     Udc (В), Inom (А), Imin (А), F (кГц), j (А/мм²), dprov (мм),
+                     stek (число колец 1..3), флаги целыми числами: use_D (1 - желаемый
+                     диаметр провода), us_Imin (1 - индуктивность по минимальному току),
+                     another (0 - выходной дроссель, 1 - дроссель другого применения)
+  --json             вывести один объект JSON вместо строк текста
+  --curves           (с --json) добавить кривые L(I), µ(H), B(H) с отметками и слои обмотки
+  --tolerance PERCENT  (с --json) допуск проницаемости сердечника для наихудшего случая,
+                     от 0 до 30 %, по умолчанию 8
+  --range            (с --json) добавить режимы работы: та же обмотка при амплитуде импульса
+                     от Uimp_min до Uimp_max, токе нагрузки от I_min до I_max и проницаемости,
+                     умноженной на (1 - t), 1 и (1 + t), в воздухе при температуре Ta; задаются
+                     --set Uimp_min=В, Uimp_max=В, I_min=А, I_max=А (по умолчанию Uimp и Inom
+                     расчета), Ta=°C (температура среды от -40 до 85, по умолчанию 25),
+                     T_wire=°C (допустимая температура провода от 100 до 250, по умолчанию 155)
+  --rank             подбор сердечника: рассчитать каждый сердечник базы с каждым материалом
+                     и пакетом из 1, 2 и 3 колец при тех же электрических данных (core, mater
+                     и stek не важны) и вывести рассчитанные варианты по возрастанию полных
+                     потерь, затем объема; «*» - фронт Парето (нет варианта с меньшими и
+                     потерями, и объемом)
+  --rank --range[=Ptot|dT]  упорядочить по режимам работы (см. --range; ключи Uimp_min, Uimp_max,
+                     I_min, I_max, Ta, T_wire и --tolerance): по полным потерям худшего режима
+                     (Ptot, по умолчанию) или по перегреву самого горячего режима (dT); варианты,
+                     у которых поле в каком-либо режиме выходит за кривую материала, - после
+                     остальных; фронт Парето - по-прежнему по полным потерям расчета и объему
+</source>
+        <translation>Usage: kalvex-cli [--catalogue FILE] [--set KEY=VALUE]...
+                  [--json [--curves] [--tolerance PERCENT] [--range] | --csv | --tsv]
+                  [--spice FILE [--dialect ngspice|ltspice]] [DESIGN_FILE]
+       kalvex-cli --rank [--range[=Ptot|dT] [--tolerance PERCENT]] [--json | --csv | --tsv]
+                  [--catalogue FILE] [--set KEY=VALUE]... [DESIGN_FILE]
+       kalvex-cli --pfc [--json] [--catalogue FILE] [--set KEY=VALUE]...
+                  [--spice FILE [--dialect ngspice|ltspice]] [PFC_FILE]
+       kalvex-cli --pfc --rank [--json | --csv | --tsv] [--catalogue FILE]
+                  [--set KEY=VALUE]... [PFC_FILE]
+
+Designs a choke on a powder toroid without the program&apos;s window, as the button
+&quot;Calculate!&quot; does: for scripts and machines without a display.
+
+Steps:
+  1. The default inputs (core &quot;D 27,69&quot;, material &quot;125u Kool Mu Magnetics&quot;,
+     L 20 µH, 24 V and 12 V, currents 10 A and 1 A, 100 kHz, 7 A/mm², wire 1 mm, 1 core).
+  2. DESIGN_FILE, when given: a design file (*.sav or Kalvex.ini) in Windows-1251.
+  3. Each --set KEY=VALUE in order, after the design file.
+  4. The core catalogue (BaseRingCores.txt in the current folder by default); the first core
+     of the list whose name begins with core is taken (case does not matter), otherwise the
+     seventh core of the list; with six cores or fewer in the list, no core is selected.
+  5. The core&apos;s dimensions come from the catalogue (commas become points); one calculation runs.
+
+Options:
+  --catalogue FILE   core catalogue file instead of ./BaseRingCores.txt
+  --lang ru|en       language of messages, help, headings and units instead of the system&apos;s;
+                     JSON and CSV keys and numbers do not depend on it
+  --set KEY=VALUE    set an input; keys as in the design file:
+                     core (core name), mater (material), L (µH), Uimp (V),
+                     Udc (V), Inom (A), Imin (A), F (kHz), j (A/mm²), dprov (mm),
+                     stek (cores in the stack 1..3), flags as integers: use_D (1 - the preferred
+                     wire diameter), us_Imin (1 - inductance from the minimum current),
+                     another (0 - output choke, 1 - choke of another application)
+  --json             write one JSON object instead of text lines
+  --curves           (with --json) add the curves L(I), µ(H), B(H) with markers and the winding layers
+  --tolerance PERCENT  (with --json) core permeability tolerance for the worst case,
+                     0 to 30 %, 8 by default
+  --range            (with --json) add the operating range: the same winding at pulse amplitudes
+                     from Uimp_min to Uimp_max, load currents from I_min to I_max and permeability
+                     times (1 - t), 1 and (1 + t), in air at the temperature Ta; given as
+                     --set Uimp_min=V, Uimp_max=V, I_min=A, I_max=A (the design&apos;s Uimp and Inom
+                     by default), Ta=°C (ambient temperature -40 to 85, 25 by default),
+                     T_wire=°C (rated wire temperature 100 to 250, 155 by default)
+  --rank             core selection: calculate every core of the catalogue with every material
+                     and a stack of 1, 2 and 3 cores at the same electrical inputs (core, mater
+                     and stek do not matter) and list the calculated candidates by rising total
+                     loss, then volume; &quot;*&quot; - the Pareto front (no candidate with both lower
+                     loss and smaller volume)
+  --rank --range[=Ptot|dT]  order by the operating range (see --range; keys Uimp_min, Uimp_max,
+                     I_min, I_max, Ta, T_wire and --tolerance): by the total loss of the worst
+                     corner (Ptot, the default) or by the temperature rise of the hottest corner
+                     (dT); candidates whose field leaves the material&apos;s curve at any corner come
+                     after the others; the Pareto front still by the design&apos;s total loss and volume
+</translation>
+    </message>
     <message>
         <source>  -h, --help         эта справка
   -v, --version      версия программы
@@ -326,7 +536,7 @@ Help: kalvex-cli --help</translation>
          &quot;ID&quot;, &quot;H&quot;}}, ...]}: все варианты, сначала рассчитанные; stop - &quot;field&quot;, &quot;window&quot;,
          &quot;input&quot;, &quot;range&quot; или &quot;material&quot;.
          С --range у рассчитанных также &quot;range&quot;: {&quot;Ptot_worst&quot;, &quot;dT_hottest&quot;,
-         &quot;corner_stopped&quot;}; в --csv столбцы Ptot_worst_W, dT_hottest_C, corner_stopped.
+         &quot;corner_stopped&quot;}; в --csv и --tsv столбцы Ptot_worst_W, dT_hottest_C, corner_stopped.
   --json: {&quot;outcome&quot;: &quot;completed&quot; | &quot;stopped&quot; | &quot;no-core&quot;, &quot;design&quot;: {...},
          &quot;core&quot;: {...}, &quot;results&quot;: {...}, &quot;messages&quot;: [...]}; флаги в design - числа.
          После выполненного расчета также &quot;worst_case&quot;: {&quot;tolerance&quot;: 8, &quot;low&quot;: {...},
@@ -348,7 +558,7 @@ Help: kalvex-cli --help</translation>
          &quot;H_peak_pct&quot;, &quot;Pcore&quot;, &quot;Pcore_duty&quot;, &quot;Pwind&quot;, &quot;Ptot&quot;, &quot;dT&quot;, &quot;T_winding&quot;}, ...],
          &quot;governing&quot;: {&quot;field&quot;, &quot;ripple&quot;, &quot;inductance&quot;, &quot;temperature&quot;}, &quot;overheated&quot;:
          true | false, &quot;warning&quot;?}: 12 режимов в порядке Uimp (Uimp_min, Uimp_max) × I (I_min,
-         I_max) × µ (1 - t, 1, 1 + t), числа в Вт, А, мкГн, Тл, К и °C; governing - номера
+         I_max) × µ (1 - t, 1, 1 + t), числа в Вт, А, мкГн, Тл и °C; governing - номера
          режимов с 0 (наибольшее поле при пиковом токе, пульсация, нагрев и наименьшая
          индуктивность относительно требуемой); warning - если обмотка горячее T_wire.
 
@@ -370,7 +580,7 @@ Output (UTF-8):
          &quot;ID&quot;, &quot;H&quot;}}, ...]}: every candidate, the calculated ones first; stop - &quot;field&quot;, &quot;window&quot;,
          &quot;input&quot;, &quot;range&quot; or &quot;material&quot;.
          With --range the calculated ones also have &quot;range&quot;: {&quot;Ptot_worst&quot;, &quot;dT_hottest&quot;,
-         &quot;corner_stopped&quot;}; in --csv the columns Ptot_worst_W, dT_hottest_C, corner_stopped.
+         &quot;corner_stopped&quot;}; in --csv and --tsv the columns Ptot_worst_W, dT_hottest_C, corner_stopped.
   --json: {&quot;outcome&quot;: &quot;completed&quot; | &quot;stopped&quot; | &quot;no-core&quot;, &quot;design&quot;: {...},
          &quot;core&quot;: {...}, &quot;results&quot;: {...}, &quot;messages&quot;: [...]}; the flags in design are numbers.
          After a completed calculation also &quot;worst_case&quot;: {&quot;tolerance&quot;: 8, &quot;low&quot;: {...},
@@ -392,7 +602,7 @@ Output (UTF-8):
          &quot;H_peak_pct&quot;, &quot;Pcore&quot;, &quot;Pcore_duty&quot;, &quot;Pwind&quot;, &quot;Ptot&quot;, &quot;dT&quot;, &quot;T_winding&quot;}, ...],
          &quot;governing&quot;: {&quot;field&quot;, &quot;ripple&quot;, &quot;inductance&quot;, &quot;temperature&quot;}, &quot;overheated&quot;:
          true | false, &quot;warning&quot;?}: 12 corners in the order Uimp (Uimp_min, Uimp_max) × I (I_min,
-         I_max) × µ (1 - t, 1, 1 + t), numbers in W, A, µH, T, K and °C; governing - corner
+         I_max) × µ (1 - t, 1, 1 + t), numbers in W, A, µH, T and °C; governing - corner
          numbers from 0 (highest field at peak current, ripple, heating and lowest
          inductance against the required one); warning - when the winding runs hotter than T_wire.
 
@@ -403,19 +613,29 @@ Exit status:
 </translation>
     </message>
     <message>
-        <source>  --csv              вывести исходные данные и результаты строками
-                     «название&lt;TAB&gt;значение&lt;TAB&gt;единица», как их копирует окно программы
-                     для электронной таблицы; сообщения расчета - в поток ошибок;
-                     с --rank: строка заголовка и строка на каждый рассчитанный вариант
+        <source>  --csv              вывести таблицу CSV (RFC 4180): строка заголовка, затем строка на
+                     каждое исходное данное и результат, как их копирует окно программы для
+                     электронной таблицы (столбцы quantity, value, unit: название, значение,
+                     единица), а с --rank - на каждый рассчитанный вариант; поля через
+                     запятую, поле с запятой, кавычкой или переводом строки - в кавычках
+                     (кавычки внутри удвоены), строки кончаются CR LF; сообщения расчета -
+                     в поток ошибок
+  --tsv              та же таблица с табуляцией между полями, без кавычек (табуляция или
+                     перевод строки внутри текста заменяется пробелом), строки кончаются LF
   --spice FILE       после выполненного расчета записать в FILE модель дросселя для SPICE:
                      подсхему с двумя выводами, нелинейную индуктивность L(I) последовательно
                      с сопротивлением обмотки; если расчет прерван, файл не записывается
   --dialect NAME     ngspice (по умолчанию) или ltspice (индуктивность в форме Flux=)
 </source>
-        <translation>  --csv              write the inputs and results as lines
-                     &quot;caption&lt;TAB&gt;value&lt;TAB&gt;unit&quot;, as the program&apos;s window copies them
-                     for a spreadsheet; the calculation&apos;s messages go to the error stream;
-                     with --rank: a heading line and a line for each calculated candidate
+        <translation>  --csv              write a CSV table (RFC 4180): a header row, then a row for each
+                     input and result as the program&apos;s window copies them for a spreadsheet
+                     (columns quantity, value, unit: caption, value, unit), or with --rank
+                     for each calculated candidate; fields separated by commas, a field
+                     holding a comma, a quote or a line break in quotes (inner quotes
+                     doubled), rows ended by CR LF; the calculation&apos;s messages go to the
+                     error stream
+  --tsv              the same table with tabs between the fields and no quotes (a tab or
+                     line break inside a text becomes a blank), rows ended by LF
   --spice FILE       after a completed calculation write to FILE a SPICE model of the choke:
                      a two-pin subcircuit, the nonlinear inductance L(I) in series with
                      the winding resistance; no file is written when the calculation stops
@@ -552,6 +772,46 @@ Options:
                      after the others; the Pareto front still by the design&apos;s total loss and volume
 </translation>
     </message>
+    <message>
+        <source>  --rank --materials tables|fits|all  (и с --pfc --rank) какие материалы подбирать: 14 табличных,
+                     аппроксимации производителей или все (по умолчанию all)
+  --materials [--json]  вывести библиотеку материалов по порядку списка: name, maker, family,
+                     mu_i, model (table - таблица, fit - аппроксимация производителя), Bsat_T
+                     (Тл, если известна) и source (источник аппроксимации, у таблиц пусто);
+                     с --json {&quot;materials&quot;: [{...}, ...]}
+</source>
+        <translation>  --rank --materials tables|fits|all  (also with --pfc --rank) which materials to rank: the 14
+                     tables, the makers&apos; curve fits or all of them (all by default)
+  --materials [--json]  list the material library in the order of the list: name, maker, family,
+                     mu_i, model (table, or fit: the maker&apos;s curve fit), Bsat_T (T, where known)
+                     and source (where a fit comes from, empty for the tables);
+                     with --json {&quot;materials&quot;: [{...}, ...]}
+</translation>
+    </message>
+    <message>
+        <source>  --strands          (с --json) добавить таблицу жил: провод расчета и каждый тоньше с числом
+                     жил по правилу желаемого диаметра, &quot;strands&quot;: {&quot;rows&quot;: [{&quot;d&quot;, &quot;strands&quot;,
+                     &quot;fits&quot;, &quot;layers&quot;, &quot;Fr1&quot;, &quot;Pwind_ac&quot;, &quot;Ptot_ac&quot;, &quot;dT_ac&quot;}, ...], &quot;lowest&quot;}
+  --rank --order ac  упорядочить варианты по полным потерям с сопротивлением обмотки на частоте
+                     (&quot;ac_winding&quot;: {&quot;Ptot_ac&quot;} у рассчитанных, в --csv столбец Ptot_ac_W);
+                     --order Ptot - по полным потерям расчета (по умолчанию)
+  После выполненного расчета --json дает также &quot;ac_winding&quot;: {&quot;layers&quot;, &quot;Fr1&quot;, &quot;Pwind_ac&quot;,
+                     &quot;Ptot_ac&quot;, &quot;dT_ac&quot;} (Вт, К): обмотка с сопротивлением на частоте F и ее
+                     гармониках до 100-й (Dowell, треугольная пульсация); так же в каждом
+                     рассчитанном режиме --range и в results.low и results.high с --pfc --json
+</source>
+        <translation>  --strands          (with --json) add the strands table: the design&apos;s wire and each thinner one in
+                     the strands of the wanted-diameter rule, &quot;strands&quot;: {&quot;rows&quot;: [{&quot;d&quot;, &quot;strands&quot;,
+                     &quot;fits&quot;, &quot;layers&quot;, &quot;Fr1&quot;, &quot;Pwind_ac&quot;, &quot;Ptot_ac&quot;, &quot;dT_ac&quot;}, ...], &quot;lowest&quot;}
+  --rank --order ac  rank the candidates by the total loss with the winding&apos;s AC resistance
+                     (&quot;ac_winding&quot;: {&quot;Ptot_ac&quot;} for those calculated, the column Ptot_ac_W in --csv);
+                     --order Ptot ranks by the calculation&apos;s total loss (the default)
+  After a completed calculation --json also gives &quot;ac_winding&quot;: {&quot;layers&quot;, &quot;Fr1&quot;, &quot;Pwind_ac&quot;,
+                     &quot;Ptot_ac&quot;, &quot;dT_ac&quot;} (W, K): the winding with its resistance at F and its
+                     harmonics up to the 100th (Dowell, triangular ripple); so does each
+                     calculated operating point of --range, and results.low and results.high of --pfc --json
+</translation>
+    </message>
 </context>
 <context>
     <name>CliOptions</name>
@@ -582,10 +842,6 @@ Options:
     <message>
         <source>--tolerance не действует с --pfc</source>
         <translation>--tolerance does not apply with --pfc</translation>
-    </message>
-    <message>
-        <source>с --pfc вывод --csv бывает только вместе с --rank</source>
-        <translation>with --pfc, --csv output needs --rank</translation>
     </message>
     <message>
         <source>после --tolerance нужно число процентов от 0 до %1, получено «%2»</source>
@@ -636,8 +892,44 @@ Options:
         <translation>only one design file may be given; extra: &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>--json и --csv вместе не бывают: выберите один вывод</source>
-        <translation>--json and --csv cannot be combined: choose one output</translation>
+        <source>значение ключа stek должно быть целым числом от 1 до %1, получено «%2»</source>
+        <translation>the value of key stek must be an integer from 1 to %1, got &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>с --pfc вывод %1 бывает только вместе с --rank</source>
+        <translation>with --pfc, %1 output needs --rank</translation>
+    </message>
+    <message>
+        <source>%1 и %2 вместе не бывают: выберите один вывод</source>
+        <translation>%1 and %2 cannot be combined: choose one output</translation>
+    </message>
+    <message>
+        <source>--materials tables|fits|all действует только вместе с --rank</source>
+        <translation>--materials tables|fits|all works only with --rank</translation>
+    </message>
+    <message>
+        <source>список материалов --materials выводится только сам по себе (можно с --json)</source>
+        <translation>the material list --materials is given only on its own (--json may go with it)</translation>
+    </message>
+    <message>
+        <source>после --materials= нужно tables, fits или all, получено «%1»</source>
+        <translation>--materials= needs tables, fits or all, got &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--strands действует только вместе с --json для одного расчета</source>
+        <translation>--strands applies only with --json for one calculation</translation>
+    </message>
+    <message>
+        <source>--order действует только вместе с --rank</source>
+        <translation>--order applies only with --rank</translation>
+    </message>
+    <message>
+        <source>--order и --range вместе не бывают: выберите один порядок</source>
+        <translation>--order and --range do not go together: choose one order</translation>
+    </message>
+    <message>
+        <source>после --order нужно Ptot или ac</source>
+        <translation>--order needs Ptot or ac</translation>
     </message>
     <message>
         <source>%1 не действует с --compare</source>
@@ -906,6 +1198,7 @@ from the desktop menu, kalvex-launcher starts it in the user&apos;s folder.</tra
     </message>
     <message>
         <source>Диаметр провода дросселя</source>
+        <extracomment>No unit label stands beside this value in the window: the caption carries the unit (&quot;Wire diameter, mm&quot;).</extracomment>
         <translation>Wire diameter, mm</translation>
     </message>
     <message>
@@ -1022,7 +1315,7 @@ from the desktop menu, kalvex-launcher starts it in the user&apos;s folder.</tra
     </message>
     <message>
         <source>Добавление в базу</source>
-        <translation>Add to catalogue</translation>
+        <translation>New core</translation>
     </message>
     <message>
         <source>Сохранить</source>
@@ -1108,25 +1401,17 @@ from the desktop menu, kalvex-launcher starts it in the user&apos;s folder.</tra
         <source>Сохранить как...</source>
         <translation>Save as...</translation>
     </message>
+    <message>
+        <source>Внутренний диаметр, мм</source>
+        <translation>Inner dia., mm</translation>
+    </message>
+    <message>
+        <source>Ae, мм²</source>
+        <translation>Ae, mm²</translation>
+    </message>
 </context>
 <context>
     <name>Curves</name>
-    <message>
-        <source>Индуктивность под током</source>
-        <translation>Inductance under bias</translation>
-    </message>
-    <message>
-        <source>Проницаемость материала</source>
-        <translation>Material permeability</translation>
-    </message>
-    <message>
-        <source>Кривая намагничивания</source>
-        <translation>Magnetisation curve</translation>
-    </message>
-    <message>
-        <source>Обмотка</source>
-        <translation>Winding</translation>
-    </message>
     <message>
         <source>Кольцо %1 × %2, материал %3; витков %4, провод %5 мм × %6</source>
         <translation>Core %1 × %2, material %3; %4 turns, wire %5 mm × %6</translation>
@@ -1156,14 +1441,6 @@ from the desktop menu, kalvex-launcher starts it in the user&apos;s folder.</tra
         <translation>Close</translation>
     </message>
     <message>
-        <source> в </source>
-        <translation> as </translation>
-    </message>
-    <message>
-        <source>Сохранить в </source>
-        <translation>Save as </translation>
-    </message>
-    <message>
         <source>Нет рассчитанного дросселя.</source>
         <translation>No calculated choke.</translation>
     </message>
@@ -1184,6 +1461,23 @@ from the desktop menu, kalvex-launcher starts it in the user&apos;s folder.</tra
 %2.</source>
         <translation>The picture was not saved to the file &quot;%1&quot;:
 %2.</translation>
+    </message>
+    <message>
+        <source>Обмотка на частоте</source>
+        <translation>AC winding</translation>
+    </message>
+    <message>
+        <source>обмотка</source>
+        <extracomment>A word of a file name: the picture of the winding.</extracomment>
+        <translation>winding</translation>
+    </message>
+    <message>
+        <source>%1 в %2…</source>
+        <translation>%1 as %2…</translation>
+    </message>
+    <message>
+        <source>Сохранить в %1…</source>
+        <translation>Save as %1…</translation>
     </message>
 </context>
 <context>
@@ -1209,10 +1503,6 @@ from the desktop menu, kalvex-launcher starts it in the user&apos;s folder.</tra
         <translation>Application</translation>
     </message>
     <message>
-        <source>Индуктивность  дросселя</source>
-        <translation>Inductance</translation>
-    </message>
-    <message>
         <source>Номинальный выходной ток</source>
         <translation>Rated output current</translation>
     </message>
@@ -1222,7 +1512,7 @@ from the desktop menu, kalvex-launcher starts it in the user&apos;s folder.</tra
     </message>
     <message>
         <source>Использовать минимальный выходной ток</source>
-        <translation>Use the minimum output current</translation>
+        <translation>Design for the minimum output current</translation>
     </message>
     <message>
         <source>Частота</source>
@@ -1238,7 +1528,7 @@ from the desktop menu, kalvex-launcher starts it in the user&apos;s folder.</tra
     </message>
     <message>
         <source>Использовать желаемый диаметр провода</source>
-        <translation>Use the wanted wire diameter</translation>
+        <translation>Use the preferred wire diameter</translation>
     </message>
     <message>
         <source>Магнитопровод</source>
@@ -1257,16 +1547,12 @@ from the desktop menu, kalvex-launcher starts it in the user&apos;s folder.</tra
         <translation>Outer diameter</translation>
     </message>
     <message>
-        <source>Внутрнний диамтр</source>
-        <translation>Inner diameter</translation>
-    </message>
-    <message>
         <source>Высота кольца</source>
         <translation>Height</translation>
     </message>
     <message>
         <source>Длина средней линии</source>
-        <translation>Mean path length</translation>
+        <translation>Magnetic path length</translation>
     </message>
     <message>
         <source>Площадь сечения магнитопровода</source>
@@ -1279,6 +1565,14 @@ from the desktop menu, kalvex-launcher starts it in the user&apos;s folder.</tra
     <message>
         <source>Объем</source>
         <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Индуктивность дросселя</source>
+        <translation>Inductance at rated current</translation>
+    </message>
+    <message>
+        <source>Внутренний диаметр</source>
+        <translation>Inner diameter</translation>
     </message>
 </context>
 <context>
@@ -1452,7 +1746,24 @@ from the desktop menu, kalvex-launcher starts it in the user&apos;s folder.</tra
     </message>
     <message>
         <source>Размах пульсации тока</source>
-        <translation>Ripple current, peak-to-peak</translation>
+        <translation>Peak-to-peak ripple</translation>
+    </message>
+    <message>
+        <source>%1 макс, %2</source>
+        <translation>%1 max, %2</translation>
+    </message>
+</context>
+<context>
+    <name>FileNames</name>
+    <message>
+        <source>%1мкГн %2В %3В %4А</source>
+        <extracomment>The end of a proposed design file name: the inductance, the two voltages and the rated current as typed, each with its unit. In Latin letters only (&quot;uH&quot;, not &quot;µH&quot;): a file name.</extracomment>
+        <translation>%1uH %2V %3V %4A</translation>
+    </message>
+    <message>
+        <source>%1 ККМ %2 %3Вт %4-%5В %6В</source>
+        <extracomment>A proposed PFC design file name: core, material, output power, line voltage range and output voltage. In Latin letters only: a file name.</extracomment>
+        <translation>%1 PFC %2 %3W %4-%5V %6V</translation>
     </message>
 </context>
 <context>
@@ -1541,6 +1852,26 @@ from the desktop menu, kalvex-launcher starts it in the user&apos;s folder.</tra
         <source>его не удалось прочитать заново (%1)</source>
         <translation>it could not be read again (%1)</translation>
     </message>
+    <message>
+        <source>файл больше %1 КБ</source>
+        <translation>the file is larger than %1 KB</translation>
+    </message>
+    <message>
+        <source>в нем есть нулевые байты</source>
+        <translation>it holds zero bytes</translation>
+    </message>
+    <message>
+        <source>в нем есть управляющие символы, это не текст</source>
+        <translation>it holds control characters: it is not text</translation>
+    </message>
+    <message>
+        <source>в нем нет раздела [%1] ни с одним известным ключом</source>
+        <translation>it has no section [%1] with any known key</translation>
+    </message>
+    <message>
+        <source>Файл «%1» не загружен: это не файл проекта (%2).</source>
+        <translation>The file &quot;%1&quot; was not loaded: it is not a design file (%2).</translation>
+    </message>
 </context>
 <context>
     <name>LauncherFailure</name>
@@ -1557,7 +1888,7 @@ from the desktop menu, kalvex-launcher starts it in the user&apos;s folder.</tra
     <name>MainWindow</name>
     <message>
         <source>Снимите флажок «Добавление в базу», чтобы перенести подобранный сердечник в главное окно.</source>
-        <translation>Clear the box &quot;Add to catalogue&quot; to take the chosen core into the main window.</translation>
+        <translation>Clear the box &quot;New core&quot; to take the chosen core into the main window.</translation>
     </message>
     <message>
         <source>Сердечника «%1» больше нет в базе: подбор будет выполнен заново.</source>
@@ -1737,6 +2068,58 @@ Help is not loaded</translation>
         <source>Таблица CSV (*.csv)</source>
         <translation>CSV table (*.csv)</translation>
     </message>
+    <message>
+        <source>&amp;Файл</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Правка</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Инструменты</source>
+        <translation>&amp;Tools</translation>
+    </message>
+    <message>
+        <source>Отменить</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Данные предыдущего расчета, рассчитанные заново</source>
+        <translation>The inputs of the calculation before, calculated again</translation>
+    </message>
+    <message>
+        <source>Повторить</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Данные следующего расчета, рассчитанные заново</source>
+        <translation>The inputs of the calculation after, calculated again</translation>
+    </message>
+    <message>
+        <source>Недавние</source>
+        <translation>Recent designs</translation>
+    </message>
+    <message>
+        <source>Список недавних файлов не записан в файл «%1»: %2</source>
+        <translation>The list of recent designs was not written to &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Файла «%1» больше нет в папке программы: он убран из списка недавних.</source>
+        <translation>&quot;%1&quot; is no longer in the program&apos;s folder: it was removed from the recent designs.</translation>
+    </message>
+    <message>
+        <source>Файл «%1» не прочитан.</source>
+        <translation>&quot;%1&quot; could not be read.</translation>
+    </message>
+    <message>
+        <source>Расчет ведется с индуктивностью %1 мкГн, найденной по минимальному току %2 А; значение в этом поле не используется.</source>
+        <translation>The calculation uses %1 µH, found from the minimum current of %2 A; the value in this box is not used.</translation>
+    </message>
+    <message>
+        <source>L по Imin: %1 мкГн</source>
+        <translation>L from Imin: %1 µH</translation>
+    </message>
 </context>
 <context>
     <name>MeasuredRingFit</name>
@@ -1799,7 +2182,7 @@ Help is not loaded</translation>
     </message>
     <message>
         <source>число не меньше 0</source>
-        <translation>a number not less than 0</translation>
+        <translation>a number not below 0</translation>
     </message>
     <message>
         <source>число поменьше: это слишком велико</source>
@@ -2094,7 +2477,7 @@ Choose a core from the list or add it to the catalogue.</translation>
     </message>
     <message>
         <source>Размах пульсации тока</source>
-        <translation>Ripple current</translation>
+        <translation>Peak-to-peak ripple</translation>
     </message>
     <message>
         <source>Размах пульсации тока на вершине синусоиды при минимальном напряжении сети, в процентах от амплитуды тока сети</source>
@@ -2114,7 +2497,7 @@ Choose a core from the list or add it to the catalogue.</translation>
     </message>
     <message>
         <source>Желаемый диаметр провода; используется, если отмечен флажок ниже</source>
-        <translation>Wanted wire diameter; used when the box below is ticked</translation>
+        <translation>Preferred wire diameter; used when the box below is ticked</translation>
     </message>
     <message>
         <source>Число колец в пакете</source>
@@ -2122,7 +2505,7 @@ Choose a core from the list or add it to the catalogue.</translation>
     </message>
     <message>
         <source>Использовать желаемый диаметр провода</source>
-        <translation>Use the wanted wire diameter</translation>
+        <translation>Use the preferred wire diameter</translation>
     </message>
     <message>
         <source>Сердечник</source>
@@ -2167,48 +2550,12 @@ Choose a core from the list or add it to the catalogue.</translation>
         <translation>The field &quot;%1&quot; needs a whole number from 1 to %2.</translation>
     </message>
     <message>
-        <source>, мин. сеть</source>
-        <translation>, min. line</translation>
-    </message>
-    <message>
-        <source>, макс. сеть</source>
-        <translation>, max. line</translation>
-    </message>
-    <message>
         <source>Требуемая индуктивность</source>
         <translation>Required inductance</translation>
     </message>
     <message>
-        <source>Число витков дросселя</source>
-        <translation>Turns</translation>
-    </message>
-    <message>
-        <source>Индуктивность без тока</source>
-        <translation>Inductance at zero current</translation>
-    </message>
-    <message>
         <source>Индуктивность при Ipk мин. сети</source>
         <translation>Inductance at Ipk of min. line</translation>
-    </message>
-    <message>
-        <source>Диаметр провода дросселя</source>
-        <translation>Wire diameter</translation>
-    </message>
-    <message>
-        <source>Число жил в обмотке</source>
-        <translation>Strands</translation>
-    </message>
-    <message>
-        <source>Коэффициент заполнения окна</source>
-        <translation>Window fill factor</translation>
-    </message>
-    <message>
-        <source>Плотность тока, максимальная</source>
-        <translation>Current density, maximum</translation>
-    </message>
-    <message>
-        <source>Примерная длина провода</source>
-        <translation>Approximate wire length</translation>
     </message>
     <message>
         <source>Сопротивление провода, мин. сеть</source>
@@ -2235,20 +2582,8 @@ Choose a core from the list or add it to the catalogue.</translation>
         <translation>Peak choke current</translation>
     </message>
     <message>
-        <source>Максимальная индукция</source>
-        <translation>Peak flux density</translation>
-    </message>
-    <message>
         <source>Потери в магнитопроводе</source>
         <translation>Core loss</translation>
-    </message>
-    <message>
-        <source>Потери в обмотке</source>
-        <translation>Winding loss</translation>
-    </message>
-    <message>
-        <source>Полные потери</source>
-        <translation>Total loss</translation>
     </message>
     <message>
         <source>Ожидаемый перегрев</source>
@@ -2270,20 +2605,60 @@ Choose a core from the list or add it to the catalogue.</translation>
         <source>Графики</source>
         <translation>Curves</translation>
     </message>
+    <message>
+        <source>Файл «%1» не загружен: в нем нет ключа «%2».</source>
+        <translation>The file &quot;%1&quot; was not loaded: it has no key &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Файл «%1» не загружен: у ключа «%2» значение «%3», а нужно целое число.</source>
+        <translation>The file &quot;%1&quot; was not loaded: the key &quot;%2&quot; holds &quot;%3&quot; where a whole number is needed.</translation>
+    </message>
+    <message>
+        <source>Файл «%1» не загружен: у ключа «%2» значение «%3», а нужно число.</source>
+        <translation>The file &quot;%1&quot; was not loaded: the key &quot;%2&quot; holds &quot;%3&quot; where a number is needed.</translation>
+    </message>
+    <message>
+        <source>Файл «%1» не загружен: это не файл дросселя ККМ (%2).</source>
+        <translation>The file &quot;%1&quot; was not loaded: it is not a PFC choke file (%2).</translation>
+    </message>
+    <message>
+        <source>Данные не сохранены: в поле «%1» нужно число, иначе файл не загрузится.</source>
+        <translation>Nothing was saved: the box &quot;%1&quot; needs a number, or the file could not be loaded again.</translation>
+    </message>
+    <message>
+        <source>Число слоев обмотки</source>
+        <translation>Winding layers</translation>
+    </message>
+    <message>
+        <source>Коэффициент Fr на частоте F</source>
+        <translation>AC resistance factor Fr at F</translation>
+    </message>
+    <message>
+        <source>Потери в обмотке с учетом частоты</source>
+        <translation>Winding loss with AC resistance</translation>
+    </message>
+    <message>
+        <source>Полные потери с учетом частоты</source>
+        <translation>Total loss with AC resistance</translation>
+    </message>
+    <message>
+        <source>Ожидаемый перегрев с учетом частоты</source>
+        <translation>Temperature rise with AC resistance</translation>
+    </message>
+    <message>
+        <source>%1, мин. сеть</source>
+        <translation>%1, min. line</translation>
+    </message>
+    <message>
+        <source>%1, макс. сеть</source>
+        <translation>%1, max. line</translation>
+    </message>
 </context>
 <context>
     <name>Plots</name>
     <message>
         <source>Полные потери и объем сердечника</source>
         <translation>Total loss and core volume</translation>
-    </message>
-    <message>
-        <source>см³</source>
-        <translation>cm³</translation>
-    </message>
-    <message>
-        <source>Вт</source>
-        <translation>W</translation>
     </message>
     <message>
         <source>Фильтры скрывают все рассчитанные варианты (%1)</source>
@@ -2304,10 +2679,6 @@ Choose a core from the list or add it to the catalogue.</translation>
     <message>
         <source>Индуктивность под током</source>
         <translation>Inductance under bias</translation>
-    </message>
-    <message>
-        <source> (дальше поле выходит за кривую материала)</source>
-        <translation> (beyond, the field leaves the material&apos;s curve)</translation>
     </message>
     <message>
         <source>Нет точек кривой</source>
@@ -2364,10 +2735,6 @@ Choose a core from the list or add it to the catalogue.</translation>
     <message>
         <source>Удельные потери в сердечнике</source>
         <translation>Core loss density</translation>
-    </message>
-    <message>
-        <source>среднее </source>
-        <translation>mean </translation>
     </message>
     <message>
         <source>Ipk мин. сети</source>
@@ -2432,6 +2799,24 @@ Choose a core from the list or add it to the catalogue.</translation>
     <message>
         <source>проходов больше %1: слои показаны сплошными кольцами</source>
         <translation>more than %1 passes: layers drawn as solid rings</translation>
+    </message>
+    <message>
+        <source>%1, %2, колец: %3
+Ve = %4 см³   Ptot = %5 Вт</source>
+        <translation>%1, %2, rings: %3
+Ve = %4 cm³   Ptot = %5 W</translation>
+    </message>
+    <message>
+        <source>%1 (дальше поле выходит за кривую материала)</source>
+        <translation>%1 (beyond, the field leaves the material&apos;s curve)</translation>
+    </message>
+    <message>
+        <source>среднее %1</source>
+        <translation>mean %1</translation>
+    </message>
+    <message>
+        <source>Обмотка</source>
+        <translation>Winding</translation>
     </message>
 </context>
 <context>
@@ -2537,10 +2922,6 @@ Choose a core from the list or add it to the catalogue.</translation>
         <translation>Uimp from</translation>
     </message>
     <message>
-        <source>В</source>
-        <translation>V</translation>
-    </message>
-    <message>
         <source>Наименьшая амплитуда импульса (напряжение при включенном ключе); пусто - как в расчете</source>
         <translation>Lowest pulse amplitude (voltage with the switch on); empty - as in the design</translation>
     </message>
@@ -2555,10 +2936,6 @@ Choose a core from the list or add it to the catalogue.</translation>
     <message>
         <source>I от</source>
         <translation>I from</translation>
-    </message>
-    <message>
-        <source>А</source>
-        <translation>A</translation>
     </message>
     <message>
         <source>Наименьший ток нагрузки; пусто - номинальный ток расчета</source>
@@ -2613,14 +2990,6 @@ Choose a core from the list or add it to the catalogue.</translation>
         <translation>a number, not &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>В поле «%1» нужно %2%3.</source>
-        <translation>The field &quot;%1&quot; needs %2%3.</translation>
-    </message>
-    <message>
-        <source>%1: нужно %2%3</source>
-        <translation>%1: needs %2%3</translation>
-    </message>
-    <message>
         <source>Определяющий режим: наибольшее поле при пиковом токе</source>
         <translation>Governing corner: highest field at peak current</translation>
     </message>
@@ -2668,6 +3037,26 @@ Choose a core from the list or add it to the catalogue.</translation>
         <source>Амплитуда импульса и ток расчета, проницаемость номинальная, температура среды Tсреды</source>
         <translation>The design&apos;s pulse amplitude and current, nominal permeability, ambient temperature Tamb</translation>
     </message>
+    <message>
+        <source>%1 с сопротивлением обмотки на частоте преобразования и ее гармониках (Dowell)</source>
+        <translation>%1 with the winding&apos;s AC resistance at the switching frequency and its harmonics (Dowell)</translation>
+    </message>
+    <message>
+        <source>В поле «%1» нужно %2.</source>
+        <translation>The field &quot;%1&quot; needs %2.</translation>
+    </message>
+    <message>
+        <source>В поле «%1» нужно %2 («%3»).</source>
+        <translation>The field &quot;%1&quot; needs %2 (&quot;%3&quot;).</translation>
+    </message>
+    <message>
+        <source>%1: нужно %2</source>
+        <translation>%1: needs %2</translation>
+    </message>
+    <message>
+        <source>%1: нужно %2 (%3)</source>
+        <translation>%1: needs %2 (%3)</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -2694,10 +3083,6 @@ Choose a core from the list or add it to the catalogue.</translation>
     <message>
         <source>Режимы работы</source>
         <translation>Operating range</translation>
-    </message>
-    <message>
-        <source>Режимы не рассчитаны. </source>
-        <translation>The range was not calculated. </translation>
     </message>
     <message>
         <source> Та же обмотка в каждом режиме; Pcore по формуле материала, Pcore(D) - при треугольной индукции, нарастающей долю D периода (iGSE).</source>
@@ -2742,6 +3127,14 @@ Choose a core from the list or add it to the catalogue.</translation>
     <message>
         <source>Повышающий дроссель корректора мощности. Материал %1, колец в пакете: %2. Расчет Kalvex.</source>
         <translation>Boost choke of a power factor corrector. Material %1, cores in the stack: %2. Designed with Kalvex.</translation>
+    </message>
+    <message>
+        <source>С сопротивлением обмотки на частоте</source>
+        <translation>With the winding&apos;s AC resistance</translation>
+    </message>
+    <message>
+        <source>Режимы не рассчитаны. %1</source>
+        <translation>The range was not calculated. %1</translation>
     </message>
 </context>
 <context>
@@ -2858,10 +3251,6 @@ Choose a core from the list or add it to the catalogue.</translation>
     <message>
         <source>Гц</source>
         <translation>Hz</translation>
-    </message>
-    <message>
-        <source>А/мм2</source>
-        <translation>A/mm²</translation>
     </message>
     <message>
         <source>А/м</source>
@@ -3008,6 +3397,53 @@ Your materials are not shown; adding and deleting materials are disabled so that
     </message>
 </context>
 <context>
+    <name>Warnings</name>
+    <message>
+        <source>Обмотка нагревается до %1 °C, выше допустимых для провода %2 °C</source>
+        <translation>The winding reaches %1 °C, above the wire&apos;s rated %2 °C</translation>
+    </message>
+    <message>
+        <source>Размах пульсации тока %1 А больше номинального тока %2 А</source>
+        <translation>Peak-to-peak ripple of %1 A exceeds the rated current of %2 A</translation>
+    </message>
+    <message>
+        <source>Поле при пиковом токе - %1 % от конца кривой материала</source>
+        <translation>The field at the peak current is %1 % of the material curve&apos;s end</translation>
+    </message>
+    <message>
+        <source>Коэффициент заполнения окна %1 больше 0.4</source>
+        <translation>Window fill factor %1 is above 0.4</translation>
+    </message>
+    <message>
+        <source>Расчет прерван.</source>
+        <translation>Calculation stopped.</translation>
+    </message>
+    <message>
+        <source>Расчёт выполнен</source>
+        <translation>Calculation complete</translation>
+    </message>
+    <message>
+        <source>%1 (и ещё предупреждений: %2)</source>
+        <translation>%1 (and %2 more)</translation>
+    </message>
+    <message>
+        <source>Расчёт ещё не выполнен</source>
+        <translation>Not calculated yet</translation>
+    </message>
+    <message>
+        <source>%1 (изменён)</source>
+        <translation>%1 (modified)</translation>
+    </message>
+    <message>
+        <source>Файл «%1»: данные изменены после его сохранения или загрузки</source>
+        <translation>File &quot;%1&quot;: the inputs changed since it was saved or loaded</translation>
+    </message>
+    <message>
+        <source>Файл «%1»: последний сохраненный или загруженный</source>
+        <translation>File &quot;%1&quot;: the design file last saved or loaded</translation>
+    </message>
+</context>
+<context>
     <name>WorstCase</name>
     <message>
         <source>напряженность поля выходит за кривую материала</source>
@@ -3018,32 +3454,8 @@ Your materials are not shown; adding and deleting materials are disabled so that
         <translation>the result is out of numeric range</translation>
     </message>
     <message>
-        <source>, расчет прерван</source>
-        <translation>, calculation stopped</translation>
-    </message>
-    <message>
-        <source>При µ %1 и токе %2 А индуктивность %3, требуется %4</source>
-        <translation>At µ %1 and %2 A the inductance is %3, %4 required</translation>
-    </message>
-    <message>
         <source>не определена</source>
         <translation>undetermined</translation>
-    </message>
-    <message>
-        <source>: индуктивность гарантирована.</source>
-        <translation>: the inductance is guaranteed.</translation>
-    </message>
-    <message>
-        <source>: индуктивность не гарантирована. </source>
-        <translation>: the inductance is not guaranteed. </translation>
-    </message>
-    <message>
-        <source>Для гарантии нужно витков: %1 (сейчас %2).</source>
-        <translation>Turns needed to guarantee it: %1 (now %2).</translation>
-    </message>
-    <message>
-        <source>Подбор витков при µ %1 прерван: %2.</source>
-        <translation>The turns search at µ %1 stopped: %2.</translation>
     </message>
     <message>
         <source>Допуск проницаемости ±</source>
@@ -3072,6 +3484,22 @@ Your materials are not shown; adding and deleting materials are disabled so that
     <message>
         <source>Введено %1: %2, принято %3 %.</source>
         <translation>Typed %1: %2, taken %3 %.</translation>
+    </message>
+    <message>
+        <source>%1, расчет прерван</source>
+        <translation>%1, calculation stopped</translation>
+    </message>
+    <message>
+        <source>При µ %1 и токе %2 А индуктивность %3, требуется %4: индуктивность гарантирована.</source>
+        <translation>At µ %1 and %2 A the inductance is %3, %4 required: the inductance is guaranteed.</translation>
+    </message>
+    <message>
+        <source>При µ %1 и токе %2 А индуктивность %3, требуется %4: индуктивность не гарантирована. Для гарантии нужно витков: %5 (сейчас %6).</source>
+        <translation>At µ %1 and %2 A the inductance is %3, %4 required: the inductance is not guaranteed. Turns needed to guarantee it: %5 (now %6).</translation>
+    </message>
+    <message>
+        <source>При µ %1 и токе %2 А индуктивность %3, требуется %4: индуктивность не гарантирована. Подбор витков при µ %1 прерван: %5.</source>
+        <translation>At µ %1 and %2 A the inductance is %3, %4 required: the inductance is not guaranteed. The turns search at µ %1 stopped: %5.</translation>
     </message>
 </context>
 </TS>

@@ -45,7 +45,7 @@ private:
 
 void Trigger(CKalvexDlg& dialog, const QString& command)
 {
-    for (QAction* action : dialog.MenuBar()->actions())
+    for (QAction* action : dialog.MenuBar()->findChildren<QAction*>())
         if (action->text() == command) action->trigger();
 }
 

@@ -2,44 +2,44 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace {
 
-// Each library material's family, found once: the filter asks for it tens of thousands of times.
-MaterialFamily FamilyOfMaterial(int index)
+void AddOnce(QStringList& list, const QString& text)
 {
-    static const std::vector<MaterialFamily> families = [] {
-        std::vector<MaterialFamily> f;
-        for (const Material& m : MaterialLibrary()) f.push_back(FamilyOf(m));
-        return f;
-    }();
-    return families[std::size_t(index)];
+    if (!list.contains(text)) list << text;
 }
 
 }  // namespace
 
-MaterialFamily FamilyOf(const Material& material)
+QStringList MaterialMakers()
 {
-    if (material.name.contains(QStringLiteral("Kool Mu"))) return MaterialFamily::KoolMu;
-    if (material.name.contains(QStringLiteral("MicroMetals"))) return MaterialFamily::MicroMetals;
-    return MaterialFamily::Russian;
+    QStringList makers;
+    for (const Material& m : MaterialLibrary()) AddOnce(makers, m.maker);
+    return makers;
 }
 
-QString FamilyName(MaterialFamily family)
+QStringList MaterialFamilies(const QString& maker)
 {
-    switch (family) {
-    case MaterialFamily::MicroMetals: return QStringLiteral("MicroMetals");
-    case MaterialFamily::KoolMu: return QStringLiteral("Kool Mu");
-    case MaterialFamily::Russian: break;
-    }
-    return QStringLiteral("МП (Россия)");
+    QStringList families;
+    for (const Material& m : MaterialLibrary())
+        if (maker.isEmpty() || m.maker == maker) AddOnce(families, m.family);
+    return families;
+}
+
+MaterialMask MaterialsOf(const QString& maker, const QString& family)
+{
+    MaterialMask mask;
+    const std::span<const Material> library = MaterialLibrary();
+    for (std::size_t i = 0; i < library.size() && i < mask.size(); ++i)
+        mask[i] = (maker.isEmpty() || library[i].maker == maker) && (family.isEmpty() || library[i].family == family);
+    return mask;
 }
 
 bool PassesFilter(const Candidate& c, const CandidateFilter& filter)
 {
     if (!IsCompleted(c.outcome)) return false;
-    if (!filter.families[std::size_t(FamilyOfMaterial(c.material))]) return false;
+    if (filter.hiddenMaterials[c.material]) return false;
     if (c.stack > filter.largestStack) return false;
     if (filter.highestRise_C && c.shown.dT > *filter.highestRise_C) return false;
     if (filter.hideFillWarnings && c.outcome == RunOutcome::CompletedWithFillWarning) return false;

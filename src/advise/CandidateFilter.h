@@ -5,22 +5,27 @@
 
 #include <QString>
 
-#include <array>
+#include <QStringList>
+
+#include <bitset>
 #include <optional>
 #include <span>
 
-// The makers' families of the material library, as the adviser's filter offers them.
-enum class MaterialFamily { MicroMetals, KoolMu, Russian };
-inline constexpr int kMaterialFamilies = 3;
+// The library's materials by their places in it, as the adviser's filter shows or hides them.
+using MaterialMask = std::bitset<kMaxSweptMaterial + 1>;
 
-MaterialFamily FamilyOf(const Material& material);
+// The makers of the library, in the order they first come in it.
+QStringList MaterialMakers();
 
-// The family's name as the filter shows it.
-QString FamilyName(MaterialFamily family);
+// The families of one maker's materials (of every maker's for an empty maker), in library order.
+QStringList MaterialFamilies(const QString& maker);
+
+// The materials of a maker and a family of it; an empty maker or family stands for every one.
+MaterialMask MaterialsOf(const QString& maker, const QString& family);
 
 // What the user lets through the adviser's table and plot.
 struct CandidateFilter {
-    std::array<bool, kMaterialFamilies> families{true, true, true};
+    MaterialMask hiddenMaterials;         // none hidden at first
     int largestStack = 3;                 // stacks of more rings are hidden
     std::optional<double> highestRise_C;  // candidates warming more are hidden; none: no limit
     bool hideFillWarnings = false;        // hide candidates whose window fill is above 0.4

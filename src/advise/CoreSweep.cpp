@@ -1,9 +1,12 @@
 #include "advise/CoreSweep.h"
 
 #include "analysis/OperatingRange.h"
+#include "calc/AcWinding.h"
 #include "calc/CoreGeometry.h"
 #include "calc/InputCheck.h"
 #include "calc/MaterialLibrary.h"
+#include "calc/WireTable.h"
+#include "calc/StopMessages.h"
 
 #include <algorithm>
 #include <limits>
@@ -52,14 +55,13 @@ const std::vector<std::uint8_t>& MaterialRanks()
     return ranks;
 }
 
-std::size_t CandidatesPerCore() { return MaterialLibrary().size() * kMaxStack; }
-
 // The candidate's key in the order; `index` is its place among the calculated candidates.
 SortKey KeyOf(const Candidate& c, std::uint32_t index, RankKey key)
 {
     const bool stopped = !IsCompleted(c.outcome);
     const double rank = key == RankKey::WorstCornerPtot     ? c.range.worstPtot
                         : key == RankKey::HottestCornerRise ? c.range.hottestRise
+                        : key == RankKey::AcPtot            ? c.PtotAc
                                                             : c.shown.Ptot;
     return {stopped ? 0.0 : rank,
             stopped ? 0.0 : c.Ve,
@@ -68,7 +70,8 @@ SortKey KeyOf(const Candidate& c, std::uint32_t index, RankKey key)
             MaterialRanks()[c.material],
             c.stack,
             stopped,
-            !stopped && key != RankKey::Ptot && c.range.cornerStopped,
+            !stopped && (key == RankKey::WorstCornerPtot || key == RankKey::HottestCornerRise) &&
+                c.range.cornerStopped,
             false};
 }
 
@@ -96,7 +99,11 @@ public:
     {
         m_in = ReadInputNumbers(m_design);
         m_case = DesignCaseOf(m_design, m_in);
-        if (ranking.key != RankKey::Ptot) {
+        if (ranking.key == RankKey::AcPtot) {
+            // Every candidate's wire is a row of the table, at the design's one frequency.
+            m_key = RankKey::AcPtot;
+            for (const WireGauge& w : WireTable()) m_skins.push_back(ComputeWireSkin(w.bare, WirePitch(w.insulated), m_in.F));
+        } else if (ranking.key != RankKey::Ptot) {
             const RangeReading reading = ReadRangeInputs(ranking.range, m_case, ranking.tolerance_pct);
             if (!reading.error) {
                 m_key = ranking.key;
@@ -105,21 +112,27 @@ public:
         }
     }
 
-    bool Refused(const CoreNumbers& stack) const override
+    std::optional<QString> Refused(const CoreNumbers& stack) const override
     {
         ChokeDesign d = m_design;
         d.coreValue = stack;
-        return FindRejectedInput(d, m_in).has_value();
+        return FindRejectedInput(d, m_in);
     }
 
     void Calculate(const Material& material, const CoreNumbers& stack, Candidate& c) const override
     {
         const DesignNumbers n = ComputeDesignNumbers(m_case, material, stack);
         c.outcome = n.outcome;
-        c.shown = IsCompleted(c.outcome) ? n.shown : ResultNumbers{};
-        c.range = m_key != RankKey::Ptot && IsCompleted(c.outcome)
-                      ? RangeFiguresOf(ComputeOperatingRange(m_case, material, stack, n, m_range))
+        c.shown = IsCompleted(c.outcome) ? FiguresOfDesign(n.shown) : CandidateFigures{};
+        const bool byRange = m_key == RankKey::WorstCornerPtot || m_key == RankKey::HottestCornerRise;
+        c.range = byRange && IsCompleted(c.outcome)
+                      ? RangeFiguresOf(ComputeOperatingRange(m_case, material, stack, n, m_range, RangeAcWinding::Without))
                       : CandidateRange{};
+        c.PtotAc = 0;
+        if (m_key == RankKey::AcPtot && IsCompleted(c.outcome)) {
+            const HarmonicFactors f = FactorsForLayers(m_skins[std::size_t(n.wire.wireRow)], FilledLayers(n, stack));
+            c.PtotAc = DesignAcWinding(f, n, m_in.Inom, kAmbient_C).Ptot;
+        }
     }
 
     RankKey Key() const override { return m_key; }
@@ -130,38 +143,49 @@ private:
     DesignCase m_case{};
     RankKey m_key = RankKey::Ptot;
     RangeInputs m_range{};
+    std::vector<WireSkin> m_skins;  // by row of the wire table, when ranked by the AC winding
 };
 
-// The library's materials as a choice in the list finds them.
-std::vector<const Material*> ChosenMaterials()
+// The library's materials a sweep takes, by their places in the library.
+std::vector<std::uint8_t> ChosenMaterials(MaterialSet set)
 {
-    std::vector<const Material*> materials;
-    for (const Material& m : MaterialLibrary()) materials.push_back(FindMaterial(m.name));
-    return materials;
+    std::vector<std::uint8_t> chosen;
+    const std::span<const Material> library = MaterialLibrary();
+    for (std::size_t i = 0; i < library.size() && i <= kMaxSweptMaterial; ++i)
+        if (IsInMaterialSet(library[i], set)) chosen.push_back(std::uint8_t(i));
+    return chosen;
 }
 
-// Every candidate of one core and its sort key, into their places. `d` is the worker's own record
-// of the core; only its stack changes here.
-void SweepCore(const CandidateCalculation& calculation, const std::vector<const Material*>& materials, ChokeDesign& d,
-               const AdviserCore& core, std::size_t coreIndex, Candidate* out, SortKey* keys, std::size_t firstIndex)
+// The first candidate its inputs stopped, by its place among the calculated candidates, and why.
+struct FirstRefusal {
+    std::size_t index = std::numeric_limits<std::size_t>::max();
+    QString message;
+};
+
+// Every candidate of one core and its sort key, into their places.
+void SweepCore(const CandidateCalculation& calculation, const std::vector<std::uint8_t>& materials,
+               const AdviserCore& core, std::size_t coreIndex, Candidate* out, SortKey* keys, std::size_t firstIndex,
+               FirstRefusal& first)
 {
-    d.coreText = core.texts;
-    d.coreValue = core.numbers;
     const RankKey key = calculation.Key();
+    const CandidateKind kind = calculation.Kind();
     for (int stack = 1; stack <= kMaxStack; ++stack) {
-        d.stek = QString::number(stack);
-        ComputeCoreGeometry(d);
-        const bool rejected = calculation.Refused(d.coreValue);
+        CoreNumbers stacked = core.numbers;
+        ComputeStackGeometry(stacked, stack);
+        const std::optional<QString> refusal = calculation.Refused(stacked);
         for (std::size_t m = 0; m < materials.size(); ++m) {
             const std::size_t slot = m * kMaxStack + std::size_t(stack - 1);
             Candidate& c = *std::construct_at(out + slot);
             c.core = int(coreIndex);
-            c.material = std::uint8_t(m);
+            c.material = materials[m];
             c.stack = std::uint8_t(stack);
             c.pareto = false;
-            c.Ve = d.coreValue.Ve;
+            c.kind = kind;
+            c.Ve = stacked.Ve;
             c.outcome = RunOutcome::StoppedByInput;
-            if (!rejected) calculation.Calculate(*materials[m], d.coreValue, c);
+            if (!refusal) calculation.Calculate(MaterialLibrary()[materials[m]], stacked, c);
+            if (c.outcome == RunOutcome::StoppedByInput && firstIndex + slot < first.index)
+                first = {firstIndex + slot, refusal ? *refusal : StopMessage(c.outcome)};
             std::construct_at(keys + slot, KeyOf(c, std::uint32_t(firstIndex + slot), key));
         }
     }
@@ -229,7 +253,10 @@ private:
 struct SweepWorkspace::Buffers {
     Scratch<Candidate> calculated;  // in the order of the cores
     Scratch<SortKey> keys, merged;
+    QString refusal;
 };
+
+const QString& SweepWorkspace::Refusal() const { return m_buffers->refusal; }
 
 SweepWorkspace::SweepWorkspace() : m_buffers(std::make_unique<Buffers>()) {}
 SweepWorkspace::~SweepWorkspace() = default;
@@ -252,9 +279,9 @@ bool SweepCandidates(const ChokeDesign& design, std::span<const AdviserCore> cor
 bool SweepCandidates(const CandidateCalculation& calculation, std::span<const AdviserCore> cores,
                      std::vector<Candidate>& candidates, SweepWorkspace& workspace, const SweepControl& control)
 {
-    const std::vector<const Material*> materials = ChosenMaterials();
+    const std::vector<std::uint8_t> materials = ChosenMaterials(control.materials);
     SweepWorkspace::Buffers& b = workspace.Get();
-    const std::size_t perCore = CandidatesPerCore();
+    const std::size_t perCore = materials.size() * kMaxStack;
     const std::size_t n = cores.size() * perCore;
     Candidate* const calculated = b.calculated.Room(n);
     SortKey* keys = b.keys.Room(n);
@@ -264,18 +291,22 @@ bool SweepCandidates(const CandidateCalculation& calculation, std::span<const Ad
     const auto stopped = [&] { return control.stop && control.stop->load(std::memory_order_relaxed); };
 
     std::atomic<std::size_t> nextCore{0};
-    OnThreads(threads, [&](unsigned) {
-        ChokeDesign d;
+    std::vector<FirstRefusal> refusals(threads);
+    OnThreads(threads, [&](unsigned part) {
         for (;;) {
             if (stopped()) return;
             const std::size_t first = nextCore.fetch_add(kCoresPerBatch, std::memory_order_relaxed);
             if (first >= cores.size()) return;
             const std::size_t last = std::min(first + kCoresPerBatch, cores.size());
             for (std::size_t i = first; i < last; ++i)
-                SweepCore(calculation, materials, d, cores[i], i, calculated + i * perCore, keys + i * perCore, i * perCore);
+                SweepCore(calculation, materials, cores[i], i, calculated + i * perCore, keys + i * perCore, i * perCore,
+                          refusals[part]);
         }
     });
     if (stopped()) return false;
+    b.refusal = std::min_element(refusals.begin(), refusals.end(), [](const FirstRefusal& x, const FirstRefusal& y) {
+                    return x.index < y.index;
+                })->message;
 
     // A large sweep sorts two halves at once, then merges them.
     if (threads > 1) {
@@ -314,11 +345,11 @@ bool SweepCandidates(const CandidateCalculation& calculation, std::span<const Ad
 }
 
 std::vector<Candidate> SweepCandidates(const ChokeDesign& design, std::span<const AdviserCore> cores,
-                                       const Ranking& ranking)
+                                       const Ranking& ranking, MaterialSet materials)
 {
     std::vector<Candidate> candidates;
     SweepWorkspace workspace;
-    SweepCandidates(design, cores, candidates, workspace, {}, ranking);
+    SweepCandidates(design, cores, candidates, workspace, {.materials = materials}, ranking);
     return candidates;
 }
 
@@ -374,9 +405,29 @@ std::vector<bool> ParetoFrontAmong(std::span<const Candidate> candidates, std::s
     return onFront;
 }
 
+CandidateFigures FiguresOfDesign(const ResultNumbers& v)
+{
+    return {.Lnom = v.Lnom, .L0 = v.L0,       .mue = v.mue,     .AL = v.AL,       .Bmax = v.Bmax,
+            .dI = v.dI,     .Ipk = v.Ipk,     .dw = v.dw,       .Kfill = v.Kfill, .Jmax = v.Jmax,
+            .lw = v.lw,     .Rw = v.Rw,       .Pcore = v.Pcore, .Pwind = v.Pwind, .Ptot = v.Ptot,
+            .dT = v.dT,     .N = v.N,         .strands = v.strands};
+}
+
+ResultNumbers DesignResultsOf(const CandidateFigures& f)
+{
+    return {f.Lnom,  f.L0,    f.mue,   f.AL,    f.Bmax,  f.dI,   f.Ipk, f.dw,      f.Kfill,
+            f.Jmax,  f.lw,    f.Rw,    f.Pcore, f.Pwind, f.Ptot, f.dT,  f.N,       f.strands};
+}
+
 ResultTexts CandidateResultTexts(const Candidate& candidate)
 {
-    return IsCompleted(candidate.outcome) ? FormatResultTexts(candidate.shown) : ResultTexts{};
+    if (!IsCompleted(candidate.outcome)) return {};
+    ResultTexts texts = FormatResultTexts(DesignResultsOf(candidate.shown));
+    if (candidate.kind == CandidateKind::Pfc) {
+        texts.Lnom.clear();
+        texts.LnomUnit.clear();
+    }
+    return texts;
 }
 
 StackSize CandidateStackSize(const Candidate& candidate, std::span<const AdviserCore> cores)
@@ -390,16 +441,13 @@ double CandidateWindowArea(const Candidate& candidate, std::span<const AdviserCo
     return cores[std::size_t(candidate.core)].numbers.An;
 }
 
-QString StopName(RunOutcome outcome)
+bool IsInMaterialSet(const Material& material, MaterialSet set)
 {
-    switch (outcome) {
-    case RunOutcome::Completed:
-    case RunOutcome::CompletedWithFillWarning: return {};
-    case RunOutcome::StoppedByInput: return QStringLiteral("input");
-    case RunOutcome::StoppedByMaterial: return QStringLiteral("material");
-    case RunOutcome::StoppedByField: return QStringLiteral("field");
-    case RunOutcome::StoppedByWindow: return QStringLiteral("window");
-    case RunOutcome::StoppedByNonFinite: break;
+    switch (set) {
+    case MaterialSet::Tables: return material.model == MaterialModel::Table;
+    case MaterialSet::Fits: return material.model == MaterialModel::Fit;
+    case MaterialSet::All: break;
     }
-    return QStringLiteral("range");
+    return true;
 }
+

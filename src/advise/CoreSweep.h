@@ -3,18 +3,21 @@
 #include "advise/AdviserCores.h"
 #include "analysis/RangeInputs.h"
 #include "calc/DesignNumbers.h"
+#include "calc/Material.h"
 
 #include <QString>
 
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
 // What the adviser ranks the completed candidates by: the design's own total loss, or over the
-// operating range the total loss of the worst corner or the rise of the corner with the hottest winding.
-enum class RankKey : std::uint8_t { Ptot, WorstCornerPtot, HottestCornerRise };
+// operating range the total loss of the worst corner or the rise of the corner with the hottest
+// winding, or the design's total loss with the winding's AC resistance.
+enum class RankKey : std::uint8_t { Ptot, WorstCornerPtot, HottestCornerRise, AcPtot };
 
 struct Ranking {
     RankKey key = RankKey::Ptot;
@@ -29,21 +32,56 @@ struct CandidateRange {
     bool cornerStopped = false;  // a corner stopped (its field leaves the curve): the worst of all
 };
 
+// Which calculation a candidate is of: the main window's design, or the PFC choke.
+enum class CandidateKind : std::uint8_t { Design, Pfc };
+
+// The figures of a completed candidate, each under the name its calculation gives it. A design's are
+// its results as the main window shows them. A PFC choke's are the losses and rise of its governing
+// line, the largest flux density, ripple and peak current of both lines, the winding's figures, and
+// its inductance at the low line's crest current in place of one at a rated current.
+struct CandidateFigures {
+    double Lnom = 0;    // a design's inductance at its rated current, µH; 0 for a PFC choke
+    double Lcrest = 0;  // a PFC choke's inductance at the low line's crest current, µH; 0 for a design
+    double L0 = 0, mue = 0, AL = 0, Bmax = 0, dI = 0, Ipk = 0, dw = 0, Kfill = 0, Jmax = 0, lw = 0, Rw = 0,
+           Pcore = 0, Pwind = 0, Ptot = 0, dT = 0;
+    int N = 0, strands = 0;
+};
+
+// A design's results as a candidate's figures, and back.
+CandidateFigures FiguresOfDesign(const ResultNumbers& results);
+ResultNumbers DesignResultsOf(const CandidateFigures& figures);
+
 // One core × material × stack of the adviser's sweep: numbers only, formatted when shown. Tens of
 // thousands of them are written, sorted and read on every sweep, so every byte counts.
 struct Candidate {
-    ResultNumbers shown{};      // the results when completed
+    CandidateFigures shown{};   // the figures when completed
     CandidateRange range{};     // over the operating range, when the ranking takes it
+    double PtotAc = 0;          // total loss with the winding's AC resistance, W, when ranked by it
     double Ve = 0;              // core volume of the stack, cm³
     int core = 0;               // index into the sweep's cores
-    std::uint8_t material = 0;  // index into MaterialLibrary()
+    std::uint8_t material = 0;  // index into MaterialLibrary(), up to kMaxSweptMaterial
     std::uint8_t stack = 1;     // rings in the stack, 1 to 3
     bool pareto = false;        // no other completed candidate has both less loss and less volume
+    CandidateKind kind = CandidateKind::Design;
     RunOutcome outcome = RunOutcome::Completed;
 };
 
+// The candidate's own inductance, µH: a design's Lnom, a PFC choke's Lcrest.
+inline double CandidateInductance(const Candidate& c)
+{
+    return c.kind == CandidateKind::Pfc ? c.shown.Lcrest : c.shown.Lnom;
+}
+
 // The stack counts every core is tried with.
 inline constexpr int kMaxStack = 3;
+
+// The last place in the library a candidate's material can take.
+inline constexpr std::size_t kMaxSweptMaterial = 255;
+
+// Which materials of the library a sweep takes: every one, the fourteen tables, or the makers' fits.
+enum class MaterialSet : std::uint8_t { All, Tables, Fits };
+
+bool IsInMaterialSet(const Material& material, MaterialSet set);
 
 // What a sweep works in besides its result: the candidates in the order they were calculated and
 // their sort keys. A caller that sweeps again and again keeps one, so that each sweep writes into
@@ -58,15 +96,21 @@ public:
     struct Buffers;  // known to the sweep alone
     Buffers& Get() { return *m_buffers; }
 
+    // After a sweep: the message of the first candidate in the order of the cores, materials and
+    // stacks that its inputs stopped (refused on its stack, or stopped by input in the numbers), as
+    // its calculation gave it; empty when none was.
+    const QString& Refusal() const;
+
 private:
     std::unique_ptr<Buffers> m_buffers;
 };
 
-// How a sweep runs: on how many threads (0: one per processor), and a flag that, once raised, ends
-// the sweep early (its inputs are outdated).
+// How a sweep runs: on how many threads (0: one per processor), a flag that, once raised, ends
+// the sweep early (its inputs are outdated), and over which materials.
 struct SweepControl {
     unsigned threads = 0;
     const std::atomic<bool>* stop = nullptr;
+    MaterialSet materials = MaterialSet::All;
 };
 
 // The operating range a ranking takes for the design's electrical inputs, or the box it refuses.
@@ -76,14 +120,16 @@ RangeReading RangeOfRanking(const ChokeDesign& design, const Ranking& ranking);
 class CandidateCalculation {
 public:
     virtual ~CandidateCalculation() = default;
-    // True when the inputs cannot be calculated on this stack (its quantities set): every material
-    // then stops by input.
-    virtual bool Refused(const CoreNumbers& stack) const = 0;
+    // Why the inputs cannot be calculated on this stack (its quantities set), in the message the
+    // calculation shows: every material then stops by input. None when they can.
+    virtual std::optional<QString> Refused(const CoreNumbers& stack) const = 0;
     // Sets the candidate's outcome and, when it completed, its results (and its range figures when
     // the calculation ranks by the range).
     virtual void Calculate(const Material& material, const CoreNumbers& stack, Candidate& candidate) const = 0;
     // The key its candidates are ranked by.
     virtual RankKey Key() const { return RankKey::Ptot; }
+    // Which calculation its candidates are of.
+    virtual CandidateKind Kind() const { return CandidateKind::Design; }
 };
 
 // The sweep of any calculation over every core × material of the library × stack of 1 to 3, into
@@ -103,7 +149,7 @@ bool SweepCandidates(const ChokeDesign& design, std::span<const AdviserCore> cor
 
 // The same in fresh storage, on every processor.
 std::vector<Candidate> SweepCandidates(const ChokeDesign& design, std::span<const AdviserCore> cores,
-                                       const Ranking& ranking = {});
+                                       const Ranking& ranking = {}, MaterialSet materials = MaterialSet::All);
 
 // Puts candidates into the order of a sweep by the key and marks their front, as a sweep does; the
 // range's keys take the candidates' range figures as they are.
@@ -117,7 +163,8 @@ void MarkParetoFront(std::vector<Candidate>& candidates);
 // filter leaves them: one flag per candidate of `candidates`, set for those on it.
 std::vector<bool> ParetoFrontAmong(std::span<const Candidate> candidates, std::span<const int> shown);
 
-// The result texts exactly as the main window shows them for this candidate; empty when it stopped.
+// The result texts exactly as the main window shows them for a design candidate; empty when it
+// stopped. A PFC candidate's texts leave its inductance (Lnom) empty: it has none at a rated current.
 ResultTexts CandidateResultTexts(const Candidate& candidate);
 
 // The outside size of the candidate's stack: outer and inner diameter and height of the stack, mm.
@@ -128,7 +175,3 @@ StackSize CandidateStackSize(const Candidate& candidate, std::span<const Adviser
 
 // The window area of the candidate's ring, mm²: the stack's window is that of one ring.
 double CandidateWindowArea(const Candidate& candidate, std::span<const AdviserCore> cores);
-
-// The name of a candidate's stop, as the command line prints it: "field", "window", "input",
-// "range" or "material"; empty when the candidate completed.
-QString StopName(RunOutcome outcome);

@@ -20,7 +20,9 @@ DesignFigures ComputeDesignFigures(const CalculatedDesign& run, const AnalysisSe
                     ComputeWorstCase(run.c, material, run.core, run.n, settings.tolerance_pct),
                     DutyCycleCoreLoss_W(run),
                     std::nullopt,
-                    {}};
+                    {},
+                    ComputeAcWinding(run.n, run.c, run.core),
+                    ComputeStrandsTable(run.n, run.c, run.core)};
     ComputeRangeFigures(f, run, settings);
     return f;
 }

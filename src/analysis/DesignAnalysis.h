@@ -9,7 +9,9 @@
 #include "analysis/RangeInputs.h"
 #include "analysis/WindingLayout.h"
 #include "analysis/WorstCase.h"
+#include "calc/AcWinding.h"
 #include "calc/CalculatedDesign.h"
+#include "calc/StrandsTable.h"
 
 #include <QString>
 
@@ -32,6 +34,8 @@ struct DesignFigures {
     double PcoreDuty_W = 0;  // the design's core loss of its triangular flux
     std::optional<RangeInputError> rangeRefusal;  // a range box that cannot be taken
     OperatingRange range;                         // set when no box is refused
+    AcWindingLoss acWinding;  // the winding with its AC resistance at the rated current
+    StrandsTable strands;     // thinner wire in more strands against that loss
 };
 
 // All figures of a completed run.

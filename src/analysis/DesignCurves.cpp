@@ -13,17 +13,18 @@ constexpr int kInductanceSamples = 256;
 // µ(H) is linear in log2 H between data points: this many points per octave draw it smoothly.
 constexpr int kPermeabilityStepsPerOctave = 16;
 
-// Index of the material's last data point: the curve runs while the points after the first are
-// above 0.
-int LastCurvePoint(const Material& material)
-{
-    int last = 0;
-    while (last + 1 < kCurvePoints && material.muFrac[std::size_t(last + 1)] != 0.0) ++last;
-    return last;
-}
-
 // The field of data point i: 0, then 100·2^(i-1) A/m.
 double CurvePointField(int i) { return i == 0 ? 0.0 : std::ldexp(100.0, i - 1); }
+
+// The octave points of a table material up to the end of its curve; a fit material has none.
+std::vector<CurvePoint> TableCurvePoints(const Material& material, double endField_Apm)
+{
+    std::vector<CurvePoint> points;
+    if (material.model == MaterialModel::Fit) return points;
+    for (int i = 0; i < kCurvePoints && CurvePointField(i) <= endField_Apm; ++i)
+        points.push_back({CurvePointField(i), 100.0 * material.muFrac[std::size_t(i)]});
+    return points;
+}
 
 // Puts each marker's own point into the sampled curve, keeping it ascending in x.
 void AddMarkerPoints(MarkedCurve& curve)
@@ -36,8 +37,6 @@ void AddMarkerPoints(MarkedCurve& curve)
 }
 
 }  // namespace
-
-double CurveEndField(const Material& material) { return CurvePointField(std::max(LastCurvePoint(material), 1)); }
 
 InductanceFigure ComputeInductanceFigure(const DesignCase& c, const Material& material, const CoreNumbers& core,
                                          const DesignNumbers& n)
@@ -70,25 +69,25 @@ InductanceFigure ComputeInductanceFigure(const DesignCase& c, const Material& ma
 PermeabilityFigure ComputePermeabilityFigure(const Material& material, const DesignNumbers& n)
 {
     PermeabilityFigure figure;
-    // A curve that falls to 0 at once still has its first segment, down to 0 at 100 A/m.
-    const int last = std::max(LastCurvePoint(material), 1);
-    figure.endField_Apm = CurvePointField(last);
-    for (int i = 0; i <= last; ++i)
-        figure.curvePoints.push_back({CurvePointField(i), 100.0 * material.muFrac[std::size_t(i)]});
+    // A table curve that falls to 0 at once still has its first segment, down to 0 at 100 A/m.
+    figure.endField_Apm = CurveEndField(material);
+    figure.curvePoints = TableCurvePoints(material, figure.endField_Apm);
 
     std::vector<CurvePoint>& points = figure.curve.points;
     const auto add = [&](double H_Apm) {
-        if (const auto f = PermeabilityFraction(material.muFrac, H_Apm)) points.push_back({H_Apm, 100.0 * *f});
+        if (const auto f = PermeabilityFraction(material, H_Apm)) points.push_back({H_Apm, 100.0 * *f});
     };
-    add(0.0);  // below 100 A/m the fraction is linear in H: its two ends draw it
+    add(0.0);  // below 100 A/m a table's fraction is linear in H, a fit's all but flat: two ends draw it
     for (int octave = 0; CurvePointField(octave + 1) < figure.endField_Apm; ++octave)
         for (int step = 0; step < kPermeabilityStepsPerOctave; ++step)
             add(100.0 * std::exp2(octave + double(step) / kPermeabilityStepsPerOctave));
-    // The end field is beyond the usable curve; its data point closes the drawing.
-    points.push_back(figure.curvePoints.back());
+    if (material.model == MaterialModel::Fit)
+        add(figure.endField_Apm);  // a fit is used up to its end field
+    else
+        points.push_back(figure.curvePoints.back());  // beyond the usable curve: its data point closes it
 
     const auto mark = [&](const char* name, double H_Apm) {
-        if (const auto f = PermeabilityFraction(material.muFrac, H_Apm))
+        if (const auto f = PermeabilityFraction(material, H_Apm))
             figure.curve.markers.push_back({QString::fromLatin1(name), H_Apm, 100.0 * *f});
     };
     mark("Inom", n.turns.Hm);

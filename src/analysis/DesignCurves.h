@@ -2,6 +2,7 @@
 
 #include "analysis/InductanceCurve.h"
 #include "calc/DesignNumbers.h"
+#include "calc/Permeability.h"
 
 #include <QString>
 
@@ -37,7 +38,7 @@ struct InductanceFigure {
 struct PermeabilityFigure {
     MarkedCurve curve;
     std::vector<CurvePoint> curvePoints;  // the material's data points, the last one closing the curve
-    double endField_Apm = 0;              // the field at which the curve ends (not itself usable)
+    double endField_Apm = 0;              // the field at which the curve ends (usable for a fit alone)
 };
 
 // B(H) of the material as the calculation reads Bmax from it: x field, A/m; y flux density, T.
@@ -55,6 +56,3 @@ InductanceFigure ComputeInductanceFigure(const DesignCase& c, const Material& ma
 PermeabilityFigure ComputePermeabilityFigure(const Material& material, const DesignNumbers& n);
 FluxDensityFigure ComputeFluxDensityFigure(const Material& material, const DesignNumbers& n);
 
-// The field at which a material's curve ends: the first data point after which the curve holds no
-// further point. Fields from 0 up to (not including) it have a permeability.
-double CurveEndField(const Material& material);

@@ -44,13 +44,14 @@ QString OneCell(QString text)
 }  // namespace
 
 std::span<const Figure> DesignResultOrder() { return kResultOrder; }
+QString InductanceInputCaption() { return QCoreApplication::translate("DesignTable", "Индуктивность дросселя"); }
 
 std::vector<DesignTableLine> DesignInputLines(const ChokeDesign& d)
 {
     const bool outputChoke = d.another == 0;
     return {
         Text(QCoreApplication::translate("DesignTable", "Применение дросселя"), ApplicationKind(d)),
-        Number(QCoreApplication::translate("DesignTable", "Индуктивность  дросселя"), d.L, unit::kMicrohenry),
+        Number(InductanceInputCaption(), d.L, unit::kMicrohenry),
         Number(QCoreApplication::translate("DesignTable", "Номинальный выходной ток"), d.Inom, unit::kAmpere),
         Number(QCoreApplication::translate("DesignTable", "Минимальный выходной ток"), d.Imin, unit::kAmpere),
         Text(QCoreApplication::translate("DesignTable", "Использовать минимальный выходной ток"), YesNo(d.us_Imin)),
@@ -71,7 +72,7 @@ std::vector<DesignTableLine> DesignCoreLines(const ChokeDesign& d)
         Text(QCoreApplication::translate("DesignTable", "Материал кольца"), d.mater),
         Number(QCoreApplication::translate("DesignTable", "Число колец в пакете"), d.stek, {}),
         Number(QCoreApplication::translate("DesignTable", "Наружный диаметр"), c.OD, unit::kMillimetre),
-        Number(QCoreApplication::translate("DesignTable", "Внутрнний диамтр"), c.ID, unit::kMillimetre),  // spelt as the window shows it
+        Number(QCoreApplication::translate("DesignTable", "Внутренний диаметр"), c.ID, unit::kMillimetre),
         Number(QCoreApplication::translate("DesignTable", "Высота кольца"), c.H, unit::kMillimetre),
         Number(QCoreApplication::translate("DesignTable", "Длина средней линии"), c.le, unit::kMillimetre),
         Number(QCoreApplication::translate("DesignTable", "Площадь сечения магнитопровода"), c.Ae, unit::kSquareMillimetre),

@@ -18,10 +18,12 @@ struct DesignTableLine {
     bool number = false;   // the value is a number written with a point (not a name or a yes/no)
 };
 
-// The inputs and the core of a design, in the window's order and with its captions, one line each.
-// A unit that the window writes at the end of a caption ("…, А/мм2") stands in the unit column
-// instead; units are the tables' own (see ResultCaptions.h).
+// The inputs and the core of a design, in the window's order and with its captions, spelt right, one
+// line each. A unit that the window writes at the end of a caption ("…, А/мм2") stands in the unit
+// column instead; units are the tables' own (calc/Units.h).
 std::vector<DesignTableLine> DesignInputLines(const ChokeDesign& design);
+// The caption of the inductance typed in, in the program's language.
+QString InductanceInputCaption();
 std::vector<DesignTableLine> DesignCoreLines(const ChokeDesign& design);
 
 // The results in the window's order: the order of DesignResultLines.

@@ -21,14 +21,6 @@ double LastCoveredCurrent(const Material& material, const MagneticCore& core, in
 
 }  // namespace
 
-std::optional<double> InductanceAtCurrent(const Material& material, const MagneticCore& core, int N, double I_A)
-{
-    TurnsResult t{};
-    t.N = N;
-    if (!BiasAt(I_A, material, core, t)) return std::nullopt;
-    return t.AL * (double(N) * N);
-}
-
 InductanceCurve SampleInductanceCurve(const Material& material, const MagneticCore& core, int N, double Imax_A,
                                       int samples)
 {

@@ -6,11 +6,6 @@
 #include <optional>
 #include <vector>
 
-// Inductance of N turns on the core carrying a DC current I, µH: N²·AL at the field of I, with the
-// same rules as the turns search (at 0 A it is L0, at the rated current Lnom). No value when the
-// field runs beyond the material's curve.
-std::optional<double> InductanceAtCurrent(const Material& material, const MagneticCore& core, int N, double I_A);
-
 // One point of a curve, in the units its owner names.
 struct CurvePoint {
     double x;

@@ -20,9 +20,9 @@ MagneticCore RingOf(const CoreEntry& entry, int stackCount)
 {
     ChokeDesign design;
     TakeCoreValues(design, entry);
-    design.stek = QString::number(stackCount);
-    ComputeCoreGeometry(design);
-    return MagneticCore{design.coreValue.AeStack, design.coreValue.le};
+    CoreNumbers core = design.coreValue;
+    ComputeStackGeometry(core, stackCount);
+    return MagneticCore{core.AeStack, core.le};
 }
 
 bool Positive(double value) { return std::isfinite(value) && value > 0; }

@@ -16,8 +16,10 @@ DesignCase CornerCase(const DesignCase& c, double Uimp_V, double I_A)
     return corner;
 }
 
+// The winding is the design's at every corner: the same wire, layers and so Dowell's factors.
 RangeCorner ComputeCorner(const DesignCase& c, const Material& material, const CoreNumbers& core,
-                          const DesignNumbers& nominal, double Uimp_V, double I_A, double scale, double Ta_C)
+                          const DesignNumbers& nominal, double Uimp_V, double I_A, double scale, double Ta_C,
+                          const HarmonicFactors* factors)
 {
     RangeCorner corner;
     corner.Uimp_V = Uimp_V;
@@ -41,6 +43,7 @@ RangeCorner ComputeCorner(const DesignCase& c, const Material& material, const C
     corner.Hpeak_pct = n.rated.Hpk / CurveEndField(material) * 100.0;
     corner.PcoreDuty_W = CoreLoss_W(TriangularCoreLossDensity(material, n.rated.Bac, cc.in.F, n.op.duty), core.Ve);
     corner.Twinding_C = Ta_C + n.shown.dT;
+    if (factors) corner.ac = DesignAcWinding(*factors, n, I_A, Ta_C);
     return corner;
 }
 
@@ -79,7 +82,7 @@ GoverningCorners FindGoverning(const std::array<RangeCorner, kRangeCorners>& cor
 }  // namespace
 
 OperatingRange ComputeOperatingRange(const DesignCase& c, const Material& material, const CoreNumbers& core,
-                                     const DesignNumbers& n, const RangeInputs& inputs)
+                                     const DesignNumbers& n, const RangeInputs& inputs, RangeAcWinding acWinding)
 {
     OperatingRange range;
     range.inputs = inputs;
@@ -90,15 +93,18 @@ OperatingRange ComputeOperatingRange(const DesignCase& c, const Material& materi
     const std::array<std::pair<const Material*, double>, 3> scales = {
         std::pair{&low, 1.0 - t}, std::pair{&material, 1.0}, std::pair{&high, 1.0 + t}};
     const double Ta = inputs.Ta_C;
+    const std::optional<HarmonicFactors> factors =
+        acWinding == RangeAcWinding::With ? std::optional(DesignHarmonicFactors(n, core, c.in.F)) : std::nullopt;
+    const HarmonicFactors* f = factors ? &*factors : nullptr;
 
-    range.nominal = ComputeCorner(c, material, core, n, c.in.Uimp, c.in.Inom, 1.0, Ta);
+    range.nominal = ComputeCorner(c, material, core, n, c.in.Uimp, c.in.Inom, 1.0, Ta, f);
     for (const bool highUimp : {false, true})
         for (const bool highI : {false, true})
             for (int s = 0; s < 3; ++s) {
                 const double Uimp = highUimp ? inputs.Uimp_max_V : inputs.Uimp_min_V;
                 const double I = highI ? inputs.I_max_A : inputs.I_min_A;
                 range.corners[RangeCornerIndex(highUimp, highI, s)] =
-                    ComputeCorner(c, *scales[std::size_t(s)].first, core, n, Uimp, I, scales[std::size_t(s)].second, Ta);
+                    ComputeCorner(c, *scales[std::size_t(s)].first, core, n, Uimp, I, scales[std::size_t(s)].second, Ta, f);
             }
     range.governing = FindGoverning(range.corners);
     return range;

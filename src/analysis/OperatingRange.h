@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/RangeInputs.h"
+#include "calc/AcWinding.h"
 #include "calc/CalculatedDesign.h"
 #include "calc/DesignNumbers.h"
 
@@ -24,6 +25,7 @@ struct RangeCorner {
     double Hpeak_pct = 0;        // the peak current's field in % of the field of the curve's last point
     double PcoreDuty_W = 0;      // core loss of the triangular flux
     double Twinding_C = 0;       // Ta + dT
+    AcWindingLoss ac{};          // the winding with its AC resistance, when the range works it out
 };
 
 inline bool CornerCompleted(const RangeCorner& corner) { return IsCompleted(corner.outcome); }
@@ -58,10 +60,14 @@ const RangeCorner* HottestWinding(const OperatingRange& range);
 // The hottest winding runs above the wire's rated temperature.
 bool Overheated(const OperatingRange& range);
 
+// Whether the corners also work out the winding's loss with its AC resistance.
+enum class RangeAcWinding { With, Without };
+
 // The range of a completed design `n` of `c` on this material and core. The inputs must have been
 // read by ReadRangeInputs; the tolerance is taken as the worst case takes it.
 OperatingRange ComputeOperatingRange(const DesignCase& c, const Material& material, const CoreNumbers& core,
-                                     const DesignNumbers& n, const RangeInputs& inputs);
+                                     const DesignNumbers& n, const RangeInputs& inputs,
+                                     RangeAcWinding acWinding = RangeAcWinding::With);
 
 // The core loss of a completed design's triangular flux, W, at its own duty cycle.
 double DutyCycleCoreLoss_W(const CalculatedDesign& run);

@@ -10,6 +10,14 @@ namespace {
 
 const QString kNoValue = QStringLiteral("—");
 
+// A figure of the winding with its AC resistance: "Потери в обмотке с сопротивлением обмотки ...".
+QString AcWindingTip(const QString& figure)
+{
+    return QCoreApplication::translate("Range", "%1 с сопротивлением обмотки на частоте преобразования и ее гармониках "
+                                                "(Dowell)")
+        .arg(figure);
+}
+
 // In the program's language, so built anew for each use.
 std::array<RangeColumnInfo, kRangeColumns> Columns()
 {
@@ -34,6 +42,9 @@ std::array<RangeColumnInfo, kRangeColumns> Columns()
         {heading(QStringLiteral("Ptot"), unit::kWatt), CaptionOf(Figure::Ptot).name},
         {heading(QStringLiteral("dT"), unit::kDegreeCelsius), CaptionOf(Figure::dT).name},
         {heading(QCoreApplication::translate("Range", "Tобм"), unit::kDegreeCelsius), QCoreApplication::translate("Range", "Температура обмотки: Tсреды + dT")},
+        {heading(QStringLiteral("Pwind~"), unit::kWatt), AcWindingTip(CaptionOf(Figure::Pwind).name)},
+        {heading(QStringLiteral("Ptot~"), unit::kWatt), AcWindingTip(CaptionOf(Figure::Ptot).name)},
+        {heading(QStringLiteral("dT~"), unit::kDegreeCelsius), AcWindingTip(CaptionOf(Figure::dT).name)},
     }};
     return columns;
 }
@@ -91,6 +102,11 @@ std::array<QString, kRangeColumns> RangeRowTexts(const RangeCorner& c, double to
     set(RangeColumn::Ptot, FormatFixed(v.Ptot, 3));
     set(RangeColumn::dT, FormatFixed(v.dT, 0));
     set(RangeColumn::Twinding, FormatFixed(c.Twinding_C, 0));
+    if (c.ac.layers > 0) {
+        set(RangeColumn::PwindAc, FormatFixed(c.ac.Pwind, 3));
+        set(RangeColumn::PtotAc, FormatFixed(c.ac.Ptot, 3));
+        set(RangeColumn::dTAc, FormatFixed(c.ac.dT, 0));
+    }
     return row;
 }
 

@@ -12,8 +12,11 @@
 // corner, one column per figure with its unit in the heading, the governing corner of each figure
 // and the warning on the winding's temperature. Numbers with a point, in the main window's formats.
 
-enum class RangeColumn { Uimp, I, Mu, L, Lratio, dI, Ipk, Bmax, Hpeak, Pcore, PcoreDuty, Pwind, Ptot, dT, Twinding };
-inline constexpr std::size_t kRangeColumns = 15;
+// The last three: the winding with its AC resistance ("~").
+enum class RangeColumn {
+    Uimp, I, Mu, L, Lratio, dI, Ipk, Bmax, Hpeak, Pcore, PcoreDuty, Pwind, Ptot, dT, Twinding, PwindAc, PtotAc, dTAc
+};
+inline constexpr std::size_t kRangeColumns = 18;
 
 struct RangeColumnInfo {
     QString heading;  // "dI, А"

@@ -13,17 +13,17 @@ namespace {
 const std::array<RangeBoxInfo, kRangeBoxes>& Boxes()
 {
     static const std::array<RangeBoxInfo, kRangeBoxes> boxes = {{
-        {QStringLiteral("Uimp_min"), QString::fromUtf8(QT_TRANSLATE_NOOP("Range", "Uimp от")), QString::fromUtf8(QT_TRANSLATE_NOOP("Range", "В")),
+        {QStringLiteral("Uimp_min"), QString::fromUtf8(QT_TRANSLATE_NOOP("Range", "Uimp от")), unit::kVolt,
          QString::fromUtf8(QT_TRANSLATE_NOOP("Range", "Наименьшая амплитуда импульса (напряжение при включенном ключе); пусто - как в расчете"))},
-        {QStringLiteral("Uimp_max"), QString::fromUtf8(QT_TRANSLATE_NOOP("Range", "Uimp до")), QString::fromUtf8(QT_TRANSLATE_NOOP("Range", "В")),
+        {QStringLiteral("Uimp_max"), QString::fromUtf8(QT_TRANSLATE_NOOP("Range", "Uimp до")), unit::kVolt,
          QString::fromUtf8(QT_TRANSLATE_NOOP("Range", "Наибольшая амплитуда импульса (напряжение при включенном ключе); пусто - как в расчете"))},
-        {QStringLiteral("I_min"), QString::fromUtf8(QT_TRANSLATE_NOOP("Range", "I от")), QString::fromUtf8(QT_TRANSLATE_NOOP("Range", "А")),
+        {QStringLiteral("I_min"), QString::fromUtf8(QT_TRANSLATE_NOOP("Range", "I от")), unit::kAmpere,
          QString::fromUtf8(QT_TRANSLATE_NOOP("Range", "Наименьший ток нагрузки; пусто - номинальный ток расчета"))},
-        {QStringLiteral("I_max"), QString::fromUtf8(QT_TRANSLATE_NOOP("Range", "I до")), QString::fromUtf8(QT_TRANSLATE_NOOP("Range", "А")),
+        {QStringLiteral("I_max"), QString::fromUtf8(QT_TRANSLATE_NOOP("Range", "I до")), unit::kAmpere,
          QString::fromUtf8(QT_TRANSLATE_NOOP("Range", "Наибольший ток нагрузки; пусто - номинальный ток расчета"))},
-        {QStringLiteral("Ta"), QString::fromUtf8(QT_TRANSLATE_NOOP("Range", "Tсреды")), QStringLiteral("°C"),
+        {QStringLiteral("Ta"), QString::fromUtf8(QT_TRANSLATE_NOOP("Range", "Tсреды")), unit::kDegreeCelsius,
          QString::fromUtf8(QT_TRANSLATE_NOOP("Range", "Температура воздуха вокруг дросселя, от -40 до 85 °C; пусто - 25 °C"))},
-        {QStringLiteral("T_wire"), QString::fromUtf8(QT_TRANSLATE_NOOP("Range", "Tпровода доп.")), QStringLiteral("°C"),
+        {QStringLiteral("T_wire"), QString::fromUtf8(QT_TRANSLATE_NOOP("Range", "Tпровода доп.")), unit::kDegreeCelsius,
          QString::fromUtf8(QT_TRANSLATE_NOOP("Range", "Допустимая температура провода (класс нагревостойкости эмали), от 100 до 250 °C; "
                         "пусто - 155 °C"))},
     }};
@@ -120,16 +120,25 @@ RangeReading ReadRangeInputs(const RangeTexts& texts, const DesignCase& c, doubl
     return reading;
 }
 
+double WireRatingOf(const RangeTexts& texts)
+{
+    const std::optional<double> typed = ReadNumber(TextOf(texts, RangeBox::WireRating));
+    if (!typed || CheckSpan(RangeBox::WireRating, *typed, kMinWireRating_C, kMaxWireRating_C)) return kDefaultWireRating_C;
+    return *typed;
+}
+
 QString RangeInputMessage(const RangeInputError& error)
 {
-    const QString lower = error.notBelow ? QStringLiteral(" («%1»)").arg(InfoOf(*error.notBelow).caption) : QString();
-    return QCoreApplication::translate("Range", "В поле «%1» нужно %2%3.").arg(InfoOf(error.box).caption, error.need, lower);
+    const QString box = InfoOf(error.box).caption;
+    if (!error.notBelow) return QCoreApplication::translate("Range", "В поле «%1» нужно %2.").arg(box, error.need);
+    return QCoreApplication::translate("Range", "В поле «%1» нужно %2 («%3»).").arg(box, error.need, InfoOf(*error.notBelow).caption);
 }
 
 QString RangeInputKeyMessage(const RangeInputError& error)
 {
-    const QString lower = error.notBelow ? QStringLiteral(" (%1)").arg(InfoOf(*error.notBelow).key) : QString();
-    return QCoreApplication::translate("Range", "%1: нужно %2%3").arg(InfoOf(error.box).key, error.need, lower);
+    const QString key = InfoOf(error.box).key;
+    if (!error.notBelow) return QCoreApplication::translate("Range", "%1: нужно %2").arg(key, error.need);
+    return QCoreApplication::translate("Range", "%1: нужно %2 (%3)").arg(key, error.need, InfoOf(*error.notBelow).key);
 }
 
 QString RangeValueText(double value) { return QString::number(value, 'g', 6); }

@@ -69,6 +69,10 @@ struct RangeReading {
 // wire's rating from 100 to 250 °C.
 RangeReading ReadRangeInputs(const RangeTexts& texts, const DesignCase& c, double tolerance_pct);
 
+// The wire's rated temperature as the range's box holds it: its number when the range takes it, the
+// default (155 °C) for an empty box or one the range refuses.
+double WireRatingOf(const RangeTexts& texts);
+
 // The refusal as the window says it: "В поле «Uimp до» нужно число не меньше 24 («Uimp от»)."
 QString RangeInputMessage(const RangeInputError& error);
 

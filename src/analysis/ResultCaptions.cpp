@@ -63,10 +63,12 @@ const FigureInfo& InfoOf(Figure figure) { return Figures()[std::size_t(figure)];
 
 }  // namespace
 
+const FigureCaption& CaptionSourceOf(Figure figure) { return InfoOf(figure).caption; }
+
 FigureCaption CaptionOf(Figure figure)
 {
     const FigureCaption& source = InfoOf(figure).caption;
-    return {source.symbol, Translated("Figures", source.caption), Translated("Figures", source.name)};
+    return {source.symbol, Translated(kFigureContext, source.caption), Translated(kFigureContext, source.name)};
 }
 
 QString FixedUnitOf(Figure figure) { return DisplayedUnit(InfoOf(figure).unit); }
@@ -103,4 +105,9 @@ QString ColumnHeading(Figure figure)
     return unit.isEmpty() ? CaptionOf(figure).symbol : CaptionOf(figure).symbol + QStringLiteral(", ") + unit;
 }
 
-QString VolumeColumnHeading() { return QStringLiteral("Ve, ") + DisplayedUnit(unit::kCubicCentimetre); }
+QString LargestColumnHeading(Figure figure)
+{
+    return QCoreApplication::translate("Figures", "%1 макс, %2").arg(CaptionOf(figure).symbol, FixedUnitOf(figure));
+}
+
+QString VolumeColumnHeading() { return kVolumeSymbol + QStringLiteral(", ") + DisplayedUnit(unit::kCubicCentimetre); }

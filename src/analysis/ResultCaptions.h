@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/DesignNumbers.h"
+#include "calc/Units.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -11,24 +12,6 @@
 // table (report, clipboard, command line), the worst case, the adviser. The main window keeps the
 // texts of its own controls.
 
-// Units as the tables write them: the Russian sources of their translation, which FixedUnitOf()
-// and the headings give in the program's language.
-namespace unit {
-inline const QString kMicrohenry = QString::fromUtf8(QT_TRANSLATE_NOOP("Units", "мкГн"));
-inline const QString kAmpere = QString::fromUtf8(QT_TRANSLATE_NOOP("Units", "А"));
-inline const QString kVolt = QString::fromUtf8(QT_TRANSLATE_NOOP("Units", "В"));
-inline const QString kKilohertz = QString::fromUtf8(QT_TRANSLATE_NOOP("Units", "кГц"));
-inline const QString kCurrentDensity = QString::fromUtf8(QT_TRANSLATE_NOOP("Units", "А/мм²"));
-inline const QString kMillimetre = QString::fromUtf8(QT_TRANSLATE_NOOP("Units", "мм"));
-inline const QString kSquareMillimetre = QString::fromUtf8(QT_TRANSLATE_NOOP("Units", "мм²"));
-inline const QString kCubicCentimetre = QString::fromUtf8(QT_TRANSLATE_NOOP("Units", "см³"));
-inline const QString kMetre = QString::fromUtf8(QT_TRANSLATE_NOOP("Units", "м"));
-inline const QString kInductanceFactor = QString::fromUtf8(QT_TRANSLATE_NOOP("Units", "нГн/виток²"));
-inline const QString kTesla = QString::fromUtf8(QT_TRANSLATE_NOOP("Units", "Тл"));
-inline const QString kWatt = QString::fromUtf8(QT_TRANSLATE_NOOP("Units", "Вт"));
-inline const QString kDegreeCelsius = QStringLiteral("°C");
-}  // namespace unit
-
 // The results of a completed design.
 enum class Figure { Lnom, L0, N, dw, strands, Kfill, Jmax, lw, Rw, AL, mue, Bmax, Pcore, Pwind, Ptot, dT, Ipk, dI };
 
@@ -37,6 +20,12 @@ struct FigureCaption {
     QString caption;  // "Индуктивность дросселя", as the design table names it
     QString name;     // "Индуктивность при Iном": what it is in a few words, beside its symbol
 };
+
+// The context of the figures' captions and names in the translation.
+inline constexpr const char* kFigureContext = "Figures";
+
+// The Russian sources, for a table that writes the same figure under the same caption (the PFC choke).
+const FigureCaption& CaptionSourceOf(Figure figure);
 
 // In the program's language.
 FigureCaption CaptionOf(Figure figure);
@@ -51,6 +40,12 @@ QString FixedUnitOf(Figure figure);
 
 // "Symbol, unit" for a column of figures; the symbol alone where the unit follows the size.
 QString ColumnHeading(Figure figure);
+
+// "Symbol макс, unit": the figure's largest value over the operating range.
+QString LargestColumnHeading(Figure figure);
+
+// The core volume of the stack, in cm³, as the columns and the plots name it.
+inline const QString kVolumeSymbol = QStringLiteral("Ve");
 
 // The column of the core volume of the stack: "Ve, см³".
 QString VolumeColumnHeading();

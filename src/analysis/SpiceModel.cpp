@@ -119,7 +119,7 @@ std::optional<SpiceDialect> SpiceDialectNamed(const QString& name)
 SpiceModelText BuildSpiceModel(const CalculatedDesign& run, SpiceDialect dialect, const QString& subcircuitName)
 {
     if (!run.Completed()) return NoSpiceModel(run.messages);
-    const SpiceChoke choke{run.material,     {run.core.AeStack, run.core.le}, run.n.turns.N, run.core.stackCount,
+    const SpiceChoke choke{run.material.get(), {run.core.AeStack, run.core.le}, run.n.turns.N, run.core.stackCount,
                            {run.c.in.Inom, run.n.rated.Ipk}, run.n.losses.Rw, DesignTable(run)};
     return BuildSpiceModel(choke, dialect, subcircuitName);
 }

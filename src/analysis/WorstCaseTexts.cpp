@@ -73,19 +73,23 @@ QString ShortStopText(RunOutcome outcome)
 QString CornerStopText(const WorstCaseCorner& corner)
 {
     const QString stop = ShortStopText(corner.outcome);
-    return stop.isEmpty() ? stop : stop + QCoreApplication::translate("WorstCase", ", расчет прерван");
+    return stop.isEmpty() ? stop : QCoreApplication::translate("WorstCase", "%1, расчет прерван").arg(stop);
 }
 
 QString GuaranteeText(const WorstCase& w, int turns)
 {
-    const QString at = QCoreApplication::translate("WorstCase", "При µ %1 и токе %2 А индуктивность %3, требуется %4")
-                           .arg(Signed(w, true), FormatFixed(w.requirementCurrent_A, 3),
-                                w.lowL_uH > 0.0 ? InductanceWithUnit(w.lowL_uH) : QCoreApplication::translate("WorstCase", "не определена"),
-                                InductanceWithUnit(w.requiredL_uH));
-    if (w.guaranteed) return at + QCoreApplication::translate("WorstCase", ": индуктивность гарантирована.");
-    QString text = at + QCoreApplication::translate("WorstCase", ": индуктивность не гарантирована. ");
+    const QString mu = Signed(w, true);
+    const QString current = FormatFixed(w.requirementCurrent_A, 3);
+    const QString found = w.lowL_uH > 0.0 ? InductanceWithUnit(w.lowL_uH) : QCoreApplication::translate("WorstCase", "не определена");
+    const QString required = InductanceWithUnit(w.requiredL_uH);
+    if (w.guaranteed)
+        return QCoreApplication::translate("WorstCase", "При µ %1 и токе %2 А индуктивность %3, требуется %4: индуктивность гарантирована.")
+            .arg(mu, current, found, required);
     if (w.turnsForGuarantee)
-        return text + QCoreApplication::translate("WorstCase", "Для гарантии нужно витков: %1 (сейчас %2).").arg(*w.turnsForGuarantee).arg(turns);
-    return text + QCoreApplication::translate("WorstCase", "Подбор витков при µ %1 прерван: %2.")
-                      .arg(Signed(w, true), ShortStopText(w.guaranteeSearch));
+        return QCoreApplication::translate("WorstCase", "При µ %1 и токе %2 А индуктивность %3, требуется %4: индуктивность не "
+                                                        "гарантирована. Для гарантии нужно витков: %5 (сейчас %6).")
+            .arg(mu, current, found, required, QString::number(*w.turnsForGuarantee), QString::number(turns));
+    return QCoreApplication::translate("WorstCase", "При µ %1 и токе %2 А индуктивность %3, требуется %4: индуктивность не "
+                                                    "гарантирована. Подбор витков при µ %1 прерван: %5.")
+        .arg(mu, current, found, required, ShortStopText(w.guaranteeSearch));
 }

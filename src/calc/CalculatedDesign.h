@@ -16,7 +16,7 @@ struct CalculatedDesign {
     QStringList messages;  // every message the run gave, in the order it gave them
     // The rest is set once the inputs were accepted and the material found (`material` not null).
     DesignCase c{};                      // the inputs as numbers, as the run read them (write-backs included)
-    const Material* material = nullptr;  // from the library
+    std::shared_ptr<const Material> material;  // shared: kept whatever becomes of the library
     CoreNumbers core;                    // the ring and the stack
     DesignNumbers n;                     // as far as the run got
 

@@ -4,8 +4,8 @@
 #include "calc/DesignNumbers.h"
 #include "calc/InputCheck.h"
 #include "calc/Messages.h"
-#include "calc/NumberFormat.h"
 #include "calc/StopMessages.h"
+#include "calc/WantedWire.h"
 
 namespace {
 
@@ -25,21 +25,6 @@ private:
     QStringList& m_messages;
 };
 
-// The wanted diameter's write-backs and notice, made while the wire is chosen: before any
-// message that a later step may raise. The numbers of the run follow the texts written back.
-void ApplyWantedWire(ChokeDesign& d, DesignCase& c, const WantedWireChoice& wanted, CalculationListener& listener)
-{
-    if (wanted.cappedTo1_5) {
-        d.dprov = FormatFixed(1.5, 3);
-        c.in.dprov = 1.5;
-    }
-    if (wanted.replaced) {
-        listener.ShowMessage(WireReplacedMessage(wanted.wantedBeforeNotice, wanted.dprov));
-        d.dprov = FormatFixed(wanted.dprov, 2);
-        c.in.dprov = wanted.dprov;
-    }
-}
-
 RunOutcome Run(ChokeDesign& d, CalculatedDesign& run, CalculationListener& listener)
 {
     const InputNumbers in = ReadInputNumbers(d);
@@ -55,14 +40,17 @@ RunOutcome Run(ChokeDesign& d, CalculatedDesign& run, CalculationListener& liste
     };
 
     if (const auto rejected = FindRejectedInput(d, in)) return stop(RunOutcome::StoppedByInput, *rejected);
-    const Material* material = FindMaterial(d.mater);
+    const std::shared_ptr<const Material> material = FindMaterial(d.mater);
     if (!material) return stop(RunOutcome::StoppedByMaterial, UnknownMaterialMessage(d.mater));
 
     run.c = DesignCaseOf(d, in);
     run.material = material;
     run.n = ComputeDesignNumbers(run.c, *material, run.core);
     const DesignNumbers& n = run.n;
-    if (n.wanted) ApplyWantedWire(d, run.c, *n.wanted, listener);
+    // The wanted diameter's write-backs and notice come before any message of a later step.
+    if (n.wanted)
+        if (const QString notice = WriteBackWantedWire(*n.wanted, d.dprov, run.c.in.dprov); !notice.isEmpty())
+            listener.ShowMessage(notice);
 
     if (!IsCompleted(n.outcome)) {
         const QString message = StopMessage(n.outcome);

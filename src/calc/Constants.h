@@ -14,6 +14,9 @@ inline constexpr double kSkinDepthFactor = 2.0871;
 inline constexpr double kCopperResistivity20 = 0.0175;
 inline constexpr double kCopperTempCoefficient = 0.00428;
 
+// The most rings a stack holds: more make a core taller than it is wide.
+inline constexpr int kMaxStackRings = 3;
+
 // Ambient temperature of the choke, °C.
 inline constexpr double kAmbient_C = 25.0;
 

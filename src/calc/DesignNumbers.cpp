@@ -51,18 +51,20 @@ DesignNumbers ComputeDesignNumbers(const DesignCase& c, const Material& material
     return n;
 }
 
-WoundWire WindWire(const WireChoice& wire, const WindingCurrents& currents, int N, const CoreNumbers& core)
+std::optional<RunOutcome> WindChosenWire(WindingNumbers& w, const WireRule& rule, int N, const CoreNumbers& core,
+                                         const WireChoice* fixedWire)
 {
-    WoundWire w;
-    w.copper = ComputeCopperFigures(wire, currents, N, core.An);
-    w.passes = (long long)wire.strands * N;
-    const double dpitch = WirePitch(WireTable()[std::size_t(wire.wireRow)].insulated);
+    const auto wire = fixedWire ? std::optional<WireChoice>(*fixedWire)
+                                : ChooseWire(w.currents, rule.j, SkinDepth(rule.F_kHz), rule.wantedDiameter, w.wanted);
+    if (!wire) return RunOutcome::StoppedByNonFinite;
+    w.wire = *wire;
+    w.copper = ComputeCopperFigures(w.wire, w.currents, N, core.An);
+    w.passes = (long long)w.wire.strands * N;
+    const double dpitch = WirePitch(WireTable()[std::size_t(w.wire.wireRow)].insulated);
     w.layers = FillLayers(dpitch, core.OD, core.ID, core.H, w.passes);
-    if (w.layers.tooManyLayers)
-        w.stop = RunOutcome::StoppedByNonFinite;
-    else if (w.passes > w.layers.capacity)
-        w.stop = RunOutcome::StoppedByWindow;
-    return w;
+    if (w.layers.tooManyLayers) return RunOutcome::StoppedByNonFinite;
+    if (w.passes > w.layers.capacity) return RunOutcome::StoppedByWindow;
+    return std::nullopt;
 }
 
 void CompleteDesignNumbers(DesignNumbers& n, const DesignCase& c, const Material& material, const CoreNumbers& core,
@@ -77,21 +79,9 @@ void CompleteDesignNumbers(DesignNumbers& n, const DesignCase& c, const Material
     n.rated = *rated;
     n.currents = ComputeWindingCurrents(in.Inom, n.rated.dI, in.j);
 
-    const auto wire = fixedWire ? std::optional<WireChoice>(*fixedWire)
-                                : ChooseWire(n.currents, in.j, SkinDepth(in.F),
-                                             c.useWantedDiameter ? std::optional<double>(in.dprov) : std::nullopt,
-                                             n.wanted);
-    if (!wire) {
-        n.outcome = RunOutcome::StoppedByNonFinite;
-        return;
-    }
-    n.wire = *wire;
-    WoundWire wound = WindWire(n.wire, n.currents, n.turns.N, core);
-    n.copper = wound.copper;
-    n.passes = wound.passes;
-    n.layers = std::move(wound.layers);
-    if (wound.stop) {
-        n.outcome = *wound.stop;
+    const WireRule rule{in.j, in.F, c.useWantedDiameter ? std::optional<double>(in.dprov) : std::nullopt};
+    if (const auto stop = WindChosenWire(n, rule, n.turns.N, core, fixedWire)) {
+        n.outcome = *stop;
         return;
     }
 

@@ -44,33 +44,41 @@ struct ResultNumbers {
     int N, strands;
 };
 
-// The numbers of one design on one core and material, as far as the calculation got. The fields
-// after the step that stopped it keep their starting values.
-struct DesignNumbers {
-    RunOutcome outcome = RunOutcome::Completed;
-    OperatingPoint op{};
-    TurnsResult turns{};
-    RatedValues rated{};
+// The winding as the wire and the ring make it, the same record for the main design and the PFC
+// choke: the currents the wire is sized for, the wire, its copper and fill, and the layers of its
+// passes through the window.
+struct WindingNumbers {
     WindingCurrents currents{};
     std::optional<WantedWireChoice> wanted;  // the wanted-diameter choice, once the wire was chosen by it
     WireChoice wire{};
     CopperFigures copper{};
     long long passes = 0;  // strands·N wire passes through the window
     LayerModel layers;
+};
+
+// What a winding's wire is chosen by besides its currents.
+struct WireRule {
+    double j = 0;                          // allowed current density, A/mm²
+    double F_kHz = 0;                      // switching frequency, for the skin depth
+    std::optional<double> wantedDiameter;  // wind with this wire diameter, mm
+};
+
+// The winding step after the currents: chooses the wire for w.currents by the rule (or takes
+// `fixedWire` as it is) and winds it N turns on the ring, setting every figure of `w` it gets to.
+// The stop when no wire can be chosen, the layers cannot be counted or the passes overflow the window.
+std::optional<RunOutcome> WindChosenWire(WindingNumbers& w, const WireRule& rule, int N, const CoreNumbers& core,
+                                         const WireChoice* fixedWire = nullptr);
+
+// The numbers of one design on one core and material, as far as the calculation got. The fields
+// after the step that stopped it keep their starting values.
+struct DesignNumbers : WindingNumbers {
+    RunOutcome outcome = RunOutcome::Completed;
+    OperatingPoint op{};
+    TurnsResult turns{};
+    RatedValues rated{};
     LossResult losses{};
     ResultNumbers shown{};  // set when the outcome is completed
 };
-
-// The chosen wire wound N turns on the ring: its copper and fill, the wire passes through the window
-// and the layers they take. `stop` is set when the layers cannot be counted or the passes overflow
-// the window.
-struct WoundWire {
-    CopperFigures copper{};
-    long long passes = 0;
-    LayerModel layers;
-    std::optional<RunOutcome> stop;
-};
-WoundWire WindWire(const WireChoice& wire, const WindingCurrents& currents, int N, const CoreNumbers& core);
 
 // The numbers-only calculation: operating point, turns under bias, rated values, wire, layers,
 // losses. The inputs must have passed FindRejectedInput; nothing here writes a text or shows a message.

@@ -44,10 +44,12 @@ std::optional<QString> CheckNotNegative(double value, const QString& caption)
     return std::nullopt;
 }
 
+// The messages name a box by its caption in the window, written as a text of the program's own: the
+// window's misspellings, its double blank and its "мм2" are not copied.
 std::optional<QString> CheckCurrents(const ChokeDesign& d, const InputNumbers& in)
 {
     if (!d.us_Imin)
-        if (auto m = CheckPositive(in.L, QCoreApplication::translate("Controls", "Индуктивность  дросселя"))) return m;
+        if (auto m = CheckPositive(in.L, QCoreApplication::translate("Controls", "Индуктивность дросселя"))) return m;
     if (auto m = CheckNotNegative(in.Inom, QCoreApplication::translate("Controls", "Номинальный выходной ток"))) return m;
     if (d.us_Imin) {
         if (in.IminFromInom && !(in.Imin > 0))
@@ -79,12 +81,12 @@ std::optional<QString> CheckCore(const CoreNumbers& c)
     if (c.OD == 0 && c.ID == 0 && c.H == 0 && c.Ae == 0 && c.le == 0)
         return Stopped() + QCoreApplication::translate("Messages", "Сердечник не выбран.\nВыберите сердечник из списка или добавьте его в базу.");
     if (auto m = CheckPositive(c.OD, QCoreApplication::translate("Controls", "Наружный диаметр, мм"))) return m;
-    if (auto m = CheckPositive(c.ID, QCoreApplication::translate("Controls", "Внутрнний диамтр, мм"))) return m;
+    if (auto m = CheckPositive(c.ID, QCoreApplication::translate("Controls", "Внутренний диаметр, мм"))) return m;
     if (!(c.OD > c.ID))
         return Needs(QCoreApplication::translate("Controls", "Наружный диаметр, мм"), QCoreApplication::translate("Messages", "число больше внутреннего диаметра"));
     if (auto m = CheckPositive(c.H, QCoreApplication::translate("Controls", "Высота кольца, мм"))) return m;
     if (auto m = CheckPositive(c.le, QCoreApplication::translate("Controls", "le, мм"))) return m;
-    if (auto m = CheckPositive(c.Ae, QCoreApplication::translate("Controls", "Ae, мм2"))) return m;
+    if (auto m = CheckPositive(c.Ae, QCoreApplication::translate("Controls", "Ae, мм²"))) return m;
     return std::nullopt;
 }
 

@@ -6,6 +6,20 @@
 
 double CoreLoss_W(double Pv_mWpcm3, double Ve_cm3) { return Pv_mWpcm3 * Ve_cm3 / 1000.0; }
 
+ThermalResult SettleTemperature(const ThermalInputs& in)
+{
+    ThermalResult r{};
+    for (int pass = 0; pass < 5; ++pass) {
+        const double copperTemp_C = r.dT + in.ambient_C;
+        r.Rw = kCopperResistivity20 * in.lw_m * (1.0 + kCopperTempCoefficient * (copperTemp_C - 20.0)) /
+               in.Sstrand_mm2 / in.strands;
+        r.Pwind = r.Rw * in.I_A * in.I_A;
+        r.Ptot = in.Pcore_W + r.Pwind;
+        r.dT = std::pow(1000.0 * r.Ptot / in.Ssurf_cm2, kRiseExponent);  // mW per cm² of surface
+    }
+    return r;
+}
+
 LossResult ComputeLosses(const LossInputs& in, const LayerModel& layers, double ambient_C)
 {
     LossResult r{};
@@ -32,14 +46,11 @@ LossResult ComputeLosses(const LossInputs& in, const LayerModel& layers, double 
     r.Ssurf = kPi * (r.Dout * r.Hout + r.Dout * r.Dout / 2.0) / 100.0;  // mantle and both faces, cm²
 
     r.Pcore = CoreLoss_W(in.Pv_mWpcm3, in.Ve_cm3);
-    r.dT = 0.0;
-    for (int pass = 0; pass < 5; ++pass) {
-        const double copperTemp_C = r.dT + ambient_C;
-        r.Rw = kCopperResistivity20 * r.lw * (1.0 + kCopperTempCoefficient * (copperTemp_C - 20.0)) / in.Sstrand_mm2 /
-               in.strands;
-        r.Pwind = r.Rw * in.Irms_A * in.Irms_A;
-        r.Ptot = r.Pcore + r.Pwind;
-        r.dT = std::pow(1000.0 * r.Ptot / r.Ssurf, kRiseExponent);  // mW per cm² of surface
-    }
+    const ThermalResult t =
+        SettleTemperature({r.lw, in.Sstrand_mm2, in.strands, r.Ssurf, r.Pcore, in.Irms_A, ambient_C});
+    r.Rw = t.Rw;
+    r.Pwind = t.Pwind;
+    r.Ptot = t.Ptot;
+    r.dT = t.dT;
     return r;
 }

@@ -27,6 +27,29 @@ struct LossResult {
     double dT;     // temperature rise, °C
 };
 
+// What the thermal rule takes: the copper of the winding, its cooling surface, the core's loss and
+// the current whose square heats the copper, in air at `ambient_C`.
+struct ThermalInputs {
+    double lw_m;         // length of one strand
+    double Sstrand_mm2;  // copper of one strand
+    int strands;
+    double Ssurf_cm2;    // cooling surface of the wound choke
+    double Pcore_W;
+    double I_A;          // RMS of the current, or the square root of the effective square current
+    double ambient_C;
+};
+
+struct ThermalResult {
+    double Rw;     // winding resistance at the final temperature, Ω
+    double Pwind;  // winding loss, W
+    double Ptot;   // total loss, W
+    double dT;     // temperature rise, °C
+};
+
+// Resistance, losses and rise settled over five passes, the copper at the ambient temperature plus
+// the rise of the pass before.
+ThermalResult SettleTemperature(const ThermalInputs& in);
+
 // Core loss of a loss density over the core's volume, W (mW/cm³ · cm³).
 double CoreLoss_W(double Pv_mWpcm3, double Ve_cm3);
 

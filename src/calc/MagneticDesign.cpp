@@ -22,7 +22,7 @@ double FieldStrength(int N, double I_A, const MagneticCore& core) { return N * I
 bool BiasAt(double I_A, const Material& material, const MagneticCore& core, TurnsResult& t)
 {
     t.Hm = FieldStrength(t.N, I_A, core);
-    const auto fraction = PermeabilityFraction(material.muFrac, t.Hm);
+    const auto fraction = PermeabilityFraction(material, t.Hm);
     if (!fraction) return false;
     t.mue = material.mui * *fraction;
     t.AL = InductanceFactor(t.mue, core);
@@ -114,4 +114,12 @@ std::optional<double> FluxDensityAtField(const Material& material, double H_Apm)
 double FluxAmplitude(double Vus, const MagneticCore& core, int N)
 {
     return Vus / core.AeStack_mm2 / N * 0.5;  // half the swing; V·µs per mm² is T
+}
+
+std::optional<double> InductanceAtCurrent(const Material& material, const MagneticCore& core, int N, double I_A)
+{
+    TurnsResult t{};
+    t.N = N;
+    if (!BiasAt(I_A, material, core, t)) return std::nullopt;
+    return t.AL * (double(N) * N);
 }

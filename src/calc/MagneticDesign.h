@@ -46,6 +46,11 @@ double FieldStrength(int N, double I_A, const MagneticCore& core);
 // there (t.Hm, t.mue, t.AL). False when the field runs beyond the material's curve.
 bool BiasAt(double I_A, const Material& material, const MagneticCore& core, TurnsResult& t);
 
+// Inductance of N turns on the core carrying a DC current I, µH: N²·AL at the field of I, with the
+// same rules as the turns search (at 0 A it is L0, at the rated current Lnom). No value when the
+// field runs beyond the material's curve.
+std::optional<double> InductanceAtCurrent(const Material& material, const MagneticCore& core, int N, double I_A);
+
 // A winding of N turns as FindTurns leaves it, evaluated at the rated current: for a design whose
 // turns are kept while something else changes. No value when the field runs beyond the curve.
 std::optional<TurnsResult> TurnsAt(int N, const Material& material, const MagneticCore& core, double Inom_A);

@@ -1,10 +1,14 @@
 #include "calc/MaterialLibrary.h"
 
+#include "calc/MaterialFits.h"
 #include "calc/Permeability.h"
 
-#include <cmath>
+#include <QHash>
+
 #include <functional>
+#include <mutex>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -12,115 +16,161 @@ namespace {
 
 using Curve = std::array<double, kCurvePoints>;
 
+Material TableMaterial(const char16_t* name, const char16_t* fragment, const Curve& muFrac, double mui, LossKind kind,
+                       std::array<double, 4> lossCoef, const char16_t* maker, const char16_t* family)
+{
+    Material m;
+    m.name = QString::fromUtf16(name);
+    m.fragment = QString::fromUtf16(fragment);
+    m.model = MaterialModel::Table;
+    m.muFrac = muFrac;
+    m.mui = mui;
+    m.lossKind = kind;
+    m.lossCoef = lossCoef;
+    m.maker = QString::fromUtf16(maker);
+    m.family = QString::fromUtf16(family);
+    return m;
+}
+
 // Bias curves and loss coefficients from the makers' data sheets (MicroMetals, Magnetics)
 // and the Russian МП grades.
-std::vector<Material> BuildLibrary()
+void AddTableMaterials(std::vector<Material>& library)
 {
     constexpr auto FourTerm = LossKind::FourTerm;
     constexpr auto PowerLaw = LossKind::PowerLaw;
-    return {
-        {QStringLiteral("-8 желтый-красный MicroMetals"), QStringLiteral("-8"),
-         Curve{1, 1, 1, 1, 0.994, 0.98, 0.934, 0.825, 0.634, 0.428}, 35, FourTerm, {0.0019, 0.12619, 0.22607, 0.5}},
-        {QStringLiteral("-18 зеленый-красный MicroMetals"), QStringLiteral("-18"),
-         Curve{1, 1, 0.999, 0.996, 0.983, 0.938, 0.8, 0.57, 0.361, 0.238}, 55, FourTerm, {0.0008, 0.10726, 0.22607, 3.1}},
-        {QStringLiteral("-26 желтый-белый MicroMetals"), QStringLiteral("-26"),
-         Curve{1, 1, 0.996, 0.981, 0.936, 0.81, 0.586, 0.356, 0.2, 0.115}, 75, FourTerm, {0.001, 0.0694, 0.47726, 19}},
-        {QStringLiteral("-45 черный-черный MicroMetals"), QStringLiteral("-45"),
-         Curve{1, 0.998, 0.993, 0.976, 0.919, 0.768, 0.534, 0.321, 0.183, 0.1}, 100, FourTerm, {0.0012, 0.08202, 0.60285, 12}},
-        {QStringLiteral("-52 зеленый-голубой MicroMetals"), QStringLiteral("-52"),
-         Curve{1, 1, 0.998, 0.993, 0.949, 0.86, 0.666, 0.433, 0.251, 0.143}, 75, FourTerm, {0.001, 0.0694, 0.5275, 6.9}},
-        {QStringLiteral("26u Kool Mu Magnetics"), QStringLiteral("26u Kool Mu"),
-         Curve{1, 0.999, 0.998, 0.995, 0.99, 0.975, 0.941, 0.856, 0.659, 0.35}, 26, PowerLaw, {120, 2.09, 1.46, 0}},
-        {QStringLiteral("40u Kool Mu Magnetics"), QStringLiteral("40u Kool Mu"),
-         Curve{1, 0.995, 0.994, 0.988, 0.974, 0.948, 0.884, 0.733, 0.453, 0.183}, 40, PowerLaw, {120, 2.09, 1.46, 0}},
-        {QStringLiteral("60u Kool Mu Magnetics"), QStringLiteral("60u Kool Mu"),
-         Curve{1, 0.993, 0.987, 0.98, 0.959, 0.906, 0.794, 0.558, 0.305, 0.122}, 60, PowerLaw, {193, 2.01, 1.29, 0}},
-        {QStringLiteral("75u Kool Mu Magnetics"), QStringLiteral("75u Kool Mu"),
-         Curve{1, 0.991, 0.985, 0.973, 0.941, 0.875, 0.718, 0.429, 0.244, 0}, 75, PowerLaw, {193, 2.01, 1.29, 0}},
-        {QStringLiteral("90u Kool Mu Magnetics"), QStringLiteral("90u Kool Mu"),
-         Curve{1, 0.989, 0.982, 0.965, 0.923, 0.834, 0.649, 0.354, 0.203, 0}, 90, PowerLaw, {193, 2.01, 1.29, 0}},
-        {QStringLiteral("125u Kool Mu Magnetics"), QStringLiteral("125u Kool Mu"),
-         Curve{1, 0.985, 0.978, 0.954, 0.898, 0.756, 0.505, 0.27, 0.146, 0}, 125, PowerLaw, {91.58, 2.2, 1.63, 0}},
-        {QStringLiteral("МП60 Россия"), QStringLiteral("МП60"),
-         Curve{1, 0.99, 0.983, 0.97, 0.947, 0.927, 0.853, 0.596, 0, 0}, 60, PowerLaw, {215, 1.13, 1, 0}},
-        {QStringLiteral("МП100 Россия"), QStringLiteral("МП100"),
-         Curve{1, 0.987, 0.977, 0.957, 0.924, 0.87, 0.753, 0.312, 0, 0}, 100, PowerLaw, {215, 1.13, 1, 0}},
-        {QStringLiteral("МП140 Россия"), QStringLiteral("МП140"),
-         Curve{1, 0.975, 0.967, 0.933, 0.833, 0.81, 0.64, 0.228, 0, 0}, 140, PowerLaw, {215, 1.13, 1, 0}},
-    };
+    constexpr auto Mm = u"Micrometals", Mag = u"Magnetics", Ru = u"Россия";
+    library.push_back(TableMaterial(u"-8 желтый-красный MicroMetals", u"-8",
+        Curve{1, 1, 1, 1, 0.994, 0.98, 0.934, 0.825, 0.634, 0.428}, 35, FourTerm, {0.0019, 0.12619, 0.22607, 0.5}, Mm, u"Mix -8"));
+    library.push_back(TableMaterial(u"-18 зеленый-красный MicroMetals", u"-18",
+        Curve{1, 1, 0.999, 0.996, 0.983, 0.938, 0.8, 0.57, 0.361, 0.238}, 55, FourTerm, {0.0008, 0.10726, 0.22607, 3.1}, Mm, u"Mix -18"));
+    library.push_back(TableMaterial(u"-26 желтый-белый MicroMetals", u"-26",
+        Curve{1, 1, 0.996, 0.981, 0.936, 0.81, 0.586, 0.356, 0.2, 0.115}, 75, FourTerm, {0.001, 0.0694, 0.47726, 19}, Mm, u"Mix -26"));
+    library.push_back(TableMaterial(u"-45 черный-черный MicroMetals", u"-45",
+        Curve{1, 0.998, 0.993, 0.976, 0.919, 0.768, 0.534, 0.321, 0.183, 0.1}, 100, FourTerm, {0.0012, 0.08202, 0.60285, 12}, Mm, u"Mix -45"));
+    library.push_back(TableMaterial(u"-52 зеленый-голубой MicroMetals", u"-52",
+        Curve{1, 1, 0.998, 0.993, 0.949, 0.86, 0.666, 0.433, 0.251, 0.143}, 75, FourTerm, {0.001, 0.0694, 0.5275, 6.9}, Mm, u"Mix -52"));
+    library.push_back(TableMaterial(u"26u Kool Mu Magnetics", u"26u Kool Mu",
+        Curve{1, 0.999, 0.998, 0.995, 0.99, 0.975, 0.941, 0.856, 0.659, 0.35}, 26, PowerLaw, {120, 2.09, 1.46, 0}, Mag, u"Kool Mu"));
+    library.push_back(TableMaterial(u"40u Kool Mu Magnetics", u"40u Kool Mu",
+        Curve{1, 0.995, 0.994, 0.988, 0.974, 0.948, 0.884, 0.733, 0.453, 0.183}, 40, PowerLaw, {120, 2.09, 1.46, 0}, Mag, u"Kool Mu"));
+    library.push_back(TableMaterial(u"60u Kool Mu Magnetics", u"60u Kool Mu",
+        Curve{1, 0.993, 0.987, 0.98, 0.959, 0.906, 0.794, 0.558, 0.305, 0.122}, 60, PowerLaw, {193, 2.01, 1.29, 0}, Mag, u"Kool Mu"));
+    library.push_back(TableMaterial(u"75u Kool Mu Magnetics", u"75u Kool Mu",
+        Curve{1, 0.991, 0.985, 0.973, 0.941, 0.875, 0.718, 0.429, 0.244, 0}, 75, PowerLaw, {193, 2.01, 1.29, 0}, Mag, u"Kool Mu"));
+    library.push_back(TableMaterial(u"90u Kool Mu Magnetics", u"90u Kool Mu",
+        Curve{1, 0.989, 0.982, 0.965, 0.923, 0.834, 0.649, 0.354, 0.203, 0}, 90, PowerLaw, {193, 2.01, 1.29, 0}, Mag, u"Kool Mu"));
+    library.push_back(TableMaterial(u"125u Kool Mu Magnetics", u"125u Kool Mu",
+        Curve{1, 0.985, 0.978, 0.954, 0.898, 0.756, 0.505, 0.27, 0.146, 0}, 125, PowerLaw, {91.58, 2.2, 1.63, 0}, Mag, u"Kool Mu"));
+    library.push_back(TableMaterial(u"МП60 Россия", u"МП60",
+        Curve{1, 0.99, 0.983, 0.97, 0.947, 0.927, 0.853, 0.596, 0, 0}, 60, PowerLaw, {215, 1.13, 1, 0}, Ru, u"МП"));
+    library.push_back(TableMaterial(u"МП100 Россия", u"МП100",
+        Curve{1, 0.987, 0.977, 0.957, 0.924, 0.87, 0.753, 0.312, 0, 0}, 100, PowerLaw, {215, 1.13, 1, 0}, Ru, u"МП"));
+    library.push_back(TableMaterial(u"МП140 Россия", u"МП140",
+        Curve{1, 0.975, 0.967, 0.933, 0.833, 0.81, 0.64, 0.228, 0, 0}, 140, PowerLaw, {215, 1.13, 1, 0}, Ru, u"МП"));
 }
 
-const std::vector<Material>& Library()
+// The library, shared: a material handed out keeps the whole list alive.
+const std::shared_ptr<const std::vector<Material>>& Library()
 {
-    static const std::vector<Material> library = BuildLibrary();
+    static const std::shared_ptr<const std::vector<Material>> library = [] {
+        auto built = std::make_shared<std::vector<Material>>();
+        built->reserve(kTableMaterials + MaterialFitRows().size());
+        AddTableMaterials(*built);
+        for (const MaterialFitRow& row : MaterialFitRows()) built->push_back(FitMaterial(row));
+        return std::shared_ptr<const std::vector<Material>>(std::move(built));
+    }();
     return library;
+}
+
+// The index of a material in the library, or none when it is a material of its own.
+std::optional<std::size_t> LibraryIndexOf(const Material& material)
+{
+    const std::span<const Material> library = MaterialLibrary();
+    const std::less<const Material*> before;
+    if (before(&material, library.data()) || !before(&material, library.data() + library.size())) return std::nullopt;
+    return std::size_t(&material - library.data());
+}
+
+bool SameCurve(const Material& a, const Material& b)
+{
+    return a.model == b.model && a.mui == b.mui && a.muFrac == b.muFrac && a.bias.a == b.bias.a &&
+           a.bias.b == b.bias.b && a.bias.c == b.bias.c;
+}
+
+std::size_t CurveHash(const Material& m)
+{
+    std::size_t h = std::hash<double>()(m.mui);
+    const auto mix = [&h](double v) { h = h * 1000003u ^ std::hash<double>()(v); };
+    for (const double f : m.muFrac) mix(f);
+    mix(m.bias.a);
+    mix(m.bias.b);
+    mix(m.bias.c);
+    return h;
+}
+
+// Each display name's place in the library, looked up once per calculation.
+const QHash<QString, std::size_t>& PlacesByName()
+{
+    static const QHash<QString, std::size_t> places = [] {
+        QHash<QString, std::size_t> built;
+        const std::span<const Material> library = MaterialLibrary();
+        for (std::size_t i = library.size(); i-- > 0;) built.insert(library[i].name, i);  // the first of a name wins
+        return built;
+    }();
+    return places;
 }
 
 }  // namespace
 
-std::span<const Material> MaterialLibrary() { return Library(); }
+std::span<const Material> MaterialLibrary() { return *Library(); }
 
-const Material* FindMaterial(const QString& mater)
+std::shared_ptr<const Material> FindMaterial(const QString& mater)
 {
-    for (const Material& m : Library())
-        if (mater.contains(m.fragment, Qt::CaseSensitive)) return &m;
+    const std::shared_ptr<const std::vector<Material>>& library = Library();
+    if (const auto place = PlacesByName().constFind(mater); place != PlacesByName().constEnd())
+        return {library, &(*library)[*place]};
+    for (std::size_t i = 0; i < kTableMaterials; ++i)
+        if (mater.contains((*library)[i].fragment, Qt::CaseSensitive)) return {library, &(*library)[i]};
     return nullptr;
 }
 
-double CoreLossDensity(const Material& material, double B_T, double F_kHz)
+QString FitMaterialTag(const QString& mater)
 {
-    return CoreLossAtFrequency(material, F_kHz)(B_T);
-}
-
-CoreLossAtFrequency::CoreLossAtFrequency(const Material& material, double F_kHz)
-    : m_material(material), m_f_Hz(1000.0 * F_kHz), m_eddyFactor(material.lossCoef[3] * F_kHz * F_kHz),
-      m_powerOfF(material.lossKind == LossKind::PowerLaw ? std::pow(F_kHz, material.lossCoef[2]) : 0.0)
-{
-}
-
-double CoreLossAtFrequency::operator()(double B_T) const
-{
-    // No flux swing, no loss (the four-term quotients would all be infinite).
-    if (B_T == 0.0) return 0.0;
-    const auto& k = m_material.lossCoef;
-    if (m_material.lossKind == LossKind::FourTerm) {
-        const double hysteresis =
-            m_f_Hz / (k[0] / (B_T * B_T * B_T) + k[1] / std::pow(B_T, 2.3) + k[2] / std::pow(B_T, 1.65));
-        const double eddy = m_eddyFactor * B_T * B_T;
-        return hysteresis + eddy;
-    }
-    return k[0] * std::pow(B_T, k[1]) * m_powerOfF;
+    const auto place = PlacesByName().constFind(mater);
+    if (place == PlacesByName().constEnd()) return {};
+    const Material& m = MaterialLibrary()[*place];
+    if (m.model != MaterialModel::Fit) return {};
+    const QString ending = u' ' + m.maker;
+    return m.name.endsWith(ending) ? m.name.chopped(ending.size()) : m.name;
 }
 
 std::shared_ptr<const BHTable> MaterialBHTable(const Material& material)
 {
-    static const std::vector<std::shared_ptr<const BHTable>> tables = [] {
-        std::vector<std::shared_ptr<const BHTable>> built;
-        for (const Material& m : Library()) built.push_back(std::make_shared<const BHTable>(BuildBHTable(m.muFrac, m.mui)));
-        return built;
-    }();
-    const std::span<const Material> library = Library();
-    const std::less<const Material*> before;
-    if (!before(&material, library.data()) && before(&material, library.data() + library.size()))
-        return tables[std::size_t(&material - library.data())];
-
-    // A material of its own, such as a library material with its permeability scaled to either end
-    // of a tolerance: built on demand, the last ones kept for the next look-ups on this thread, so
-    // that a design looked at again after each calculation builds neither end anew, and a sweep
-    // over every material of the library at both ends of one tolerance builds each end once.
-    struct Built {
-        std::array<double, kCurvePoints> muFrac;
-        double mui;
+    // A library material's table, built at its first look-up from whichever thread asks first.
+    struct Slot {
+        std::once_flag once;
         std::shared_ptr<const BHTable> table;
     };
-    constexpr std::size_t kKept = 32;
-    thread_local std::array<std::optional<Built>, kKept> kept;
-    thread_local std::size_t oldest = 0;
-    for (const std::optional<Built>& b : kept)
-        if (b && b->mui == material.mui && b->muFrac == material.muFrac) return b->table;
-    std::optional<Built>& slot = kept[oldest];
-    oldest = (oldest + 1) % kKept;
-    slot.emplace(Built{material.muFrac, material.mui,
-                       std::make_shared<const BHTable>(BuildBHTable(material.muFrac, material.mui))});
-    return slot->table;
+    static const std::unique_ptr<Slot[]> built = std::make_unique<Slot[]>(MaterialLibrary().size());
+    if (const std::optional<std::size_t> index = LibraryIndexOf(material)) {
+        Slot& slot = built[*index];
+        std::call_once(slot.once, [&] { slot.table = std::make_shared<const BHTable>(BuildBHTable(material)); });
+        return slot.table;
+    }
+
+    // A material of its own, such as a library material with its permeability scaled to either end
+    // of a tolerance: built on demand and kept for the next look-ups on this thread, so that a
+    // design looked at again after each calculation builds neither end anew, and a sweep over every
+    // material of the library at both ends of one tolerance builds each end once. A thread that
+    // has kept this many starts afresh.
+    constexpr std::size_t kKept = 1024;
+    thread_local std::unordered_multimap<std::size_t, std::pair<Material, std::shared_ptr<const BHTable>>> kept;
+    const std::size_t key = CurveHash(material);
+    const auto [first, last] = kept.equal_range(key);
+    for (auto it = first; it != last; ++it)
+        if (SameCurve(it->second.first, material)) return it->second.second;
+    if (kept.size() >= kKept) kept.clear();
+    auto table = std::make_shared<const BHTable>(BuildBHTable(material));
+    kept.emplace(key, std::pair{material, table});
+    return table;
 }

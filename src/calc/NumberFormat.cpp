@@ -1,7 +1,5 @@
 #include "calc/NumberFormat.h"
 
-#include <QCoreApplication>
-
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -55,17 +53,15 @@ QString FormatFixed(double value, int decimals)
     return QString::fromLatin1(buffer.data(), WriteFixed(buffer.data(), value, decimals) - buffer.data());
 }
 
-QString DisplayedUnit(const QString& unit) { return QCoreApplication::translate("Units", unit.toUtf8().constData()); }
-
 std::pair<QString, QString> InductanceText(double L_uH)
 {
-    if (L_uH >= 1000.0) return {FormatFixed(L_uH / 1000.0, 3), QString::fromUtf8(QT_TRANSLATE_NOOP("Units", "мГн"))};
-    return {FormatFixed(L_uH, 3), QString::fromUtf8(QT_TRANSLATE_NOOP("Units", "мкГн"))};
+    if (L_uH >= 1000.0) return {FormatFixed(L_uH / 1000.0, 3), unit::kMillihenry};
+    return {FormatFixed(L_uH, 3), unit::kMicrohenry};
 }
 
 std::pair<QString, QString> ResistanceText(double R_Ohm)
 {
-    if (R_Ohm > 1.0) return {FormatFixed(R_Ohm, 3), QString::fromUtf8(QT_TRANSLATE_NOOP("Units", "Ом"))};
-    if (R_Ohm > 0.001) return {FormatFixed(R_Ohm * 1000.0, 3), QString::fromUtf8(QT_TRANSLATE_NOOP("Units", "мОм"))};
-    return {FormatFixed(R_Ohm * 1000000.0, 3), QString::fromUtf8(QT_TRANSLATE_NOOP("Units", "мкОм"))};
+    if (R_Ohm > 1.0) return {FormatFixed(R_Ohm, 3), unit::kOhm};
+    if (R_Ohm > 0.001) return {FormatFixed(R_Ohm * 1000.0, 3), unit::kMilliohm};
+    return {FormatFixed(R_Ohm * 1000000.0, 3), unit::kMicroohm};
 }

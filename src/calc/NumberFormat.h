@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calc/Units.h"
+
 #include <QString>
 
 #include <utility>
@@ -14,9 +16,8 @@ char* WriteFixed(char* out, double value, int decimals);
 
 // An inductance in µH as text and unit: µH below 1000 µH, mH from there on.
 std::pair<QString, QString> InductanceText(double L_uH);
-// A unit of these texts as the user reads it, in the program's language; the design and its files
-// keep the unit as written above.
-QString DisplayedUnit(const QString& unit);
+// The unit is the Russian source (calc/Units.h): the design and its files keep it as it stands, and
+// DisplayedUnit() gives it in the program's language.
 
 // A resistance in Ω as text and unit: Ω above 1 Ω, mΩ above 1 mΩ, µΩ below.
 std::pair<QString, QString> ResistanceText(double R_Ohm);

@@ -2,6 +2,7 @@
 
 #include "calc/Constants.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -18,6 +19,24 @@ int OctaveOf(double H_Apm) { return int(std::log2(H_Apm / kOctaveBase_Apm)); }
 double SegmentFraction(const std::array<double, kCurvePoints>& f, int i, double next, double H_Apm)
 {
     return f[i] - (f[i] - next) * std::log2(H_Apm / std::ldexp(100.0, i - 1));
+}
+
+// Amperes per metre in one oersted (1000 / 4π).
+constexpr double kAmperePerMetrePerOersted = 79.5774715459;
+
+// Percent of mui the fit keeps, at H in oersted; the power worked out by the caller.
+double FitFraction(const BiasFit& fit, double powerOfH)
+{
+    return 1.0 / (fit.a + fit.b * powerOfH) / 100.0;
+}
+
+// Index of the material's last data point: the curve runs while the points after the first are
+// above 0.
+int LastCurvePoint(const std::array<double, kCurvePoints>& f)
+{
+    int last = 0;
+    while (last + 1 < kCurvePoints && f[std::size_t(last + 1)] != 0.0) ++last;
+    return last;
 }
 
 }  // namespace
@@ -50,4 +69,40 @@ BHTable BuildBHTable(const std::array<double, kCurvePoints>& f, double mui)
         if (next == 0.0 || i + 1 >= kCurvePoints) break;
     }
     return table;
+}
+
+std::optional<double> PermeabilityFraction(const BiasFit& fit, double H_Apm)
+{
+    const double H = std::fabs(H_Apm);
+    if (!(H <= kLongestCurveField_Apm)) return std::nullopt;  // a non-number too
+    return FitFraction(fit, std::pow(H / kAmperePerMetrePerOersted, fit.c));
+}
+
+std::optional<double> PermeabilityFraction(const Material& material, double H_Apm)
+{
+    if (material.model == MaterialModel::Fit) return PermeabilityFraction(material.bias, H_Apm);
+    return PermeabilityFraction(material.muFrac, H_Apm);
+}
+
+BHTable BuildBHTable(const Material& material)
+{
+    if (material.model != MaterialModel::Fit) return BuildBHTable(material.muFrac, material.mui);
+    BHTable table;
+    table.B_T[0] = 0.0;
+    double yPrev = kMu0_uHpm * material.mui;  // the fraction is 1 at H = 0
+    for (int k = 1; k < BHTable::kSize; ++k) {
+        const double H_Oe = 100.0 * k / kAmperePerMetrePerOersted;
+        const double y = kMu0_uHpm * material.mui * FitFraction(material.bias, std::pow(H_Oe, material.bias.c));
+        // µH/m · A/m = µT; the 100 A/m step makes 1e-4 T per unit of the mean.
+        table.B_T[k] = table.B_T[k - 1] + (y + yPrev) / 2.0 * 0.0001;
+        yPrev = y;
+    }
+    table.kmax = BHTable::kSize - 1;
+    return table;
+}
+
+double CurveEndField(const Material& material)
+{
+    if (material.model == MaterialModel::Fit) return kLongestCurveField_Apm;
+    return std::ldexp(100.0, std::max(LastCurvePoint(material.muFrac), 1) - 1);
 }

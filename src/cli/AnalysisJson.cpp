@@ -2,6 +2,7 @@
 
 #include "analysis/OperatingRangeTexts.h"
 #include "calc/StopMessages.h"
+#include "cli/ResultValues.h"
 
 #include <QJsonArray>
 
@@ -37,9 +38,11 @@ QJsonObject CornerJson(const WorstCaseCorner& corner)
         QStringLiteral("Lnom"),  QStringLiteral("LnomUnit"), QStringLiteral("L0"),   QStringLiteral("L0Unit"),
         QStringLiteral("dI"),    QStringLiteral("Ipk"),      QStringLiteral("Bmax"), QStringLiteral("Pcore"),
         QStringLiteral("Pwind"), QStringLiteral("Ptot"),     QStringLiteral("dT")};
+    static constexpr const char* kCornerValues[] = {"Lnom", "L0", "dI", "Ipk", "Bmax", "Pcore", "Pwind", "Ptot", "dT"};
     QJsonObject json;
     for (const auto& [name, text] : texts.Named())
         if (kCornerKeys.contains(name)) json.insert(name.toString(), *text);
+    json.insert(QStringLiteral("values"), ResultValuesJson(corner.shown, kCornerValues));
     return json;
 }
 
@@ -71,6 +74,7 @@ QJsonObject RangeCornerJson(const RangeCorner& c)
              {"Pwind", v.Pwind},     {"Ptot", v.Ptot},          {"dT", v.dT},
              {"T_winding", c.Twinding_C}})
         json.insert(QString::fromLatin1(key), value);
+    json.insert(QStringLiteral("ac_winding"), AcWindingJson(c.ac));
     return json;
 }
 
@@ -80,6 +84,33 @@ QJsonValue IndexJson(const std::optional<std::size_t>& index)
 }
 
 }  // namespace
+
+QJsonObject AcWindingJson(const AcWindingLoss& ac)
+{
+    return {{QStringLiteral("layers"), ac.layers},
+            {QStringLiteral("Fr1"), ac.Fr1},
+            {QStringLiteral("Pwind_ac"), ac.Pwind},
+            {QStringLiteral("Ptot_ac"), ac.Ptot},
+            {QStringLiteral("dT_ac"), ac.dT}};
+}
+
+QJsonObject StrandsJson(const StrandsTable& table)
+{
+    QJsonArray rows;
+    for (const StrandsRow& r : table.rows) {
+        const auto figure = [&r](QJsonValue value) { return r.fits ? value : QJsonValue(QJsonValue::Null); };
+        rows.append(QJsonObject{{QStringLiteral("d"), r.bare_mm},
+                                {QStringLiteral("strands"), r.strands},
+                                {QStringLiteral("fits"), r.fits},
+                                {QStringLiteral("layers"), figure(r.ac.layers)},
+                                {QStringLiteral("Fr1"), figure(r.ac.Fr1)},
+                                {QStringLiteral("Pwind_ac"), figure(r.ac.Pwind)},
+                                {QStringLiteral("Ptot_ac"), figure(r.ac.Ptot)},
+                                {QStringLiteral("dT_ac"), figure(r.ac.dT)}});
+    }
+    return {{QStringLiteral("rows"), rows},
+            {QStringLiteral("lowest"), table.lowest ? QJsonValue(qint64(*table.lowest)) : QJsonValue(QJsonValue::Null)}};
+}
 
 QJsonObject RangeJson(const OperatingRange& range)
 {
@@ -103,10 +134,12 @@ QJsonObject RangeJson(const OperatingRange& range)
     return json;
 }
 
-void AddAnalysisJson(QJsonObject& root, const DesignAnalysis& analysis, bool curves, bool range)
+void AddAnalysisJson(QJsonObject& root, const DesignAnalysis& analysis, bool curves, bool range, bool strands)
 {
     if (analysis.status != AnalysisStatus::Ready) return;
     const DesignFigures& f = analysis.figures;
+    root.insert(QStringLiteral("ac_winding"), AcWindingJson(f.acWinding));
+    if (strands) root.insert(QStringLiteral("strands"), StrandsJson(f.strands));
     root.insert(QStringLiteral("Pcore_duty"), f.PcoreDuty_W);
     root.insert(QStringLiteral("worst_case"), WorstCaseJson(f.worstCase));
     if (range && !f.rangeRefusal) root.insert(QStringLiteral("range"), RangeJson(f.range));

@@ -4,9 +4,12 @@
 
 #include "analysis/DesignTable.h"
 
-QByteArray ReportAsTable(const CliReport& report)
+QByteArray ReportAsTable(const CliReport& report, TableFormat format)
 {
-    return DesignTableText(report.run ? DesignTable(*report.run) : DesignTable(*report.design, nullptr)).toUtf8();
+    const std::vector<DesignTableLine> table = report.run ? DesignTable(*report.run) : DesignTable(*report.design, nullptr);
+    QString out = DelimitedRow({QStringLiteral("quantity"), QStringLiteral("value"), QStringLiteral("unit")}, format);
+    for (const DesignTableLine& line : table) out += DelimitedRow({line.caption, line.value, line.unit}, format);
+    return out.toUtf8();
 }
 
 SpiceExportOutcome ExportSpiceModel(const ExportOptions& exports, const CliReport& report)

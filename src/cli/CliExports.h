@@ -1,14 +1,15 @@
 #pragma once
 
 #include "cli/CliReport.h"
+#include "cli/DelimitedText.h"
 #include "cli/ExportOptions.h"
 
 #include <QByteArray>
 #include <QString>
 
-// The design's inputs and, after a completed run, its results as the tab-separated lines the
-// window copies to the clipboard (UTF-8).
-QByteArray ReportAsTable(const CliReport& report);
+// The design's inputs and, after a completed run, its results as the window copies them to the
+// clipboard, one row each under the header "quantity", "value", "unit" (UTF-8).
+QByteArray ReportAsTable(const CliReport& report, TableFormat format);
 
 struct SpiceExportOutcome {
     bool failed = false;  // the model was asked for and not written

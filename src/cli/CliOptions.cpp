@@ -1,5 +1,7 @@
 #include "cli/CliOptions.h"
 
+#include "calc/Constants.h"
+
 #include "cores/CoreCatalogue.h"
 #include "files/DesignFile.h"
 #include "pfc/PfcDesign.h"
@@ -8,6 +10,8 @@
 #include <QRegularExpression>
 
 namespace {
+
+QString TableOption(TableFormat format) { return format == TableFormat::Csv ? QStringLiteral("--csv") : QStringLiteral("--tsv"); }
 
 bool IsWholeNumber(const QString& text)
 {
@@ -60,6 +64,12 @@ QString CheckSets(const CliOptions& options)
         const bool flag = options.pfc ? key == QStringLiteral("use_D") : IsDesignFlagKey(key);
         if (flag && !IsWholeNumber(value))
             return QCoreApplication::translate("CliOptions", "значение ключа %1 должно быть целым числом, получено «%2»").arg(key, value);
+        // A stack holds one to three rings: the window's list offers no other count, and the
+        // calculation would take only the count before a point.
+        if (key == QStringLiteral("stek") && (!IsWholeNumber(value) || value.toInt() < 1 || value.toInt() > kMaxStackRings))
+            return QCoreApplication::translate("CliOptions", "значение ключа stek должно быть целым числом от 1 до %1, получено «%2»")
+                .arg(kMaxStackRings)
+                .arg(value);
     }
     return {};
 }
@@ -71,7 +81,8 @@ QString CheckPfcOptions(const CliOptions& options, bool toleranceGiven)
     if (options.curves) return QCoreApplication::translate("CliOptions", "--curves не действует с --pfc");
     if (options.range) return QCoreApplication::translate("CliOptions", "--range не действует с --pfc");
     if (toleranceGiven) return QCoreApplication::translate("CliOptions", "--tolerance не действует с --pfc");
-    if (options.csv && !options.rank) return QCoreApplication::translate("CliOptions", "с --pfc вывод --csv бывает только вместе с --rank");
+    if (options.table && !options.rank)
+        return QCoreApplication::translate("CliOptions", "с --pfc вывод %1 бывает только вместе с --rank").arg(TableOption(*options.table));
     return {};
 }
 
@@ -105,7 +116,7 @@ QString CheckAnalysisOptions(const CliOptions& options, bool toleranceGiven)
 // --compare takes design files, the catalogue, the language and one output; nothing else.
 QString CheckCompareOptions(const CliOptions& options, const QStringList& arguments)
 {
-    if (options.json && options.csv) return QCoreApplication::translate("CliOptions", "--json и --csv вместе не бывают: выберите один вывод");
+    if (options.json && options.table) return QCoreApplication::translate("CliOptions", "--json и --csv вместе не бывают: выберите один вывод");
     for (const QString& arg : arguments) {
         const QString name = arg.section(u'=', 0, 0);
         if (!arg.startsWith(QStringLiteral("--")) || name == QStringLiteral("--compare") || name == QStringLiteral("--json") ||
@@ -119,6 +130,38 @@ QString CheckCompareOptions(const CliOptions& options, const QStringList& argume
     return {};
 }
 
+// The set of materials a ranking sweeps, by its name on the command line.
+std::optional<MaterialSet> MaterialSetOfName(const QString& name)
+{
+    if (name == QStringLiteral("all")) return MaterialSet::All;
+    if (name == QStringLiteral("tables")) return MaterialSet::Tables;
+    if (name == QStringLiteral("fits")) return MaterialSet::Fits;
+    return std::nullopt;
+}
+
+// --materials alone lists the library; with a set it chooses what a ranking sweeps.
+QString CheckMaterialOptions(const CliOptions& options)
+{
+    if (options.materialsGiven && !options.rank)
+        return QCoreApplication::translate("CliOptions", "--materials tables|fits|all действует только вместе с --rank");
+    if (options.listMaterials && (options.rank || options.pfc || options.table || !options.designFile.isEmpty() ||
+                                  !options.sets.empty() || options.range || options.curves))
+        return QCoreApplication::translate("CliOptions", "список материалов --materials выводится только сам по себе (можно с --json)");
+    return {};
+}
+
+// The strands table adds to the JSON report of one design; the order is the main adviser's.
+QString CheckAcOptions(const CliOptions& options, bool orderGiven)
+{
+    if (options.strands && (options.rank || options.pfc || !options.json))
+        return QCoreApplication::translate("CliOptions", "--strands действует только вместе с --json для одного расчета");
+    if (orderGiven && (!options.rank || options.pfc))
+        return QCoreApplication::translate("CliOptions", "--order действует только вместе с --rank");
+    if (orderGiven && options.range)
+        return QCoreApplication::translate("CliOptions", "--order и --range вместе не бывают: выберите один порядок");
+    return {};
+}
+
 }  // namespace
 
 CliParseResult ParseCliArguments(const QStringList& arguments)
@@ -127,6 +170,7 @@ CliParseResult ParseCliArguments(const QStringList& arguments)
     CliOptions& options = result.options;
     bool toleranceGiven = false;
     QStringList files;  // the arguments that are no option, in order
+    bool orderGiven = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& arg = arguments[i];
         // The value of an option given as "--name VALUE" or "--name=VALUE".
@@ -160,8 +204,31 @@ CliParseResult ParseCliArguments(const QStringList& arguments)
             options.pfc = true;
         } else if (arg == QStringLiteral("--compare")) {
             options.compare = true;
-        } else if (arg == QStringLiteral("--csv")) {
-            options.csv = true;
+        } else if (arg == QStringLiteral("--csv") || arg == QStringLiteral("--tsv")) {
+            const TableFormat format = arg == QStringLiteral("--csv") ? TableFormat::Csv : TableFormat::Tsv;
+            if (options.table && *options.table != format) {
+                result.error = QCoreApplication::translate("CliOptions", "%1 и %2 вместе не бывают: выберите один вывод")
+                                   .arg(TableOption(*options.table), arg);
+                return result;
+            }
+            options.table = format;
+        } else if (is(QStringLiteral("--materials"))) {
+            // A set of materials follows, or nothing: then the library is listed.
+            const bool alone = arg == QStringLiteral("--materials") &&
+                               (i + 1 >= arguments.size() || !MaterialSetOfName(arguments[i + 1]));
+            if (alone) {
+                options.listMaterials = true;
+                continue;
+            }
+            QString value;
+            valueOf(QStringLiteral("--materials"), value);
+            const std::optional<MaterialSet> set = MaterialSetOfName(value);
+            if (!set) {
+                result.error = QCoreApplication::translate("CliOptions", "после --materials= нужно tables, fits или all, получено «%1»").arg(value);
+                return result;
+            }
+            options.materials = *set;
+            options.materialsGiven = true;
         } else if (is(QStringLiteral("--lang"))) {
             QString value;
             if (!valueOf(QStringLiteral("--lang"), value) || !LanguageOfCode(value)) {
@@ -186,6 +253,17 @@ CliParseResult ParseCliArguments(const QStringList& arguments)
             }
         } else if (arg == QStringLiteral("--curves")) {
             options.curves = true;
+        } else if (arg == QStringLiteral("--strands")) {
+            options.strands = true;
+        } else if (is(QStringLiteral("--order"))) {
+            QString value;
+            if (!valueOf(QStringLiteral("--order"), value) ||
+                (value != QStringLiteral("ac") && value != QStringLiteral("Ptot"))) {
+                result.error = QCoreApplication::translate("CliOptions", "после --order нужно Ptot или ac");
+                return result;
+            }
+            options.orderByAc = value == QStringLiteral("ac");
+            orderGiven = true;
         } else if (is(QStringLiteral("--range"))) {
             options.range = true;
             if (arg != QStringLiteral("--range")) {
@@ -225,10 +303,14 @@ CliParseResult ParseCliArguments(const QStringList& arguments)
         return result;
     }
     if (!files.isEmpty()) options.designFile = files.front();
-    if (options.json && options.csv) result.error = QCoreApplication::translate("CliOptions", "--json и --csv вместе не бывают: выберите один вывод");
+    if (options.json && options.table)
+        result.error = QCoreApplication::translate("CliOptions", "%1 и %2 вместе не бывают: выберите один вывод")
+                           .arg(QStringLiteral("--json"), TableOption(*options.table));
     if (result.error.isEmpty()) result.error = CheckSets(options);
+    if (result.error.isEmpty()) result.error = CheckMaterialOptions(options);
     if (result.error.isEmpty()) result.error = CheckPfcOptions(options, toleranceGiven);
     if (result.error.isEmpty()) result.error = CheckAnalysisOptions(options, toleranceGiven);
+    if (result.error.isEmpty()) result.error = CheckAcOptions(options, orderGiven);
     if (result.error.isEmpty()) result.error = ExportOptionsConflict(options.exports, options.rank);
     return result;
 }
@@ -241,16 +323,16 @@ QString PfcHelpText()
         "                     сети при минимальном и максимальном напряжении сети; PFC_FILE - файл\n"
         "                     дросселя ККМ (*.pfc); ключи --set: core, mater, Vac_min, Vac_max (В),\n"
         "                     Fline (Гц), Vout (В), Pout (Вт), eff (%), F (кГц), ripple (% от амплитуды\n"
-        "                     тока при минимальном напряжении), j (А/мм2), dprov (мм), stek (1..3),\n"
+        "                     тока при минимальном напряжении), j (А/мм²), dprov (мм), stek (1..3),\n"
         "                     use_D (1 - желаемый диаметр провода); по умолчанию 85-265 В, 50 Гц,\n"
-        "                     400 В, 300 Вт, 95 %, 100 кГц, 30 %, 7 А/мм2, кольцо «D 27,69», материал\n"
+        "                     400 В, 300 Вт, 95 %, 100 кГц, 30 %, 7 А/мм², кольцо «D 27,69», материал\n"
         "                     «60u Kool Mu Magnetics», 3 кольца. Вывод: строки «KEY = TEXT»; с --json\n"
         "                     {\"outcome\", \"stop\", \"inputs\", \"results\": {\"Lreq\", \"N\", \"L0\",\n"
         "                     \"L_crest\", \"dw\", \"strands\", \"Kfill\", \"lw\", \"Rw\", \"low\": {\"Ipk\",\n"
         "                     \"Irms\", \"dI_max\", \"I_peak\", \"Bmax\", \"Pcore\", \"Pwind\", \"Ptot\", \"dT\"},\n"
         "                     \"high\": {...}, \"governing\": \"low\" | \"high\"}, \"line_cycle\": {\"low\":\n"
         "                     [[theta_deg, i_A, L_uH, dI_A, loss_mW_cm3], ...], \"high\": [...]},\n"
-        "                     \"messages\"} (мкГн, А, мм, м, Ом, Тл, Вт, К); с --rank - подбор сердечника\n"
+        "                     \"messages\"} (мкГн, А, мм, м, Ом, Тл, Вт, °C); с --rank - подбор сердечника\n"
         "                     для дросселя ККМ по полным потерям на определяющем напряжении сети\n");
 }
 
@@ -266,18 +348,43 @@ QString CompareHelpText()
         "                     проект не рассчитан\n");
 }
 
+QString MaterialsHelpText()
+{
+    return QCoreApplication::translate("CliHelp", "  --rank --materials tables|fits|all  (и с --pfc --rank) какие материалы подбирать: 14 табличных,\n"
+        "                     аппроксимации производителей или все (по умолчанию all)\n"
+        "  --materials [--json]  вывести библиотеку материалов по порядку списка: name, maker, family,\n"
+        "                     mu_i, model (table - таблица, fit - аппроксимация производителя), Bsat_T\n"
+        "                     (Тл, если известна) и source (источник аппроксимации, у таблиц пусто);\n"
+        "                     с --json {\"materials\": [{...}, ...]}\n");
+}
+
+QString AcWindingHelpText()
+{
+    return QCoreApplication::translate("CliHelp", "  --strands          (с --json) добавить таблицу жил: провод расчета и каждый тоньше с числом\n"
+        "                     жил по правилу желаемого диаметра, \"strands\": {\"rows\": [{\"d\", \"strands\",\n"
+        "                     \"fits\", \"layers\", \"Fr1\", \"Pwind_ac\", \"Ptot_ac\", \"dT_ac\"}, ...], \"lowest\"}\n"
+        "  --rank --order ac  упорядочить варианты по полным потерям с сопротивлением обмотки на частоте\n"
+        "                     (\"ac_winding\": {\"Ptot_ac\"} у рассчитанных, в --csv столбец Ptot_ac_W);\n"
+        "                     --order Ptot - по полным потерям расчета (по умолчанию)\n"
+        "  После выполненного расчета --json дает также \"ac_winding\": {\"layers\", \"Fr1\", \"Pwind_ac\",\n"
+        "                     \"Ptot_ac\", \"dT_ac\"} (Вт, К): обмотка с сопротивлением на частоте F и ее\n"
+        "                     гармониках до 100-й (Dowell, треугольная пульсация); так же в каждом\n"
+        "                     рассчитанном режиме --range и в results.low и results.high с --pfc --json\n");
+}
+
 }  // namespace
 
 QString CliHelpText()
 {
     return QCoreApplication::translate("CliHelp", "Использование: kalvex-cli [--catalogue FILE] [--set KEY=VALUE]...\n"
-        "                          [--json [--curves] [--tolerance PERCENT] [--range] | --csv]\n"
+        "                          [--json [--curves] [--tolerance PERCENT] [--range] | --csv | --tsv]\n"
         "                          [--spice FILE [--dialect ngspice|ltspice]] [DESIGN_FILE]\n"
-        "               kalvex-cli --rank [--range[=Ptot|dT] [--tolerance PERCENT]] [--json | --csv]\n"
+        "               kalvex-cli --rank [--range[=Ptot|dT] [--tolerance PERCENT]] [--json | --csv | --tsv]\n"
         "                          [--catalogue FILE] [--set KEY=VALUE]... [DESIGN_FILE]\n"
         "               kalvex-cli --pfc [--json] [--catalogue FILE] [--set KEY=VALUE]...\n"
         "                          [--spice FILE [--dialect ngspice|ltspice]] [PFC_FILE]\n"
-        "               kalvex-cli --pfc --rank [--json | --csv] [--catalogue FILE] [--set KEY=VALUE]... [PFC_FILE]\n"
+        "               kalvex-cli --pfc --rank [--json | --csv | --tsv] [--catalogue FILE]\n"
+        "                          [--set KEY=VALUE]... [PFC_FILE]\n"
         "               kalvex-cli --compare [--json | --csv] [--catalogue FILE] DESIGN_FILE DESIGN_FILE...\n"
         "\n"
         "Расчет дросселя на кольце из распыленного материала без окна программы, так же, как\n"
@@ -285,7 +392,7 @@ QString CliHelpText()
         "\n"
         "Порядок работы:\n"
         "  1. Исходные данные по умолчанию (кольцо «D 27,69», материал «125u Kool Mu Magnetics»,\n"
-        "     L 20 мкГн, 24 В и 12 В, токи 10 А и 1 А, 100 кГц, 7 А/мм2, провод 1 мм, 1 кольцо).\n"
+        "     L 20 мкГн, 24 В и 12 В, токи 10 А и 1 А, 100 кГц, 7 А/мм², провод 1 мм, 1 кольцо).\n"
         "  2. DESIGN_FILE, если указан: файл проекта (*.sav или Kalvex.ini) в кодировке Windows-1251.\n"
         "  3. Каждый --set KEY=VALUE по порядку, после файла проекта.\n"
         "  4. База сердечников (по умолчанию BaseRingCores.txt в текущей папке); выбирается первый\n"
@@ -299,7 +406,7 @@ QString CliHelpText()
         "                     ключи и числа JSON и CSV от языка не зависят\n"
         "  --set KEY=VALUE    задать исходное данное; ключи как в файле проекта:\n"
         "                     core (название сердечника), mater (материал), L (мкГн), Uimp (В),\n"
-        "                     Udc (В), Inom (А), Imin (А), F (кГц), j (А/мм2), dprov (мм),\n"
+        "                     Udc (В), Inom (А), Imin (А), F (кГц), j (А/мм²), dprov (мм),\n"
         "                     stek (число колец 1..3), флаги целыми числами: use_D (1 - желаемый\n"
         "                     диаметр провода), us_Imin (1 - индуктивность по минимальному току),\n"
         "                     another (0 - выходной дроссель, 1 - дроссель другого применения)\n"
@@ -323,7 +430,7 @@ QString CliHelpText()
         "                     (Ptot, по умолчанию) или по перегреву самого горячего режима (dT); варианты,\n"
         "                     у которых поле в каком-либо режиме выходит за кривую материала, - после\n"
         "                     остальных; фронт Парето - по-прежнему по полным потерям расчета и объему\n") +
-           PfcHelpText() + CompareHelpText() + ExportOptionsHelp() +
+           MaterialsHelpText() + PfcHelpText() + AcWindingHelpText() + CompareHelpText() + ExportOptionsHelp() +
            QCoreApplication::translate("CliHelp", "  -h, --help         эта справка\n"
         "  -v, --version      версия программы\n"
         "\n"
@@ -337,7 +444,7 @@ QString CliHelpText()
         "         \"ID\", \"H\"}}, ...]}: все варианты, сначала рассчитанные; stop - \"field\", \"window\",\n"
         "         \"input\", \"range\" или \"material\".\n"
         "         С --range у рассчитанных также \"range\": {\"Ptot_worst\", \"dT_hottest\",\n"
-        "         \"corner_stopped\"}; в --csv столбцы Ptot_worst_W, dT_hottest_C, corner_stopped.\n"
+        "         \"corner_stopped\"}; в --csv и --tsv столбцы Ptot_worst_W, dT_hottest_C, corner_stopped.\n"
         "  --json: {\"outcome\": \"completed\" | \"stopped\" | \"no-core\", \"design\": {...},\n"
         "         \"core\": {...}, \"results\": {...}, \"messages\": [...]}; флаги в design - числа.\n"
         "         После выполненного расчета также \"worst_case\": {\"tolerance\": 8, \"low\": {...},\n"
@@ -359,7 +466,7 @@ QString CliHelpText()
         "         \"H_peak_pct\", \"Pcore\", \"Pcore_duty\", \"Pwind\", \"Ptot\", \"dT\", \"T_winding\"}, ...],\n"
         "         \"governing\": {\"field\", \"ripple\", \"inductance\", \"temperature\"}, \"overheated\":\n"
         "         true | false, \"warning\"?}: 12 режимов в порядке Uimp (Uimp_min, Uimp_max) × I (I_min,\n"
-        "         I_max) × µ (1 - t, 1, 1 + t), числа в Вт, А, мкГн, Тл, К и °C; governing - номера\n"
+        "         I_max) × µ (1 - t, 1, 1 + t), числа в Вт, А, мкГн, Тл и °C; governing - номера\n"
         "         режимов с 0 (наибольшее поле при пиковом токе, пульсация, нагрев и наименьшая\n"
         "         индуктивность относительно требуемой); warning - если обмотка горячее T_wire.\n"
         "\n"

@@ -3,6 +3,7 @@
 #include "calc/NumberFormat.h"
 
 #include "cli/AnalysisJson.h"
+#include "cli/ResultValues.h"
 #include "files/DesignFile.h"
 
 #include <QJsonArray>
@@ -80,7 +81,8 @@ QByteArray ReportAsJson(const CliReport& report)
     root.insert(QStringLiteral("design"), design);
     root.insert(QStringLiteral("core"), core);
     root.insert(QStringLiteral("results"), results);
+    if (report.run && report.run->Completed()) root.insert(QStringLiteral("values"), ResultValuesJson(report.run->n.shown));
     root.insert(QStringLiteral("messages"), QJsonArray::fromStringList(report.messages));
-    if (report.analysis) AddAnalysisJson(root, *report.analysis, report.curves, report.range);
+    if (report.analysis) AddAnalysisJson(root, *report.analysis, report.curves, report.range, report.strands);
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }

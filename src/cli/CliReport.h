@@ -20,10 +20,12 @@ struct CliReport {
     std::optional<DesignAnalysis> analysis;  // of a completed run, for the JSON report
     bool curves = false;                     // the JSON report adds the curves and the winding
     bool range = false;                      // the JSON report adds the operating range
+    bool strands = false;                    // the JSON report adds the strands table
 };
 
 // "KEY = TEXT" lines for the inputs, the core texts and the results, then "message: TEXT" lines.
 QByteArray ReportAsText(const CliReport& report);
 
-// One JSON object: outcome, design, core, results, messages, and the analysis when there is one.
+// One JSON object: outcome, design, core, results (texts), values (the same as numbers, for a
+// completed run), messages, and the analysis when there is one.
 QByteArray ReportAsJson(const CliReport& report);

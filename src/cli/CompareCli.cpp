@@ -94,7 +94,7 @@ int RunCompareCommand(const CliOptions& options)
         designs.push_back(std::move(*run.design));
     }
     const DesignComparison comparison = CompareDesigns(designs);
-    const QByteArray out = options.csv    ? ComparisonCsv(comparison).toUtf8()
+    const QByteArray out = options.table ? ComparisonCsv(comparison).toUtf8()
                            : options.json ? ComparisonAsJson(comparison, designs)
                                           : ComparisonAsText(comparison);
     Print(stdout, out);

@@ -35,18 +35,17 @@ int Rank(const PfcDesign& design, const CoreCatalogue& catalogue, const QString&
     if (cores.empty())
         return Fail(kExitStopped,
                     QCoreApplication::translate("Cli", "в базе сердечников «%1» нет ни одного сердечника: подбирать не из чего").arg(catalogueFile));
-    const std::vector<Candidate> candidates = SweepPfcCandidates(design, cores);
-    Print(stdout, RankOutput(candidates, cores, options.json, options.csv));
+    std::vector<Candidate> candidates;
+    SweepWorkspace workspace;
+    SweepControl control;
+    control.materials = options.materials;
+    SweepPfcCandidates(design, cores, candidates, workspace, control);
+    Print(stdout, RankOutput(candidates, cores, options.json, options.table));
     if (std::any_of(candidates.begin(), candidates.end(), [](const Candidate& c) { return IsCompleted(c.outcome); }))
         return kExitCompleted;
 
-    // Nothing completed: say why, from the first candidate when the inputs themselves are refused.
-    PfcDesign first = design;
-    first.core = cores.front().name;
-    first.mater = MaterialLibrary().front().name;
-    first.stek = QStringLiteral("1");
-    const CalculatedPfc run = RunPfcCalculation(first, catalogue);
-    return Fail(kExitStopped, NothingRankedMessage(candidates, run.messages.isEmpty() ? QString() : run.messages.last()));
+    // Nothing completed: say why, with the refusal the sweep met when every candidate was refused.
+    return Fail(kExitStopped, NothingRankedMessage(candidates, workspace.Refusal()));
 }
 
 }  // namespace

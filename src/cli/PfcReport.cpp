@@ -1,6 +1,7 @@
 #include "cli/PfcReport.h"
 
 #include "calc/StopMessages.h"
+#include "cli/AnalysisJson.h"
 #include "pfc/PfcTable.h"
 
 #include <QJsonArray>
@@ -17,7 +18,7 @@ QJsonObject LineJson(const PfcLine& line)
             {QStringLiteral("dI_max"), line.dI_max},   {QStringLiteral("I_peak"), line.I_peak},
             {QStringLiteral("Bmax"), line.Bmax},       {QStringLiteral("Pcore"), line.losses.Pcore},
             {QStringLiteral("Pwind"), line.losses.Pwind}, {QStringLiteral("Ptot"), line.losses.Ptot},
-            {QStringLiteral("dT"), line.losses.dT}};
+            {QStringLiteral("dT"), line.losses.dT},       {QStringLiteral("ac_winding"), AcWindingJson(line.ac)}};
 }
 
 QJsonArray SamplesJson(const PfcLine& line)

@@ -4,6 +4,9 @@
 
 #include "calc/MaterialLibrary.h"
 #include "calc/NumberFormat.h"
+#include "calc/StopMessages.h"
+#include "cli/ResultValues.h"
+#include "pfc/PfcSweep.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -16,6 +19,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <string>
+#include <tuple>
 #include <thread>
 
 namespace {
@@ -32,6 +37,7 @@ struct TableColumn {
     QString heading;
     QString (*text)(const Candidate&, const ResultTexts&);
     bool alignLeft;
+    bool inductance = false;  // the candidate's own inductance, headed by its kind
 };
 
 const std::vector<TableColumn>& TableColumns()
@@ -45,8 +51,12 @@ const std::vector<TableColumn>& TableColumns()
          false},
         {ColumnHeading(Figure::Kfill), [](const Candidate&, const ResultTexts& r) { return r.Kfill; }, false},
         {ColumnHeading(Figure::Bmax), [](const Candidate&, const ResultTexts& r) { return r.Bmax; }, false},
-        {ColumnHeading(Figure::Lnom), [](const Candidate&, const ResultTexts& r) { return r.Lnom + u' ' + DisplayedUnit(r.LnomUnit); },
-         false},
+        {ColumnHeading(Figure::Lnom),
+         [](const Candidate& c, const ResultTexts&) {
+             const auto [text, unit] = InductanceText(CandidateInductance(c));
+             return text + u' ' + DisplayedUnit(unit);
+         },
+         false, true},
         {ColumnHeading(Figure::Pcore), [](const Candidate&, const ResultTexts& r) { return r.Pcore; }, false},
         {ColumnHeading(Figure::Pwind), [](const Candidate&, const ResultTexts& r) { return r.Pwind; }, false},
         {ColumnHeading(Figure::Ptot), [](const Candidate&, const ResultTexts& r) { return r.Ptot; }, false},
@@ -60,12 +70,6 @@ const std::vector<TableColumn>& TableColumns()
 QString Padded(const QString& text, qsizetype width, bool left)
 {
     return left ? text.leftJustified(width) : text.rightJustified(width);
-}
-
-QString CsvField(const QString& text)
-{
-    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n')) return text;
-    return u'"' + QString(text).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
 }
 
 // A text of the user's (a core name) as a JSON string, escaped exactly as a JSON document escapes it.
@@ -161,6 +165,20 @@ private:
     qsizetype m_used = 0;
 };
 
+// A completed candidate's figures as numbers under the keys of their texts, in the order a JSON
+// object keeps them; a PFC candidate's own inductance under its own name, L_crest.
+std::array<ResultValue, 18> CandidateValues(const Candidate& c)
+{
+    std::array<ResultValue, 18> values = ResultValuesOf(DesignResultsOf(c.shown));
+    if (c.kind == CandidateKind::Pfc) {
+        for (ResultValue& v : values)
+            if (std::strcmp(v.key, "Lnom") == 0) v = {"L_crest", c.shown.Lcrest};
+        std::sort(values.begin(), values.end(),
+                  [](const ResultValue& a, const ResultValue& b) { return std::strcmp(a.key, b.key) < 0; });
+    }
+    return values;
+}
+
 // The result texts' field names in the order a JSON object keeps its keys, with the place of each
 // in ResultTexts::Named().
 const std::vector<std::pair<QByteArray, std::size_t>>& SortedResultNames()
@@ -177,12 +195,15 @@ const std::vector<std::pair<QByteArray, std::size_t>>& SortedResultNames()
 
 }  // namespace
 
-QByteArray RankAsTable(std::span<const Candidate> candidates, std::span<const AdviserCore> cores, bool range)
+QByteArray RankAsTable(std::span<const Candidate> candidates, std::span<const AdviserCore> cores, bool range, bool ac)
 {
     std::vector<QStringList> rows;
     QStringList heading = {QStringLiteral(" "), QCoreApplication::translate("Cli", "Сердечник")};
-    for (const TableColumn& column : TableColumns()) heading << column.heading;
-    if (range) heading << QCoreApplication::translate("Cli", "Ptot макс, Вт") << QCoreApplication::translate("Cli", "dT макс, °C");
+    const CandidateKind kind = candidates.empty() ? CandidateKind::Design : candidates.front().kind;
+    for (const TableColumn& column : TableColumns())
+        heading << (column.inductance ? CandidateInductanceHeading(kind) : column.heading);
+    if (range) heading << LargestColumnHeading(Figure::Ptot) << LargestColumnHeading(Figure::dT);
+    if (ac) heading << QCoreApplication::translate("Cli", "Ptot на частоте, Вт");
     rows.push_back(heading);
     for (const Candidate& c : candidates) {
         if (!IsCompleted(c.outcome)) continue;
@@ -192,6 +213,7 @@ QByteArray RankAsTable(std::span<const Candidate> candidates, std::span<const Ad
         // A stopped corner is marked "!": its figures are of the corners that completed.
         const QString stopped = c.range.cornerStopped ? QStringLiteral("!") : QString();
         if (range) row << FormatFixed(c.range.worstPtot, 3) + stopped << FormatFixed(c.range.hottestRise, 0) + stopped;
+        if (ac) row << FormatFixed(c.PtotAc, 3);
         rows.push_back(row);
     }
     std::vector<qsizetype> widths(std::size_t(heading.size()), 0);
@@ -214,6 +236,9 @@ QByteArray RankAsTable(std::span<const Candidate> candidates, std::span<const Ad
     if (range)
         out += QCoreApplication::translate("Cli", "Ptot макс и dT макс - наибольшие по режимам работы; «!» - в каком-либо режиме поле "
                               "выходит за кривую материала\n");
+    if (ac)
+        out += QCoreApplication::translate("Cli", "Ptot на частоте - полные потери с сопротивлением обмотки пульсациям тока на "
+                                                  "частоте преобразования и ее гармониках (Dowell)\n");
     return out.toUtf8();
 }
 
@@ -252,7 +277,7 @@ QByteArray WriteRows(const char* head, std::size_t count, qsizetype bytesPerRow,
 
 // The keys of each candidate in the order a JSON document keeps them (by their letters), so that
 // the output is what a JSON library writes for the same values, without building the document.
-QByteArray RankAsJson(std::span<const Candidate> candidates, std::span<const AdviserCore> cores, bool range)
+QByteArray RankAsJson(std::span<const Candidate> candidates, std::span<const AdviserCore> cores, bool range, bool ac)
 {
     std::vector<QByteArray> coreNames;
     coreNames.reserve(cores.size());
@@ -266,7 +291,12 @@ QByteArray RankAsJson(std::span<const Candidate> candidates, std::span<const Adv
         const bool completed = IsCompleted(c.outcome);
         const StackSize size = CandidateStackSize(c, cores);
         if (i > 0) out << ',';
-        out << "{\"core\":" << coreNames[std::size_t(c.core)] << ",\"core_figures\":{\"An\":";
+        out << "{";
+        if (ac && completed) {
+            out << "\"ac_winding\":{\"Ptot_ac\":";
+            out.JsonNumber(c.PtotAc) << "},";
+        }
+        out << "\"core\":" << coreNames[std::size_t(c.core)] << ",\"core_figures\":{\"An\":";
         out.JsonNumber(CandidateWindowArea(c, cores)) << ",\"H\":";
         out.JsonNumber(size.H) << ",\"ID\":";
         out.JsonNumber(size.ID) << ",\"OD\":";
@@ -283,7 +313,9 @@ QByteArray RankAsJson(std::span<const Candidate> candidates, std::span<const Adv
             out.JsonNumber(c.range.hottestRise) << '}';
         }
         out << ",\"results\":{";
-        const ResultTexts texts = CandidateResultTexts(c);
+        ResultTexts texts = CandidateResultTexts(c);
+        // A PFC candidate's inductance at the crest has stood under "Lnom" here; scripts read it there.
+        if (completed && c.kind == CandidateKind::Pfc) std::tie(texts.Lnom, texts.LnomUnit) = InductanceText(c.shown.Lcrest);
         const auto named = texts.Named();
         bool first = true;
         for (const auto& [name, place] : resultNames) {
@@ -293,69 +325,96 @@ QByteArray RankAsJson(std::span<const Candidate> candidates, std::span<const Adv
         }
         out << "},\"stek\":";
         out.Integer(c.stack);
-        if (!completed) out << ",\"stop\":\"" << StopName(c.outcome).toUtf8() << '"';
+        if (!completed) out << ",\"stop\":\"" << StopKey(c.outcome).toUtf8() << '"';
+        if (completed) {
+            out << ",\"values\":{";
+            first = true;
+            for (const ResultValue& v : CandidateValues(c)) {
+                out << (first ? "\"" : ",\"") << v.key << "\":";
+                out.JsonNumber(v.value);
+                first = false;
+            }
+            out << '}';
+        }
         out << '}';
     }, "]}\n");
 }
 
-QByteArray RankAsCsv(std::span<const Candidate> candidates, std::span<const AdviserCore> cores, bool range)
+QByteArray RankAsDelimited(std::span<const Candidate> candidates, std::span<const AdviserCore> cores, TableFormat format,
+                           bool range, bool ac)
 {
     std::vector<QByteArray> coreNames;
     coreNames.reserve(cores.size());
-    for (const AdviserCore& core : cores) coreNames.push_back(CsvField(core.name).toUtf8());
+    for (const AdviserCore& core : cores) coreNames.push_back(DelimitedField(core.name, format).toUtf8());
     std::vector<QByteArray> materialNames;
-    for (const Material& m : MaterialLibrary()) materialNames.push_back(CsvField(m.name).toUtf8());
+    for (const Material& m : MaterialLibrary()) materialNames.push_back(DelimitedField(m.name, format).toUtf8());
 
     // The stopped candidates come last in the order and have no row.
     const std::size_t completed = std::size_t(
         std::find_if(candidates.begin(), candidates.end(), [](const Candidate& c) { return !IsCompleted(c.outcome); }) -
         candidates.begin());
-    const char* const head = range ? "core,mater,stek,N,dw_mm,strands,Kfill,Jmax_A_per_mm2,Bmax_T,Lnom_uH,L0_uH,dI_A,"
-                                     "Ipk_A,lw_m,Rw_mOhm,Pcore_W,Pwind_W,Ptot_W,dT_C,An_mm2,Ve_cm3,OD_mm,ID_mm,H_mm,"
-                                     "fill_warning,pareto,Ptot_worst_W,dT_hottest_C,corner_stopped\n"
-                                   : "core,mater,stek,N,dw_mm,strands,Kfill,Jmax_A_per_mm2,Bmax_T,Lnom_uH,L0_uH,dI_A,"
-                                     "Ipk_A,lw_m,Rw_mOhm,Pcore_W,Pwind_W,Ptot_W,dT_C,An_mm2,Ve_cm3,OD_mm,ID_mm,H_mm,"
-                                     "fill_warning,pareto\n";
-    return WriteRows(head, completed, 192, [&](ByteWriter& out, std::size_t i) {
+    const bool pfc = !candidates.empty() && candidates.front().kind == CandidateKind::Pfc;
+    QStringList columns = {QStringLiteral("core"), QStringLiteral("mater"), QStringLiteral("stek"), QStringLiteral("N"),
+                           QStringLiteral("dw_mm"), QStringLiteral("strands"), QStringLiteral("Kfill"),
+                           QStringLiteral("Jmax_A_per_mm2"), QStringLiteral("Bmax_T"), pfc ? QStringLiteral("L_crest_uH") : QStringLiteral("Lnom_uH"),
+                           QStringLiteral("L0_uH"), QStringLiteral("dI_A"), QStringLiteral("Ipk_A"), QStringLiteral("lw_m"),
+                           QStringLiteral("Rw_mOhm"), QStringLiteral("Pcore_W"), QStringLiteral("Pwind_W"),
+                           QStringLiteral("Ptot_W"), QStringLiteral("dT_C"), QStringLiteral("An_mm2"),
+                           QStringLiteral("Ve_cm3"), QStringLiteral("OD_mm"), QStringLiteral("ID_mm"), QStringLiteral("H_mm"),
+                           QStringLiteral("fill_warning"), QStringLiteral("pareto")};
+    if (range) columns << QStringLiteral("Ptot_worst_W") << QStringLiteral("dT_hottest_C") << QStringLiteral("corner_stopped");
+    if (ac) columns << QStringLiteral("Ptot_ac_W");
+    const QByteArray head = DelimitedRow(columns, format).toUtf8();
+    const char sep = FieldSeparator(format);
+    const char* const end = RowEnd(format);
+    return WriteRows(head.constData(), completed, 192, [&](ByteWriter& out, std::size_t i) {
         const Candidate& c = candidates[i];
-        const ResultNumbers& v = c.shown;
+        const CandidateFigures& v = c.shown;
         const StackSize size = CandidateStackSize(c, cores);
-        out << coreNames[std::size_t(c.core)] << ',' << materialNames[c.material] << ',';
-        out.Integer(c.stack) << ',';
-        out.Integer(v.N) << ',';
-        out.Fixed(v.dw, 2) << ',';
-        out.Integer(v.strands) << ',';
-        for (const double x : {v.Kfill, v.Jmax, v.Bmax, v.Lnom, v.L0, v.dI, v.Ipk, v.lw, v.Rw * 1000.0, v.Pcore,
+        out << coreNames[std::size_t(c.core)] << sep << materialNames[c.material] << sep;
+        out.Integer(c.stack) << sep;
+        out.Integer(v.N) << sep;
+        out.Fixed(v.dw, 2) << sep;
+        out.Integer(v.strands) << sep;
+        for (const double x : {v.Kfill, v.Jmax, v.Bmax, CandidateInductance(c), v.L0, v.dI, v.Ipk, v.lw, v.Rw * 1000.0, v.Pcore,
                                v.Pwind, v.Ptot})
-            out.Fixed(x, 3) << ',';
-        out.Fixed(v.dT, 0) << ',';
-        out.Fixed(CandidateWindowArea(c, cores), 1) << ',';
-        for (const double x : {c.Ve, size.OD, size.ID, size.H}) out.Fixed(x, 2) << ',';
-        out << (c.outcome == RunOutcome::CompletedWithFillWarning ? '1' : '0') << ',' << (c.pareto ? '1' : '0');
+            out.Fixed(x, 3) << sep;
+        out.Fixed(v.dT, 0) << sep;
+        out.Fixed(CandidateWindowArea(c, cores), 1) << sep;
+        for (const double x : {c.Ve, size.OD, size.ID, size.H}) out.Fixed(x, 2) << sep;
+        out << (c.outcome == RunOutcome::CompletedWithFillWarning ? '1' : '0') << sep << (c.pareto ? '1' : '0');
         if (range) {
-            out << ',';
-            out.Fixed(c.range.worstPtot, 3) << ',';
-            out.Fixed(c.range.hottestRise, 0) << ',' << (c.range.cornerStopped ? '1' : '0');
+            out << sep;
+            out.Fixed(c.range.worstPtot, 3) << sep;
+            out.Fixed(c.range.hottestRise, 0) << sep << (c.range.cornerStopped ? '1' : '0');
         }
-        out << '\n';
+        if (ac) {
+            out << sep;
+            out.Fixed(c.PtotAc, 3);
+        }
+        out << end;
     }, "");
 }
 
-QByteArray RankOutput(std::span<const Candidate> candidates, std::span<const AdviserCore> cores, bool json, bool csv,
-                      bool range)
+QByteArray RankOutput(std::span<const Candidate> candidates, std::span<const AdviserCore> cores, bool json,
+                      std::optional<TableFormat> table, bool range, bool ac)
 {
-    if (json) return RankAsJson(candidates, cores, range);
-    if (csv) return RankAsCsv(candidates, cores, range);
+    if (json) return RankAsJson(candidates, cores, range, ac);
+    if (table) return RankAsDelimited(candidates, cores, *table, range, ac);
     const bool anyCompleted =
         std::any_of(candidates.begin(), candidates.end(), [](const Candidate& c) { return IsCompleted(c.outcome); });
-    return anyCompleted ? RankAsTable(candidates, cores, range) : QByteArray();
+    return anyCompleted ? RankAsTable(candidates, cores, range, ac) : QByteArray();
 }
 
 QString NothingRankedMessage(std::span<const Candidate> candidates, const QString& refusal)
 {
     const bool allRefused = std::all_of(candidates.begin(), candidates.end(),
                                         [](const Candidate& c) { return c.outcome == RunOutcome::StoppedByInput; });
-    return QCoreApplication::translate("Cli", "ни один из %1 вариантов (сердечник × материал × число колец) не рассчитан").arg(candidates.size()) +
-           (allRefused && !refusal.isEmpty() ? QStringLiteral(": ") + refusal
-                                             : QCoreApplication::translate("Cli", ": для этих данных нет подходящего сердечника в базе"));
+    const QString count = QString::number(candidates.size());
+    if (allRefused && !refusal.isEmpty())
+        return QCoreApplication::translate("Cli", "ни один из %1 вариантов (сердечник × материал × число колец) не рассчитан: %2")
+            .arg(count, refusal);
+    return QCoreApplication::translate("Cli", "ни один из %1 вариантов (сердечник × материал × число колец) не рассчитан: для этих "
+                                              "данных нет подходящего сердечника в базе")
+        .arg(count);
 }

@@ -8,6 +8,7 @@
 #include "cli/CliOutput.h"
 #include "cli/CliReport.h"
 #include "cli/CompareCli.h"
+#include "cli/MaterialsReport.h"
 #include "cli/PfcCli.h"
 #include "cli/RankReport.h"
 #include "cores/CoreCatalogue.h"
@@ -40,8 +41,13 @@ int Rank(const ChokeDesign& design, const CoreCatalogue& catalogue, const QStrin
         return Fail(kExitStopped, QCoreApplication::translate("Cli", "в базе сердечников «%1» нет ни одного сердечника: подбирать не из "
                                                  "чего")
                                       .arg(catalogueFile));
-    const Ranking ranking{options.range ? options.rangeKey : RankKey::Ptot, options.rangeTexts, options.tolerance_pct};
-    const std::vector<Candidate> candidates = SweepCandidates(design, cores, ranking);
+    const RankKey key = options.range ? options.rangeKey : options.orderByAc ? RankKey::AcPtot : RankKey::Ptot;
+    const Ranking ranking{key, options.rangeTexts, options.tolerance_pct};
+    std::vector<Candidate> candidates;
+    SweepWorkspace workspace;
+    SweepControl control;
+    control.materials = options.materials;
+    SweepCandidates(design, cores, candidates, workspace, control, ranking);
     const bool anyCompleted = std::any_of(candidates.begin(), candidates.end(),
                                           [](const Candidate& c) { return IsCompleted(c.outcome); });
     // A range the design's own inputs make no sense of is the design's fault, said below.
@@ -49,19 +55,11 @@ int Rank(const ChokeDesign& design, const CoreCatalogue& catalogue, const QStrin
         if (const RangeReading range = RangeOfRanking(design, ranking); range.error)
             return Fail(kExitUsage, QStringLiteral("--set ") + RangeInputKeyMessage(*range.error) +
                                         QCoreApplication::translate("Cli", "\nСправка: kalvex-cli --help"));
-    Print(stdout, RankOutput(candidates, cores, options.json, options.csv, options.range));
+    Print(stdout, RankOutput(candidates, cores, options.json, options.table, options.range, options.orderByAc));
     if (anyCompleted) return kExitCompleted;
 
-    // Nothing completed: say why, from the first candidate (all of them, when the inputs are refused).
-    MessageCollector collector;
-    ChokeDesign d = design;
-    d.core = cores.front().name;
-    TakeCoreValues(d, ReadCoreEntry(catalogue, d.core));
-    d.mater = MaterialLibrary().front().name;
-    d.stek = QStringLiteral("1");
-    RunCalculation(d, collector);
-    return Fail(kExitStopped,
-                NothingRankedMessage(candidates, collector.messages.isEmpty() ? QString() : collector.messages.last()));
+    // Nothing completed: say why, with the refusal the sweep met when every candidate was refused.
+    return Fail(kExitStopped, NothingRankedMessage(candidates, workspace.Refusal()));
 }
 
 }  // namespace
@@ -88,6 +86,10 @@ int main(int argc, char** argv)
     }
     if (options.version) {
         Print(stdout, QByteArrayLiteral("kalvex-cli " KALVEX_VERSION "\n"));
+        return kExitCompleted;
+    }
+    if (options.listMaterials) {
+        Print(stdout, MaterialsOutput(options.json));
         return kExitCompleted;
     }
     if (options.pfc) return RunPfcCommand(options);
@@ -121,7 +123,7 @@ int main(int argc, char** argv)
         const RunOutcome outcome = report.run->outcome;
         report.messages = collector.messages;
         // The table has no place for the run's notices; a stop reports its own message below.
-        if (options.csv) {
+        if (options.table) {
             const qsizetype notices = collector.messages.size() - (IsCompleted(outcome) ? 0 : 1);
             for (qsizetype k = 0; k < notices; ++k) Fail(kExitCompleted, collector.messages[k].simplified());
         }
@@ -131,6 +133,7 @@ int main(int argc, char** argv)
             if (options.json) report.analysis = AnalyseDesign(*report.run, {options.tolerance_pct, options.rangeTexts});
             report.curves = options.curves;
             report.range = options.range;
+            report.strands = options.strands;
             if (options.range && report.analysis && report.analysis->figures.rangeRefusal)
                 return Fail(kExitUsage, QStringLiteral("--set ") +
                                             RangeInputKeyMessage(*report.analysis->figures.rangeRefusal) +
@@ -142,7 +145,7 @@ int main(int argc, char** argv)
                                                                            : collector.messages.last()));
         }
     }
-    const QByteArray out = options.csv ? ReportAsTable(report)
+    const QByteArray out = options.table ? ReportAsTable(report, *options.table)
                            : options.json      ? ReportAsJson(report)
                                                : ReportAsText(report);
     Print(stdout, out);

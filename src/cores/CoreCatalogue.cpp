@@ -61,6 +61,20 @@ QString NewRecordRefusal(const CoreEntry& entry)
                                   "на котором файл базы данных обрывается.\nБаза данных не изменена.")
                 .arg(QString(entry.name).replace(QChar(u'\0'), u'?'));
     }
+    // Brackets mark the names in the file: a "]" in a name would end it there, so the core would be
+    // listed and deleted under a shorter name; a bracket in a value would start or end a name that
+    // no one added and hide the next core's.
+    if (entry.name.contains(u']'))
+        return QCoreApplication::translate("Catalogue", "Сердечник «%1» не добавлен: в его имени стоит символ «]», которым в файле базы данных "
+                              "кончается название сердечника.\nЗамените его и добавьте сердечник снова.")
+            .arg(entry.name);
+    for (const QString* value : {&entry.OD, &entry.ID, &entry.H, &entry.Ae, &entry.le})
+        for (const QChar bracket : {u'[', u']'})
+            if (value->contains(bracket))
+                return QCoreApplication::translate("Catalogue", "Сердечник «%1» не добавлен: в его размерах стоит символ «%2», которым в файле базы "
+                                      "данных начинается или кончается название сердечника.\nЗамените его и добавьте "
+                                      "сердечник снова.")
+                    .arg(entry.name, bracket);
     // The file holds Windows-1251 text: any other character would be stored as "?", and the core
     // would be listed under a name nobody typed.
     QStringList lacking;
@@ -89,6 +103,7 @@ CatalogueLoadResult LoadCatalogue(CoreCatalogue& catalogue, const QString& fileN
         result.message = QCoreApplication::translate("Catalogue", kMissingCatalogueMessage.toUtf8().constData());
         break;
     case FileReadStatus::Unreadable:
+    case FileReadStatus::TooLarge:  // the catalogue is read without a limit
         result.status = CatalogueLoadStatus::Unreadable;
         result.message = QCoreApplication::translate("Catalogue", "Файл базы данных сердечников «%1» не удалось прочитать: %2.\n"
                                         "Список сердечников пуст; добавление и удаление сердечников отключены, "

@@ -53,12 +53,17 @@ const QStringList& DesignFileKeys() { return kKeys; }
 
 QString FindDesignKeyValue(const QString& text, const QString& section, const QString& key)
 {
+    return FindDesignKey(text, section, key).value_or(QString());
+}
+
+std::optional<QString> FindDesignKey(const QString& text, const QString& section, const QString& key)
+{
     const qsizetype sectionPos = text.indexOf(section);
-    if (sectionPos < 0 || key.isEmpty()) return {};
+    if (sectionPos < 0 || key.isEmpty()) return std::nullopt;
     qsizetype from = sectionPos + section.size();
     for (;;) {
         const qsizetype keyPos = text.indexOf(key, from);
-        if (keyPos < 0) return {};
+        if (keyPos < 0) return std::nullopt;
         from = keyPos + 1;
         if (!BeginsLine(text, keyPos)) continue;
         qsizetype p = keyPos + key.size();

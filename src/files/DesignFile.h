@@ -22,6 +22,8 @@ const QStringList& DesignFileKeys();
 // tabs) and is followed by optional blanks or tabs and "="; the first such line after the section
 // name gives the value, up to the first character with a code from 0 to 13, blanks trimmed.
 QString FindDesignKeyValue(const QString& text, const QString& section, const QString& key);
+// The same, telling a key that stands there with an empty value from one that is not there at all.
+std::optional<QString> FindDesignKey(const QString& text, const QString& section, const QString& key);
 
 // The text of the file for a design, exactly as written.
 QString DesignFileText(const ChokeDesign& design);

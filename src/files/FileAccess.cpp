@@ -95,7 +95,7 @@ void KeepOwnerAndMode(int fd, const struct stat& old)
 
 }  // namespace
 
-FileReadResult ReadWholeFile(const QString& fileName)
+FileReadResult ReadWholeFile(const QString& fileName, qint64 maxBytes)
 {
     FileReadResult result;
     const QByteArray path = NativePath(fileName);
@@ -110,6 +110,11 @@ FileReadResult ReadWholeFile(const QString& fileName)
     if (!S_ISREG(st.st_mode)) {
         result.status = FileReadStatus::Unreadable;
         result.error = S_ISDIR(st.st_mode) ? ReasonOf(EISDIR) : NotRegularFile();
+        return result;
+    }
+    const bool limited = maxBytes >= 0;
+    if (limited && st.st_size > maxBytes) {
+        result.status = FileReadStatus::TooLarge;
         return result;
     }
     const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
@@ -132,6 +137,12 @@ FileReadResult ReadWholeFile(const QString& fileName)
         }
         if (n == 0) break;
         bytes.append(buffer, n);
+        // A file that grows while it is read is refused all the same.
+        if (limited && bytes.size() > maxBytes) {
+            ::close(fd);
+            result.status = FileReadStatus::TooLarge;
+            return result;
+        }
     }
     ::close(fd);
     result.status = FileReadStatus::Read;

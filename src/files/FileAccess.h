@@ -11,6 +11,7 @@ enum class FileReadStatus {
     Read,        // the bytes are those of the whole file
     Missing,     // there is no file of that name
     Unreadable,  // something of that name exists but cannot be read (permissions, a folder, a device)
+    TooLarge,    // longer than the reader's limit: not read at all
 };
 
 struct FileReadResult {
@@ -19,7 +20,8 @@ struct FileReadResult {
     QString error;  // why the file could not be read, in Russian; empty when it was read
 };
 
-FileReadResult ReadWholeFile(const QString& fileName);
+// With a limit, a file longer than `maxBytes` is refused by its size before a byte of it is read.
+FileReadResult ReadWholeFile(const QString& fileName, qint64 maxBytes = -1);
 
 // The text of a file ends at its first zero byte: the bytes before it, all of them when there is none.
 QByteArrayView TextBeforeZero(QByteArrayView bytes);

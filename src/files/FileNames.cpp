@@ -1,6 +1,9 @@
 #include "files/FileNames.h"
 
+#include "calc/MaterialLibrary.h"
 #include "files/DesignFile.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -33,10 +36,15 @@ QString ProposeFileName(const ChokeDesign& design)
 {
     QString name = design.core;
     name.replace(u'/', u'x');
-    for (const MaterialTag& row : kMaterialTags)
-        if (design.mater.contains(QStringView(row.searchText))) name += QStringView(row.tag);
-    name += design.L + QStringLiteral("мкГн ") + design.Uimp + QStringLiteral("В ") + design.Udc +
-            QStringLiteral("В ") + design.Inom + QStringLiteral("А");
+    // A fit material's tag is its name without the maker; a table material's, its rows'.
+    if (const QString fitTag = FitMaterialTag(design.mater); !fitTag.isEmpty())
+        name += u' ' + fitTag + u' ';
+    else
+        for (const MaterialTag& row : kMaterialTags)
+            if (design.mater.contains(QStringView(row.searchText))) name += QStringView(row.tag);
+    //: The end of a proposed design file name: the inductance, the two voltages and the rated current as
+    //: typed, each with its unit. In Latin letters only ("uH", not "µH"): a file name.
+    name += QCoreApplication::translate("FileNames", "%1мкГн %2В %3В %4А").arg(design.L, design.Uimp, design.Udc, design.Inom);
     name.replace(u'.', u',');
     return name + kDesignFileExtension;
 }

@@ -5,7 +5,8 @@
 #include <QString>
 
 // The name the save dialog proposes: core name (slashes become "x"), the material's tag, then
-// inductance, the two voltages and the rated current with their units; points become commas.
+// inductance, the two voltages and the rated current with their units (in the program's language,
+// Latin letters in English); points become commas.
 QString ProposeFileName(const ChokeDesign& design);
 
 // The proposed name with another ending in place of ".sav" (".pdf", ".cir", " L(I).png"): for the

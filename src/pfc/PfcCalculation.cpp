@@ -1,7 +1,7 @@
 #include "pfc/PfcCalculation.h"
 
-#include "analysis/InductanceCurve.h"
 #include "calc/Constants.h"
+#include "calc/MagneticDesign.h"
 
 #include <algorithm>
 #include <cmath>
@@ -79,6 +79,24 @@ bool SweepLine(PfcLine& line, const PfcCase& c, const Material& material, const 
     return true;
 }
 
+// The winding with its AC resistance at each line: the effective square current is the mean over the
+// half cycle of i² and of what each switching period's ripple adds at its own duty cycle.
+void AddAcWinding(PfcNumbers& n, const PfcCase& c, const CoreNumbers& core)
+{
+    const HarmonicFactors factors = WindingHarmonicFactors(n.wire, n.layers, n.passes, core.ID, c.F);
+    std::vector<RippleShape> ripples(kPfcSamples);
+    for (PfcLine* line : {&n.low, &n.high}) {
+        double sumI2 = 0.0;
+        for (std::size_t k = 0; k < line->samples.size(); ++k) {
+            const PfcSample& p = line->samples[k];
+            sumI2 += p.i_A * p.i_A;
+            ripples[k] = {p.dI_A, p.duty};
+        }
+        const double Ieff2 = sumI2 / kPfcSamples + MeanRippleSquare(factors, ripples);
+        line->ac = AcWindingLossOf(factors, n.wire, line->losses, Ieff2, kAmbient_C);
+    }
+}
+
 bool AllFinite(const PfcNumbers& n)
 {
     for (const PfcLine* line : {&n.low, &n.high})
@@ -133,20 +151,9 @@ PfcNumbers ComputePfcNumbers(const PfcCase& c, const Material& material, const C
     // The wire carries the low line's currents, the larger ones, where the output choke takes its
     // RMS and ripple currents.
     n.currents = WindingCurrentsOf(n.low.Irms, n.low.IrmsAc, c.j);
-    const std::optional<WireChoice> wire =
-        ChooseWire(n.currents, c.j, SkinDepth(c.F), c.useWantedDiameter ? std::optional<double>(c.dprov) : std::nullopt,
-                   n.wanted);
-    if (!wire) {
-        n.outcome = RunOutcome::StoppedByNonFinite;
-        return n;
-    }
-    n.wire = *wire;
-    WoundWire wound = WindWire(n.wire, n.currents, n.turns.N, core);
-    n.copper = wound.copper;
-    n.passes = wound.passes;
-    n.layers = std::move(wound.layers);
-    if (wound.stop) {
-        n.outcome = *wound.stop;
+    const WireRule rule{c.j, c.F, c.useWantedDiameter ? std::optional<double>(c.dprov) : std::nullopt};
+    if (const auto stop = WindChosenWire(n, rule, n.turns.N, core)) {
+        n.outcome = *stop;
         return n;
     }
 
@@ -155,6 +162,7 @@ PfcNumbers ComputePfcNumbers(const PfcCase& c, const Material& material, const C
                                       core.ID, core.H, core.Ve},
                                      n.layers);
     n.highGoverns = n.high.losses.Ptot > n.low.losses.Ptot;
+    if (keepSamples) AddAcWinding(n, c, core);
 
     if (!AllFinite(n))
         n.outcome = RunOutcome::StoppedByNonFinite;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/AcWinding.h"
 #include "calc/ChokeDesign.h"
 #include "calc/DesignNumbers.h"
 #include "pfc/PfcInputs.h"
@@ -41,10 +42,12 @@ struct PfcLine {
     double Bmax = 0;      // flux density at that current, T
     double Pv_mean = 0;   // loss density averaged over the half cycle, mW/cm³
     LossResult losses{};  // core and winding losses, resistance and temperature rise at this line
+    AcWindingLoss ac{};   // the same with the winding's AC resistance, when the samples are kept
 };
 
-// The numbers of one PFC design on one core and material, as far as the calculation got.
-struct PfcNumbers {
+// The numbers of one PFC design on one core and material, as far as the calculation got. Its winding
+// is sized for the low line's currents.
+struct PfcNumbers : WindingNumbers {
     RunOutcome outcome = RunOutcome::Completed;
     double D_crest = 0;     // duty cycle at the crest of the low line
     double Vus_crest = 0;   // volt-seconds there, V·µs
@@ -53,12 +56,6 @@ struct PfcNumbers {
     double L0 = 0;          // inductance without current, µH
     double L_crest = 0;     // inductance at the low line's crest current, µH
     PfcLine low, high;
-    WindingCurrents currents{};              // what the wire is sized for: the low line's
-    std::optional<WantedWireChoice> wanted;  // the wanted-diameter choice, once the wire was chosen by it
-    WireChoice wire{};
-    CopperFigures copper{};
-    long long passes = 0;
-    LayerModel layers;
     bool highGoverns = false;  // the high line loses more; the low line governs when the losses are equal
 
     const PfcLine& Governing() const { return highGoverns ? high : low; }
@@ -66,7 +63,8 @@ struct PfcNumbers {
 
 // The numbers-only calculation. The inputs must have passed FindRejectedPfcInput and the core
 // FindRejectedCore, with its stack quantities set; nothing here writes a text or shows a message.
-// Without `keepSamples` the lines keep their figures but not the samples of their half cycles.
+// Without `keepSamples` the lines keep their figures but not the samples of their half cycles, nor
+// the winding's loss with its AC resistance, which is worked out from them.
 PfcNumbers ComputePfcNumbers(const PfcCase& c, const Material& material, const CoreNumbers& core,
                              bool keepSamples = true);
 

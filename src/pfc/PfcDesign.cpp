@@ -1,32 +1,33 @@
 #include "pfc/PfcDesign.h"
 
 #include "calc/ChokeDesign.h"
+#include "calc/Units.h"
 
 #include <QCoreApplication>
 
 namespace {
 
 const std::array<PfcInputInfo, kPfcDecimalInputs> kInputs = {{
-    {QStringLiteral("Vac_min"), QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Напряжение сети, минимальное")), QString::fromUtf8(QT_TRANSLATE_NOOP("Units", "В")),
+    {QStringLiteral("Vac_min"), QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Напряжение сети, минимальное")), unit::kVolt,
      QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Наименьшее действующее напряжение сети: при нем ток и потери в меди наибольшие"))},
-    {QStringLiteral("Vac_max"), QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Напряжение сети, максимальное")), QString::fromUtf8(QT_TRANSLATE_NOOP("Units", "В")),
+    {QStringLiteral("Vac_max"), QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Напряжение сети, максимальное")), unit::kVolt,
      QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Наибольшее действующее напряжение сети; его амплитуда должна быть ниже выходного напряжения"))},
-    {QStringLiteral("Fline"), QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Частота сети")), QString::fromUtf8(QT_TRANSLATE_NOOP("Units", "Гц")),
+    {QStringLiteral("Fline"), QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Частота сети")), unit::kHertz,
      QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "50 или 60 Гц: только для оси времени на графиках"))},
-    {QStringLiteral("Vout"), QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Выходное напряжение")), QString::fromUtf8(QT_TRANSLATE_NOOP("Units", "В")),
+    {QStringLiteral("Vout"), QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Выходное напряжение")), unit::kVolt,
      QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Постоянное напряжение на выходе корректора, выше амплитуды максимального напряжения сети"))},
-    {QStringLiteral("Pout"), QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Выходная мощность")), QString::fromUtf8(QT_TRANSLATE_NOOP("Units", "Вт")),
+    {QStringLiteral("Pout"), QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Выходная мощность")), unit::kWatt,
      QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Мощность на выходе корректора"))},
-    {QStringLiteral("eff"), QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "КПД")), QStringLiteral("%"),
+    {QStringLiteral("eff"), QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "КПД")), unit::kPercent,
      QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Коэффициент полезного действия корректора, не больше 100 %"))},
-    {QStringLiteral("F"), QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Частота преобразования")), QString::fromUtf8(QT_TRANSLATE_NOOP("Units", "кГц")),
+    {QStringLiteral("F"), QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Частота преобразования")), unit::kKilohertz,
      QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Частота переключения ключа"))},
-    {QStringLiteral("ripple"), QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Размах пульсации тока")), QStringLiteral("%"),
+    {QStringLiteral("ripple"), QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Размах пульсации тока")), unit::kPercent,
      QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Размах пульсации тока на вершине синусоиды при минимальном напряжении сети, в процентах от "
                     "амплитуды тока сети"))},
-    {QStringLiteral("j"), QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Плотность тока")), QString::fromUtf8(QT_TRANSLATE_NOOP("Units", "А/мм2")),
+    {QStringLiteral("j"), QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Плотность тока")), unit::kCurrentDensity,
      QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Допустимая плотность тока в проводе обмотки"))},
-    {QStringLiteral("dprov"), QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Диаметр провода")), QString::fromUtf8(QT_TRANSLATE_NOOP("Units", "мм")),
+    {QStringLiteral("dprov"), QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Диаметр провода")), unit::kMillimetre,
      QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Желаемый диаметр провода; используется, если отмечен флажок ниже"))},
 }};
 
@@ -71,6 +72,17 @@ auto& TextField(Design& d, PfcInput input)
 const QStringList& PfcKeys() { return kKeys; }
 
 const PfcInputInfo& InfoOf(PfcInput input) { return kInputs[std::size_t(input)]; }
+
+QString PfcCaptionOfKey(const QString& key)
+{
+    for (const PfcInputInfo& info : kInputs)
+        if (info.key == key) return info.caption;
+    if (key == QStringLiteral("stek")) return kPfcStackCaption;
+    if (key == QStringLiteral("use_D")) return kPfcUseDiameterCaption;
+    if (key == QStringLiteral("core")) return kPfcCoreCaption;
+    if (key == QStringLiteral("mater")) return kPfcMaterialCaption;
+    return key;
+}
 
 QString& TextOf(PfcDesign& design, PfcInput input) { return TextField(design, input); }
 const QString& TextOf(const PfcDesign& design, PfcInput input) { return TextField(design, input); }

@@ -55,3 +55,6 @@ inline const QString kPfcStackCaption = QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc
 inline const QString kPfcUseDiameterCaption = QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Использовать желаемый диаметр провода"));
 inline const QString kPfcCoreCaption = QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Сердечник"));
 inline const QString kPfcMaterialCaption = QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Материал кольца"));
+
+// The caption of the input that a key holds (the Russian source); the key itself for an unknown one.
+QString PfcCaptionOfKey(const QString& key);

@@ -3,8 +3,8 @@
 #include "calc/CoreGeometry.h"
 #include "calc/InputCheck.h"
 #include "calc/Messages.h"
-#include "calc/NumberFormat.h"
 #include "calc/StopMessages.h"
+#include "calc/WantedWire.h"
 #include "cores/CoreSelection.h"
 
 #include <QCoreApplication>
@@ -18,20 +18,6 @@ QString UnknownCoreMessage(const QString& name)
         .arg(name);
 }
 
-// The wanted diameter's write-backs and notice, as the main window makes them.
-void ApplyWantedWire(CalculatedPfc& run, const WantedWireChoice& wanted)
-{
-    if (wanted.cappedTo1_5) {
-        run.design.dprov = FormatFixed(1.5, 3);
-        run.c.dprov = 1.5;
-    }
-    if (wanted.replaced) {
-        run.messages << WireReplacedMessage(wanted.wantedBeforeNotice, wanted.dprov);
-        run.design.dprov = FormatFixed(wanted.dprov, 2);
-        run.c.dprov = wanted.dprov;
-    }
-}
-
 RunOutcome Run(PfcDesign& d, const std::optional<CoreEntry>& ring, CalculatedPfc& run)
 {
     run.c = ReadPfcCase(d);
@@ -43,14 +29,14 @@ RunOutcome Run(PfcDesign& d, const std::optional<CoreEntry>& ring, CalculatedPfc
     if (!ring) return stop(RunOutcome::StoppedByInput, UnknownCoreMessage(d.core));
     run.core = StackOf(*ring, run.c.stack);
     if (const auto rejected = FindRejectedCore(run.core)) return stop(RunOutcome::StoppedByInput, *rejected);
-    const Material* material = FindMaterial(d.mater);
+    const std::shared_ptr<const Material> material = FindMaterial(d.mater);
     if (!material) return stop(RunOutcome::StoppedByMaterial, UnknownMaterialMessage(d.mater));
 
     run.material = material;
     run.n = ComputePfcNumbers(run.c, *material, run.core);
-    run.design = d;
-    if (run.n.wanted) ApplyWantedWire(run, *run.n.wanted);
-    d = run.design;
+    if (run.n.wanted)
+        if (const QString notice = WriteBackWantedWire(*run.n.wanted, d.dprov, run.c.dprov); !notice.isEmpty())
+            run.messages << notice;
     if (!IsCompleted(run.n.outcome)) return stop(run.n.outcome, StopMessage(run.n.outcome));
     if (run.n.outcome == RunOutcome::CompletedWithFillWarning) run.messages << Translated("Messages", kFillWarningMessage);
     return run.n.outcome;
@@ -62,9 +48,9 @@ CoreNumbers StackOf(const CoreEntry& ring, int stack)
 {
     ChokeDesign scratch;
     TakeCoreValues(scratch, ring);
-    scratch.stek = QString::number(stack);
-    ComputeCoreGeometry(scratch);
-    return scratch.coreValue;
+    CoreNumbers core = scratch.coreValue;
+    ComputeStackGeometry(core, stack);
+    return core;
 }
 
 std::optional<CoreEntry> FindPfcCore(const CoreCatalogue& catalogue, const QString& name)

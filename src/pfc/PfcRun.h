@@ -17,7 +17,7 @@ struct CalculatedPfc {
     QStringList messages;  // every message of the run, in order: "Внимание!" boxes with an OK button
     // Set once the inputs were accepted and the material found (`material` not null).
     PfcCase c{};
-    const Material* material = nullptr;
+    std::shared_ptr<const Material> material;  // shared: kept whatever becomes of the library
     CoreNumbers core;  // the ring and the stack
     PfcNumbers n;
 

@@ -1,7 +1,9 @@
 #include "pfc/PfcSweep.h"
 
 #include "calc/InputCheck.h"
+#include "analysis/ResultCaptions.h"
 #include "pfc/PfcCalculation.h"
+#include "pfc/PfcTable.h"
 
 #include <algorithm>
 
@@ -14,12 +16,14 @@ public:
         m_case = ReadPfcCase(m_design);
         // The sweep sets the stack itself: the design's own count does not matter here.
         m_case.stack = 1;
-        m_refused = FindRejectedPfcInput(m_case).has_value();
+        m_refusal = FindRejectedPfcInput(m_case);
     }
 
-    bool Refused(const CoreNumbers& stack) const override
+    CandidateKind Kind() const override { return CandidateKind::Pfc; }
+
+    std::optional<QString> Refused(const CoreNumbers& stack) const override
     {
-        return m_refused || FindRejectedCore(stack).has_value();
+        return m_refusal ? m_refusal : FindRejectedCore(stack);
     }
 
     void Calculate(const Material& material, const CoreNumbers& stack, Candidate& c) const override
@@ -28,30 +32,30 @@ public:
         c.outcome = n.outcome;
         if (!IsCompleted(n.outcome)) return;
         const PfcLine& g = n.Governing();
-        c.shown = {n.L_crest,
-                   n.L0,
-                   n.turns.mue,
-                   n.turns.AL,
-                   std::max(n.low.Bmax, n.high.Bmax),
-                   std::max(n.low.dI_max, n.high.dI_max),
-                   std::max(n.low.I_peak, n.high.I_peak),
-                   n.wire.dw,
-                   n.copper.Kfill,
-                   n.copper.Jmax,
-                   g.losses.lw,
-                   g.losses.Rw,
-                   g.losses.Pcore,
-                   g.losses.Pwind,
-                   g.losses.Ptot,
-                   g.losses.dT,
-                   n.turns.N,
-                   n.wire.strands};
+        c.shown = {.Lcrest = n.L_crest,
+                   .L0 = n.L0,
+                   .mue = n.turns.mue,
+                   .AL = n.turns.AL,
+                   .Bmax = std::max(n.low.Bmax, n.high.Bmax),
+                   .dI = std::max(n.low.dI_max, n.high.dI_max),
+                   .Ipk = std::max(n.low.I_peak, n.high.I_peak),
+                   .dw = n.wire.dw,
+                   .Kfill = n.copper.Kfill,
+                   .Jmax = n.copper.Jmax,
+                   .lw = g.losses.lw,
+                   .Rw = g.losses.Rw,
+                   .Pcore = g.losses.Pcore,
+                   .Pwind = g.losses.Pwind,
+                   .Ptot = g.losses.Ptot,
+                   .dT = g.losses.dT,
+                   .N = n.turns.N,
+                   .strands = n.wire.strands};
     }
 
 private:
     PfcDesign m_design;
     PfcCase m_case{};
-    bool m_refused = false;
+    std::optional<QString> m_refusal;
 };
 
 }  // namespace
@@ -62,10 +66,16 @@ bool SweepPfcCandidates(const PfcDesign& design, std::span<const AdviserCore> co
     return SweepCandidates(PfcCalculation(design), cores, candidates, workspace, control);
 }
 
-std::vector<Candidate> SweepPfcCandidates(const PfcDesign& design, std::span<const AdviserCore> cores)
+std::vector<Candidate> SweepPfcCandidates(const PfcDesign& design, std::span<const AdviserCore> cores,
+                                          MaterialSet materials)
 {
     std::vector<Candidate> candidates;
     SweepWorkspace workspace;
-    SweepPfcCandidates(design, cores, candidates, workspace);
+    SweepPfcCandidates(design, cores, candidates, workspace, {.materials = materials});
     return candidates;
+}
+
+QString CandidateInductanceHeading(CandidateKind kind)
+{
+    return kind == CandidateKind::Pfc ? PfcCrestInductanceFigure().symbol : ColumnHeading(Figure::Lnom);
 }

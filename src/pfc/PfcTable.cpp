@@ -12,7 +12,16 @@ namespace {
 
 DesignTableLine Number(const QString& caption, const QString& value, const QString& unit)
 {
-    return {Translated("Pfc", caption), value, DisplayedUnit(unit), true};
+    return {caption, value, DisplayedUnit(unit), true};
+}
+
+PfcFigure Own(const char* symbol, const char* caption) { return {QString::fromLatin1(symbol), "Pfc", QString::fromUtf8(caption)}; }
+
+// The caption of the main design's figure, or its short name.
+PfcFigure Shared(const char* symbol, Figure figure, bool shortName = false)
+{
+    const FigureCaption& source = CaptionSourceOf(figure);
+    return {QString::fromLatin1(symbol), kFigureContext, shortName ? source.name : source.caption};
 }
 
 // The value of a design figure and its unit (the inductances and the resistance take the unit
@@ -30,9 +39,11 @@ std::pair<QString, QString> DesignFigureText(const CalculatedPfc& run, std::size
     case 6: return {FormatFixed(n.copper.Kfill, 3), {}};
     case 7: return {FormatFixed(n.copper.Jmax, 3), unit::kCurrentDensity};
     case 8: return {FormatFixed(n.low.losses.lw, 3), unit::kMetre};
+    case 9: return ResistanceText(n.low.losses.Rw);
+    case 10: return {QString::number(n.low.ac.layers), {}};
     default: break;
     }
-    return ResistanceText(n.low.losses.Rw);
+    return {FormatFixed(n.low.ac.Fr1, 2), {}};
 }
 
 struct LineValue {
@@ -52,40 +63,52 @@ const LineValue kLineValues[] = {
     {[](const PfcLine& l) { return l.losses.Pwind; }, 3, &unit::kWatt},
     {[](const PfcLine& l) { return l.losses.Ptot; }, 3, &unit::kWatt},
     {[](const PfcLine& l) { return l.losses.dT; }, 0, &unit::kDegreeCelsius},
+    {[](const PfcLine& l) { return l.ac.Pwind; }, 3, &unit::kWatt},
+    {[](const PfcLine& l) { return l.ac.Ptot; }, 3, &unit::kWatt},
+    {[](const PfcLine& l) { return l.ac.dT; }, 0, &unit::kDegreeCelsius},
 };
 
 }  // namespace
 
+QString PfcFigure::Caption() const { return Translated(context, caption); }
+
 const std::vector<PfcFigure>& PfcDesignFigures()
 {
     static const std::vector<PfcFigure> figures = {
-        {QStringLiteral("Lreq"), QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Требуемая индуктивность"))},
-        {QStringLiteral("N"), QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Число витков дросселя"))},
-        {QStringLiteral("L0"), QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Индуктивность без тока"))},
-        {QStringLiteral("L_crest"), QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Индуктивность при Ipk мин. сети"))},
-        {QStringLiteral("dw"), QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Диаметр провода дросселя"))},
-        {QStringLiteral("strands"), QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Число жил в обмотке"))},
-        {QStringLiteral("Kfill"), QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Коэффициент заполнения окна"))},
-        {QStringLiteral("Jmax"), QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Плотность тока, максимальная"))},
-        {QStringLiteral("lw"), QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Примерная длина провода"))},
-        {QStringLiteral("Rw"), QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Сопротивление провода, мин. сеть"))},
+        Own("Lreq", QT_TRANSLATE_NOOP("Pfc", "Требуемая индуктивность")),
+        Shared("N", Figure::N),
+        Shared("L0", Figure::L0, true),
+        Own("L_crest", QT_TRANSLATE_NOOP("Pfc", "Индуктивность при Ipk мин. сети")),
+        Shared("dw", Figure::dw),
+        Shared("strands", Figure::strands),
+        Shared("Kfill", Figure::Kfill),
+        Shared("Jmax", Figure::Jmax),
+        Shared("lw", Figure::lw),
+        Own("Rw", QT_TRANSLATE_NOOP("Pfc", "Сопротивление провода, мин. сеть")),
+        Own("layers", QT_TRANSLATE_NOOP("Pfc", "Число слоев обмотки")),
+        Own("Fr1", QT_TRANSLATE_NOOP("Pfc", "Коэффициент Fr на частоте F")),
     };
     return figures;
 }
 
+const PfcFigure& PfcCrestInductanceFigure() { return PfcDesignFigures()[3]; }
+
 const std::vector<PfcFigure>& PfcLineFigures()
 {
     static const std::vector<PfcFigure> figures = {
-        {QStringLiteral("Vac"), QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Напряжение сети"))},
-        {QStringLiteral("Ipk"), QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Амплитуда тока сети"))},
-        {QStringLiteral("Irms"), QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Действующий ток дросселя"))},
-        {QStringLiteral("dI_max"), QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Наибольший размах пульсации"))},
-        {QStringLiteral("I_peak"), QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Пиковый ток дросселя"))},
-        {QStringLiteral("Bmax"), QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Максимальная индукция"))},
-        {QStringLiteral("Pcore"), QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Потери в магнитопроводе"))},
-        {QStringLiteral("Pwind"), QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Потери в обмотке"))},
-        {QStringLiteral("Ptot"), QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Полные потери"))},
-        {QStringLiteral("dT"), QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Ожидаемый перегрев"))},
+        Own("Vac", QT_TRANSLATE_NOOP("Pfc", "Напряжение сети")),
+        Own("Ipk", QT_TRANSLATE_NOOP("Pfc", "Амплитуда тока сети")),
+        Own("Irms", QT_TRANSLATE_NOOP("Pfc", "Действующий ток дросселя")),
+        Own("dI_max", QT_TRANSLATE_NOOP("Pfc", "Наибольший размах пульсации")),
+        Own("I_peak", QT_TRANSLATE_NOOP("Pfc", "Пиковый ток дросселя")),
+        Shared("Bmax", Figure::Bmax),
+        Own("Pcore", QT_TRANSLATE_NOOP("Pfc", "Потери в магнитопроводе")),
+        Shared("Pwind", Figure::Pwind, true),
+        Shared("Ptot", Figure::Ptot, true),
+        Own("dT", QT_TRANSLATE_NOOP("Pfc", "Ожидаемый перегрев")),
+        Own("Pwind_ac", QT_TRANSLATE_NOOP("Pfc", "Потери в обмотке с учетом частоты")),
+        Own("Ptot_ac", QT_TRANSLATE_NOOP("Pfc", "Полные потери с учетом частоты")),
+        Own("dT_ac", QT_TRANSLATE_NOOP("Pfc", "Ожидаемый перегрев с учетом частоты")),
     };
     return figures;
 }
@@ -100,7 +123,7 @@ std::vector<DesignTableLine> PfcInputLines(const PfcDesign& d)
     for (int i = 0; i < kPfcDecimalInputs; ++i) {
         const PfcInput input = PfcInput(i);
         if (input == PfcInput::dprov && !d.use_D) continue;
-        lines.push_back(Number(InfoOf(input).caption, TextOf(d, input), InfoOf(input).unit));
+        lines.push_back(Number(Translated("Pfc", InfoOf(input).caption), TextOf(d, input), InfoOf(input).unit));
     }
     lines.push_back({Translated("Pfc", kPfcUseDiameterCaption),
                      d.use_D ? QCoreApplication::translate("DesignTable", "да") : QCoreApplication::translate("DesignTable", "нет"),
@@ -114,7 +137,7 @@ std::vector<DesignTableLine> PfcDesignLines(const CalculatedPfc& run)
     if (!run.Completed()) return lines;
     for (std::size_t k = 0; k < PfcDesignFigures().size(); ++k) {
         const auto [value, unitText] = DesignFigureText(run, k);
-        lines.push_back(Number(PfcDesignFigures()[k].caption, value, unitText));
+        lines.push_back(Number(PfcDesignFigures()[k].Caption(), value, unitText));
     }
     return lines;
 }
@@ -125,7 +148,7 @@ std::vector<PfcLineRow> PfcLineRows(const CalculatedPfc& run)
     if (!run.Completed()) return rows;
     for (std::size_t k = 0; k < PfcLineFigures().size(); ++k) {
         const LineValue& v = kLineValues[k];
-        rows.push_back({PfcLineFigures()[k].symbol, Translated("Pfc", PfcLineFigures()[k].caption),
+        rows.push_back({PfcLineFigures()[k].symbol, PfcLineFigures()[k].Caption(),
                         FormatFixed(v.value(run.n.low), v.decimals), FormatFixed(v.value(run.n.high), v.decimals),
                         DisplayedUnit(*v.unit)});
     }

@@ -10,16 +10,24 @@
 // The inputs and results of a PFC design as the window, the report, the SPICE model's header and
 // the command line write them: captions, values in fixed formats with a point, units.
 
-// A result by the symbol the command line gives it and the caption the window gives it.
+// A result by the symbol the command line gives it and the caption the window gives it. A figure
+// that the main design has too takes its caption from there (context "Figures"); the PFC choke's own
+// figures have theirs in context "Pfc".
 struct PfcFigure {
-    QString symbol;   // "Lreq", "Ptot"
-    QString caption;  // "Требуемая индуктивность"
+    QString symbol;       // "Lreq", "Ptot"
+    const char* context;  // of the caption in the translation
+    QString caption;      // "Требуемая индуктивность", the Russian source
+
+    QString Caption() const;  // in the program's language
 };
 
 // The figures that do not depend on the line voltage, and those of each line, in the window's order.
-// Captions as Russian sources, for Translated("Pfc", …); the lines and rows below are translated.
+// Captions as Russian sources; the lines and rows below are translated.
 const std::vector<PfcFigure>& PfcDesignFigures();
 const std::vector<PfcFigure>& PfcLineFigures();
+
+// The figure of the inductance at the low line's crest current, of PfcDesignFigures.
+const PfcFigure& PfcCrestInductanceFigure();
 
 // The inputs as the run left them: core, material, stack, the decimal inputs, the wire flag.
 std::vector<DesignTableLine> PfcInputLines(const PfcDesign& design);

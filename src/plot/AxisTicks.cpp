@@ -39,10 +39,11 @@ long long LastMultiple(double max, double step) { return (long long)std::floor(m
 
 bool UsesExponent(double magnitude) { return magnitude != 0.0 && (magnitude >= 1e7 || magnitude < 1e-4); }
 
-// "2e-5", "1.5e6": the shortest exact form with a plain exponent.
-QString ExponentForm(double value)
+// "2e-5", "1.5e6": the value to `significant` digits (at most seven) with a plain exponent, trailing
+// zeros of the mantissa dropped.
+QString ExponentForm(double value, int significant = 7)
 {
-    QString text = QString::number(value, 'e', 6);
+    QString text = QString::number(value, 'e', std::clamp(significant, 1, 7) - 1);
     const qsizetype e = text.indexOf(u'e');
     QString mantissa = text.left(e);
     QString exponent = text.mid(e + 1);
@@ -138,7 +139,7 @@ QString FormatReadoutValue(double value, double resolution)
     if (UsesExponent(std::abs(value))) {
         // Significant digits down to the place of the resolution.
         const int digits = resolved ? int(std::floor(std::log10(std::abs(value)))) + PlaceDecimals(resolution) + 1 : 4;
-        return ExponentForm(QString::number(value, 'e', std::clamp(digits, 1, 8) - 1).toDouble());
+        return ExponentForm(value, digits);
     }
     return FixedForm(value, resolved ? std::min(DecimalsFor(resolution), 9) : 3);
 }

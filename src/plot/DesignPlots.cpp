@@ -33,18 +33,22 @@ PlotSeries MarkersOf(const MarkedCurve& curve, ValueText valueText)
 
 }  // namespace
 
+QString TitleOfCurveEndingEarly(const QString& title)
+{
+    return QCoreApplication::translate("Plots", "%1 (дальше поле выходит за кривую материала)").arg(title);
+}
+
 Plot InductancePlot(const InductanceFigure& figure)
 {
     Plot plot;
     plot.title = QCoreApplication::translate("Plots", "Индуктивность под током");
-    plot.x = {QStringLiteral("I"), QCoreApplication::translate("Units", "А"), AxisScale::Linear, {}};
-    plot.y = {QStringLiteral("L"), QCoreApplication::translate("Units", "мкГн"), AxisScale::Linear, {}};
+    plot.x = {QStringLiteral("I"), DisplayedUnit(unit::kAmpere), AxisScale::Linear, {}};
+    plot.y = {QStringLiteral("L"), DisplayedUnit(unit::kMicrohenry), AxisScale::Linear, {}};
     // The inductance falls from L0 toward zero: the axis starts at 0 so that the fall reads true.
     double highest = 0.0;
     for (const CurvePoint& p : figure.curve.points) highest = std::max(highest, p.y);
     if (highest > 0.0 && std::isfinite(highest)) plot.y.range = AxisRange{0.0, highest * 1.05};
-    if (figure.endsEarly)
-        plot.title += QCoreApplication::translate("Plots", " (дальше поле выходит за кривую материала)");
+    if (figure.endsEarly) plot.title = TitleOfCurveEndingEarly(plot.title);
     plot.series.push_back(LineOf(figure.curve, QStringLiteral("L(I)")));
     plot.series.push_back(MarkersOf(figure.curve, [](double L_uH) {
         const auto [text, unit] = InductanceText(L_uH);
@@ -58,7 +62,7 @@ Plot PermeabilityPlot(const PermeabilityFigure& figure)
 {
     Plot plot;
     plot.title = QCoreApplication::translate("Plots", "Проницаемость материала");
-    plot.x = {QStringLiteral("H"), QCoreApplication::translate("Units", "А/м"), AxisScale::Logarithmic, {}};
+    plot.x = {QStringLiteral("H"), DisplayedUnit(unit::kFieldStrength), AxisScale::Logarithmic, {}};
     plot.y = {QStringLiteral("µ"), QCoreApplication::translate("Plots", "% от начальной"), AxisScale::Linear, AxisRange{0.0, 105.0}};
     // A marker at a weaker field than the axis's usual start moves the start down to its decade.
     double lowest = kLowestShownField_Apm;
@@ -69,7 +73,8 @@ Plot PermeabilityPlot(const PermeabilityFigure& figure)
     plot.series.push_back(LineOf(figure.curve, QStringLiteral("µ(H)")));
     PlotSeries data{SeriesKind::Scatter, QCoreApplication::translate("Plots", "точки материала"), {}, {}, PlotColour::Grey, LineStyle::Solid};
     for (const CurvePoint& p : figure.curvePoints) data.points.emplace_back(p.x, p.y);
-    plot.series.push_back(std::move(data));
+    // A fit material has no data points: its curve is the maker's formula.
+    if (!data.points.empty()) plot.series.push_back(std::move(data));
     plot.series.push_back(MarkersOf(figure.curve, [](double percent) { return FormatFixed(percent, 1) + QStringLiteral(" %"); }));
     plot.noDataText = QCoreApplication::translate("Plots", "Нет точек кривой");
     return plot;
@@ -79,13 +84,13 @@ Plot FluxDensityPlot(const FluxDensityFigure& figure)
 {
     Plot plot;
     plot.title = QCoreApplication::translate("Plots", "Кривая намагничивания");
-    plot.x = {QStringLiteral("H"), QCoreApplication::translate("Units", "А/м"), AxisScale::Linear, {}};
-    plot.y = {QStringLiteral("B"), QCoreApplication::translate("Units", "Тл"), AxisScale::Linear, {}};
+    plot.x = {QStringLiteral("H"), DisplayedUnit(unit::kFieldStrength), AxisScale::Linear, {}};
+    plot.y = {QStringLiteral("B"), DisplayedUnit(unit::kTesla), AxisScale::Linear, {}};
     double highest = 0.0;
     for (const CurvePoint& p : figure.curve.points) highest = std::max(highest, p.y);
     if (highest > 0.0 && std::isfinite(highest)) plot.y.range = AxisRange{0.0, highest * 1.05};
     plot.series.push_back(LineOf(figure.curve, QStringLiteral("B(H)")));
-    plot.series.push_back(MarkersOf(figure.curve, [](double B_T) { return FormatFixed(B_T, 3) + u' ' + QCoreApplication::translate("Units", "Тл"); }));
+    plot.series.push_back(MarkersOf(figure.curve, [](double B_T) { return FormatFixed(B_T, 3) + u' ' + DisplayedUnit(unit::kTesla); }));
     plot.noDataText = QCoreApplication::translate("Plots", "Нет точек кривой");
     return plot;
 }

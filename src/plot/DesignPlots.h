@@ -8,6 +8,9 @@
 
 // L(I): current in А against inductance in мкГн, markers Imin (when set), Inom and Ipk labelled
 // with their inductance as the main window writes it ("Inom 21.295 мкГн").
+// A curve's title when the curve stops where the field leaves the material's curve.
+QString TitleOfCurveEndingEarly(const QString& title);
+
 Plot InductancePlot(const InductanceFigure& figure);
 
 // µ(H): field in А/м on a logarithmic axis from 100 А/м against the permeability in percent of

@@ -1,5 +1,6 @@
 #include "plot/DesignReport.h"
 
+#include "analysis/AcWindingTexts.h"
 #include "analysis/OperatingRangeTexts.h"
 #include "analysis/WorstCaseTexts.h"
 #include "calc/NumberFormat.h"
@@ -106,7 +107,7 @@ void PaintRangePage(const Page& page, const DesignAnalysis& analysis)
     double y = Heading(page, kMargin, kMargin, kWidth, QCoreApplication::translate("Report", "Режимы работы"));
     if (f.rangeRefusal) {
         Paragraphs(page, kMargin, y, kWidth,
-                   {QCoreApplication::translate("Report", "Режимы не рассчитаны. ") + RangeInputMessage(*f.rangeRefusal)}, QColor(176, 0, 0));
+                   {QCoreApplication::translate("Report", "Режимы не рассчитаны. %1").arg(RangeInputMessage(*f.rangeRefusal))}, QColor(176, 0, 0));
         return;
     }
     const OperatingRange& range = f.range;
@@ -132,7 +133,7 @@ std::vector<DesignTableLine> ReportInputLines(const CalculatedDesign& run)
     if (!run.c.useMinCurrent || !run.HasNumbers()) return lines;
     // The inductance box is not read in this mode: the run derived the inductance it needed.
     for (DesignTableLine& line : lines)
-        if (line.caption == QCoreApplication::translate("DesignTable", "Индуктивность  дросселя")) {
+        if (line.caption == InductanceInputCaption()) {
             line.caption = QCoreApplication::translate("Report", "Индуктивность по минимальному току");
             line.value = FormatFixed(run.n.op.L, 3);
         }
@@ -156,6 +157,9 @@ void PaintDesignReport(QPainter& painter, const QRectF& area, const DesignAnalys
     left = Lines(page, kMargin, left, half, DesignCoreLines(d));
     double right = Heading(page, kMargin + half + 8, y, half, QCoreApplication::translate("Report", "Результаты"));
     right = Lines(page, kMargin + half + 8, right, half, DesignResultLines(run));
+    right = Heading(page, kMargin + half + 8, right + 1.5, half,
+                    QCoreApplication::translate("Report", "С сопротивлением обмотки на частоте"));
+    right = Lines(page, kMargin + half + 8, right, half, AcWindingLines(analysis.figures.acWinding));
     y = std::max(left, right) + 3;
     y = Messages(page, kMargin, y, kWidth, run.messages);
 

@@ -29,7 +29,7 @@ Plot HalfCyclePlot(const CalculatedPfc& run, const QString& title, const QString
 {
     Plot plot;
     plot.title = title;
-    plot.x = {QStringLiteral("t"), QCoreApplication::translate("Units", "мс"), AxisScale::Linear, {}};
+    plot.x = {QStringLiteral("t"), DisplayedUnit(unit::kMillisecond), AxisScale::Linear, {}};
     plot.y = {quantity, unit, AxisScale::Linear, {}};
     if (run.Completed() && run.c.Fline > 0)
         plot.x.range = AxisRange{0.0, TimeAt_ms(180.0, run.c.Fline)};
@@ -69,7 +69,7 @@ Plot WithoutDataIfStopped(Plot plot, const CalculatedPfc& run)
 Plot PfcCurrentPlot(const CalculatedPfc& run)
 {
     Plot plot = HalfCyclePlot(run, QCoreApplication::translate("Plots", "Ток дросселя за полупериод сети"), QStringLiteral("i"),
-                              QCoreApplication::translate("Units", "А"));
+                              DisplayedUnit(unit::kAmpere));
     if (!run.Completed()) return WithoutDataIfStopped(std::move(plot), run);
     for (const LineStyleOf& l : Lines(run)) {
         plot.series.push_back(SampleLine(run, l.line, QStringLiteral("i, ") + l.name, l.colour, LineStyle::Solid,
@@ -94,7 +94,7 @@ Plot PfcCurrentPlot(const CalculatedPfc& run)
 Plot PfcInductancePlot(const CalculatedPfc& run)
 {
     Plot plot = HalfCyclePlot(run, QCoreApplication::translate("Plots", "Индуктивность за полупериод сети"), QStringLiteral("L"),
-                              QCoreApplication::translate("Units", "мкГн"));
+                              DisplayedUnit(unit::kMicrohenry));
     if (!run.Completed()) return WithoutDataIfStopped(std::move(plot), run);
     for (const LineStyleOf& l : Lines(run))
         plot.series.push_back(SampleLine(run, l.line, l.name, l.colour, LineStyle::Solid,
@@ -106,13 +106,13 @@ Plot PfcInductancePlot(const CalculatedPfc& run)
 Plot PfcLossPlot(const CalculatedPfc& run)
 {
     Plot plot = HalfCyclePlot(run, QCoreApplication::translate("Plots", "Удельные потери в сердечнике"), QStringLiteral("Pv"),
-                              QCoreApplication::translate("Units", "мВт/см³"));
+                              DisplayedUnit(unit::kLossDensity));
     if (!run.Completed()) return WithoutDataIfStopped(std::move(plot), run);
     for (const LineStyleOf& l : Lines(run)) {
         plot.series.push_back(SampleLine(run, l.line, l.name, l.colour, LineStyle::Solid,
                                          [](const PfcSample& p) { return p.Pv_mWpcm3; }));
         const double mean = l.line.Pv_mean;
-        plot.series.push_back(SampleLine(run, l.line, QCoreApplication::translate("Plots", "среднее ") + FormatFixed(mean, 1), l.colour,
+        plot.series.push_back(SampleLine(run, l.line, QCoreApplication::translate("Plots", "среднее %1").arg(FormatFixed(mean, 1)), l.colour,
                                          LineStyle::Dotted, [mean](const PfcSample&) { return mean; }));
     }
     YFromZero(plot);
@@ -140,7 +140,7 @@ Plot PfcCurvePlot(const CalculatedPfc& run)
     std::sort(figure.curve.points.begin(), figure.curve.points.end(),
               [](const CurvePoint& a, const CurvePoint& b) { return a.x < b.x; });
     Plot plot = InductancePlot(figure);
-    plot.title = QCoreApplication::translate("Plots", "L(I) и амплитуды тока сети") +
-                 (figure.endsEarly ? QCoreApplication::translate("Plots", " (дальше поле выходит за кривую материала)") : QString());
+    const QString title = QCoreApplication::translate("Plots", "L(I) и амплитуды тока сети");
+    plot.title = figure.endsEarly ? TitleOfCurveEndingEarly(title) : title;
     return plot;
 }

@@ -1,5 +1,9 @@
 #include "ui/AdviserScatter.h"
 
+#include "calc/MaterialLibrary.h"
+#include "calc/NumberFormat.h"
+#include "analysis/ResultCaptions.h"
+
 #include <QCoreApplication>
 #include <algorithm>
 
@@ -8,8 +12,8 @@ Plot AdviserScatter(std::span<const Candidate> candidates, std::span<const int> 
 {
     Plot plot;
     plot.title = QCoreApplication::translate("Plots", "Полные потери и объем сердечника");
-    plot.x = {QStringLiteral("Ve"), QCoreApplication::translate("Plots", "см³"), AxisScale::Logarithmic, std::nullopt};
-    plot.y = {QStringLiteral("Ptot"), QCoreApplication::translate("Plots", "Вт"), AxisScale::Logarithmic, std::nullopt};
+    plot.x = {kVolumeSymbol, DisplayedUnit(unit::kCubicCentimetre), AxisScale::Logarithmic, std::nullopt};
+    plot.y = {CaptionOf(Figure::Ptot).symbol, FixedUnitOf(Figure::Ptot), AxisScale::Logarithmic, std::nullopt};
     plot.noDataText = completed > 0
                           ? QCoreApplication::translate("Plots", "Фильтры скрывают все рассчитанные варианты (%1)").arg(completed)
                           : QCoreApplication::translate("Plots", "Нет рассчитанных вариантов для показа");
@@ -33,4 +37,12 @@ Plot AdviserScatter(std::span<const Candidate> candidates, std::span<const int> 
     plot.series.push_back(std::move(points));
     plot.series.push_back(std::move(front));
     return plot;
+}
+
+QString CandidateReadout(const Candidate& c, std::span<const AdviserCore> cores)
+{
+    const QString core = std::size_t(c.core) < cores.size() ? cores[std::size_t(c.core)].name : QString();
+    return QCoreApplication::translate("Plots", "%1, %2, колец: %3\nVe = %4 см³   Ptot = %5 Вт")
+        .arg(core, MaterialLibrary()[c.material].name, QString::number(c.stack), FormatFixed(c.Ve, 2),
+             FormatFixed(c.shown.Ptot, 3));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "advise/AdviserCores.h"
 #include "advise/CoreSweep.h"
 #include "plot/Plot.h"
 
@@ -13,3 +14,6 @@
 // sweep with nothing calculated from filters that hide everything.
 Plot AdviserScatter(std::span<const Candidate> candidates, std::span<const int> shown, const std::vector<bool>& onFront,
                     int completed);
+
+// A candidate as the plot's read-out names it: core, material, stack, volume and total loss.
+QString CandidateReadout(const Candidate& candidate, std::span<const AdviserCore> cores);

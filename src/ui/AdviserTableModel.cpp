@@ -4,6 +4,7 @@
 
 #include "calc/MaterialLibrary.h"
 #include "calc/NumberFormat.h"
+#include "pfc/PfcSweep.h"
 
 #include <QCoreApplication>
 #include <QBrush>
@@ -19,14 +20,11 @@ namespace {
 // Written anew at each call: they follow the program's language.
 std::array<QString, AdviserTableModel::kColumnCount> Headings()
 {
-    // A figure's heading with "макс" after its name: the largest over the operating range.
-    const auto largest = [](Figure figure) {
-        return CaptionOf(figure).symbol + QCoreApplication::translate("Adviser", " макс, ") + FixedUnitOf(figure);
-    };
     const std::array<QString, AdviserTableModel::kColumnCount> headings = {
         QCoreApplication::translate("Adviser", "Сердечник"),       QCoreApplication::translate("Adviser", "Материал"),   QCoreApplication::translate("Adviser", "Колец"),
-        ColumnHeading(Figure::Ptot),       ColumnHeading(Figure::dT),    largest(Figure::Ptot),
-        largest(Figure::dT),               VolumeColumnHeading(),        ColumnHeading(Figure::Pcore),
+        ColumnHeading(Figure::Ptot),       ColumnHeading(Figure::dT),    LargestColumnHeading(Figure::Ptot),
+        LargestColumnHeading(Figure::dT),  CaptionOf(Figure::Ptot).symbol + QStringLiteral("~, ") + FixedUnitOf(Figure::Ptot),
+        VolumeColumnHeading(),             ColumnHeading(Figure::Pcore),
         ColumnHeading(Figure::Pwind),      ColumnHeading(Figure::N),     QCoreApplication::translate("Adviser", "Провод, мм"),
         ColumnHeading(Figure::Kfill),      ColumnHeading(Figure::Bmax),  ColumnHeading(Figure::Lnom),
         QCoreApplication::translate("Adviser", "Размер пакета, мм")};
@@ -76,6 +74,7 @@ QString AdviserTableModel::Text(const Candidate& c, int column) const
     case kVolume: return FormatFixed(c.Ve, 2);
     case kWorstPtot: return RangeText(c, c.range.worstPtot, 3);
     case kHottestRise: return RangeText(c, c.range.hottestRise, 0);
+    case kPtotAc: return FormatFixed(c.PtotAc, 3);
     case kSize: {
         const StackSize s = CandidateStackSize(c, m_cores);
         return FormatFixed(s.OD, 1) + u'×' + FormatFixed(s.ID, 1) + u'×' + FormatFixed(s.H, 1);
@@ -88,7 +87,10 @@ QString AdviserTableModel::Text(const Candidate& c, int column) const
     case kWire: return r.dw + u'×' + r.strands;
     case kFill: return r.Kfill;
     case kBmax: return r.Bmax;
-    case kLnom: return r.Lnom + u' ' + DisplayedUnit(r.LnomUnit);
+    case kLnom: {
+        const auto [text, unit] = InductanceText(CandidateInductance(c));
+        return text + u' ' + DisplayedUnit(unit);
+    }
     case kPcore: return r.Pcore;
     case kPwind: return r.Pwind;
     case kPtot: return r.Ptot;
@@ -107,20 +109,21 @@ const ResultTexts& AdviserTableModel::TextsOf(const Candidate& c) const
 
 double AdviserTableModel::SortKey(const Candidate& c, int column) const
 {
-    const ResultNumbers& v = c.shown;
+    const CandidateFigures& v = c.shown;
     switch (column) {
     case kStack: return c.stack;
     case kTurns: return v.N;
     case kWire: return v.dw * v.dw * v.strands;  // copper cross-section
     case kFill: return v.Kfill;
     case kBmax: return v.Bmax;
-    case kLnom: return v.Lnom;
+    case kLnom: return CandidateInductance(c);
     case kPcore: return v.Pcore;
     case kPwind: return v.Pwind;
     case kPtot: return v.Ptot;
     case kRise: return v.dT;
     case kWorstPtot: return c.range.worstPtot;
     case kHottestRise: return c.range.hottestRise;
+    case kPtotAc: return c.PtotAc;
     case kVolume: return c.Ve;
     case kSize: return CandidateStackSize(c, m_cores).OD;
     default: break;
@@ -163,6 +166,9 @@ QVariant AdviserTableModel::headerData(int section, Qt::Orientation orientation,
 {
     if (role != Qt::DisplayRole) return {};
     if (orientation == Qt::Vertical) return section + 1;
+    // The inductance column heads the candidates' own inductance: a PFC choke's is at the line's crest.
+    if (section == kLnom)
+        return CandidateInductanceHeading(m_candidates.empty() ? CandidateKind::Design : m_candidates.front().kind);
     return section >= 0 && section < kColumnCount ? Headings()[std::size_t(section)] : QVariant();
 }
 

@@ -14,10 +14,11 @@
 class AdviserTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    // kWorstPtot and kHottestRise: over the operating range, shown when the adviser ranks by it.
+    // kWorstPtot and kHottestRise: over the operating range, shown when the adviser ranks by it;
+    // kPtotAc: the total loss with the winding's AC resistance, shown when it ranks by that.
     enum Column {
-        kCore, kMaterial, kStack, kPtot, kRise, kWorstPtot, kHottestRise, kVolume, kPcore, kPwind, kTurns, kWire,
-        kFill, kBmax, kLnom, kSize, kColumnCount
+        kCore, kMaterial, kStack, kPtot, kRise, kWorstPtot, kHottestRise, kPtotAc, kVolume, kPcore, kPwind, kTurns,
+        kWire, kFill, kBmax, kLnom, kSize, kColumnCount
     };
 
     explicit AdviserTableModel(QObject* parent = nullptr);

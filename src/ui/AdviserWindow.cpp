@@ -3,10 +3,13 @@
 #include "ui/TranslatedTexts.h"
 
 #include "calc/MaterialLibrary.h"
+#include "calc/Units.h"
 #include "pfc/PfcSweep.h"
 #include "ui/AdviserScatter.h"
 #include "ui/AdviserTableModel.h"
+#include "ui/MaterialFilterBox.h"
 #include "ui/PlotView.h"
+#include "ui/ZoomPlotView.h"
 #include "ui/WindowPlacement.h"
 
 #include <QCheckBox>
@@ -39,6 +42,9 @@
 #endif
 
 namespace {
+
+// The keys that rank over the operating range of the window "Графики".
+bool TakesRange(RankKey key) { return key == RankKey::WorstCornerPtot || key == RankKey::HottestCornerRise; }
 
 // The size the window asks for; a smaller screen gets less (WindowPlacement.h).
 constexpr QSize kWantedSize(980, 720);
@@ -131,9 +137,6 @@ QLabel* LabelFor(const char* source, QWidget* buddy, QWidget* parent)
     label->setBuddy(buddy);
     return label;
 }
-
-// Where the mnemonic sits in each family's name: M, K, Р.
-constexpr int kFamilyMnemonicAt[kMaterialFamilies] = {0, 0, 4};
 
 }  // namespace
 
@@ -236,11 +239,20 @@ void AdviserWindow::BuildWindow()
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     SetColumnWidths();
-    for (const int column : {AdviserTableModel::kWorstPtot, AdviserTableModel::kHottestRise})
+    for (const int column : {AdviserTableModel::kWorstPtot, AdviserTableModel::kHottestRise, AdviserTableModel::kPtotAc})
         m_table->setColumnHidden(column, true);
+    // The wire and the fill decide whether a candidate can be wound: on a small screen they stand
+    // in sight, right after the volume.
+    QHeaderView* header = m_table->horizontalHeader();
+    header->moveSection(header->visualIndex(AdviserTableModel::kWire), header->visualIndex(AdviserTableModel::kVolume) + 1);
+    header->moveSection(header->visualIndex(AdviserTableModel::kFill), header->visualIndex(AdviserTableModel::kWire) + 1);
 
-    m_plot = new PlotView(this);
+    m_plot = new ZoomPlotView(this);
     m_plot->setObjectName(QStringLiteral("adviserPlot"));
+    m_plot->SetPointText([this](int series, int point) {
+        if (series != 0 || point < 0 || point >= int(m_plotted.size())) return QString();
+        return CandidateReadout(m_candidates[std::size_t(m_plotted[std::size_t(point)])], Cores());
+    });
 
     auto* splitter = new QSplitter(Qt::Vertical, this);
     splitter->addWidget(m_table);
@@ -301,18 +313,9 @@ QWidget* AdviserWindow::BuildFilters()
     sourceRow->addStretch(1);
     grid->addWidget(LabelFor(QT_TRANSLATE_NOOP("Adviser", "&Дроссель:"), m_source, box), 0, 0);
     grid->addLayout(sourceRow, 0, 1);
-    grid->addWidget(WithText(new QLabel(box), "Adviser", QT_TRANSLATE_NOOP("Adviser", "Материалы:")), 1, 0);
-    auto* families = new QHBoxLayout;
-    const char* const names[kMaterialFamilies] = {"familyMicroMetals", "familyKoolMu", "familyRussian"};
-    for (int f = 0; f < kMaterialFamilies; ++f) {
-        auto* check = new QCheckBox(FamilyName(MaterialFamily(f)).insert(kFamilyMnemonicAt[f], u'&'), box);
-        check->setObjectName(QString::fromLatin1(names[f]));
-        check->setChecked(true);
-        connect(check, &QCheckBox::toggled, this, &AdviserWindow::Refilter);
-        m_families[std::size_t(f)] = check;
-        families->addWidget(check);
-    }
-    families->addStretch(1);
+    m_materials = new MaterialFilterBox(box);
+    grid->addWidget(LabelFor(QT_TRANSLATE_NOOP("Adviser", "&Материалы:"), m_materials->MakerList(), box), 1, 0);
+    connect(m_materials, &MaterialFilterBox::Changed, this, &AdviserWindow::Refilter);
     // The range's keys take the boxes of the window "Графики".
     m_rankKey = new QComboBox(box);
     m_rankKey->setObjectName(QStringLiteral("rankKey"));
@@ -321,6 +324,7 @@ QWidget* AdviserWindow::BuildFilters()
                 int(RankKey::WorstCornerPtot));
     AddItemText(m_rankKey, "Adviser", QT_TRANSLATE_NOOP("Adviser", "по dT самого горячего режима"),
                 int(RankKey::HottestCornerRise));
+    AddItemText(m_rankKey, "Adviser", QT_TRANSLATE_NOOP("Adviser", "по Ptot с учетом частоты"), int(RankKey::AcPtot));
     SetToolTipText(m_rankKey, "Adviser",
                    QT_TRANSLATE_NOOP("Adviser", "Режимы работы и допуск проницаемости - как в окне «Графики»"));
     // Narrow enough for a small screen; the list opens as wide as its longest entry.
@@ -329,7 +333,7 @@ QWidget* AdviserWindow::BuildFilters()
     sourceRow->insertWidget(1, LabelFor(QT_TRANSLATE_NOOP("Adviser", "Пор&ядок:"), m_rankKey, box));
     sourceRow->insertWidget(2, m_rankKey);
     connect(m_rankKey, &QComboBox::currentIndexChanged, this, &AdviserWindow::StartSweep);
-    grid->addLayout(families, 1, 1);
+    grid->addWidget(m_materials, 1, 1);
 
     auto* limits = new QHBoxLayout;
     m_largestStack = new QSpinBox(box);
@@ -341,7 +345,7 @@ QWidget* AdviserWindow::BuildFilters()
     m_highestRise = new RiseLimitBox(box);
     m_highestRise->setObjectName(QStringLiteral("highestRise"));
     m_highestRise->setRange(0, 1000);
-    m_highestRise->setSuffix(QStringLiteral(" °C"));
+    m_highestRise->setSuffix(u' ' + unit::kDegreeCelsius);
     SetTranslatedText(m_highestRise, "Adviser", QT_TRANSLATE_NOOP("Adviser", "любой"));  // 0: no limit
     limits->addWidget(LabelFor(QT_TRANSLATE_NOOP("Adviser", "П&ерегрев не больше:"), m_highestRise, box));
     limits->addWidget(m_highestRise);
@@ -385,6 +389,7 @@ void AdviserWindow::SetColumnWidths()
         {AdviserTableModel::kRise, widthOf(QStringLiteral("9999"))},
         {AdviserTableModel::kWorstPtot, widthOf(power + u'!')},
         {AdviserTableModel::kHottestRise, widthOf(QStringLiteral("9999!"))},
+        {AdviserTableModel::kPtotAc, widthOf(power)},
         {AdviserTableModel::kVolume, widthOf(QStringLiteral("9999.99"))},
         {AdviserTableModel::kPcore, widthOf(power)},
         {AdviserTableModel::kPwind, widthOf(power)},
@@ -413,7 +418,7 @@ void AdviserWindow::SetRange(const AnalysisSettings& settings)
 {
     const bool changed = settings.tolerance_pct != m_range.tolerance_pct || settings.range != m_range.range;
     m_range = settings;
-    if (changed && CurrentRanking().key != RankKey::Ptot && m_cores) StartSweep();
+    if (changed && TakesRange(CurrentRanking().key) && m_cores) StartSweep();
 }
 
 Ranking AdviserWindow::CurrentRanking() const
@@ -531,10 +536,10 @@ void AdviserWindow::SweepFinished()
     // ranks by its governing line's total loss.
     m_shownKey = job->source == Source::Pfc ? RankKey::Ptot : job->ranking.key;
     m_rangeRefusal.clear();
-    if (m_shownKey != RankKey::Ptot)
+    if (TakesRange(m_shownKey))
         if (const RangeReading range = RangeOfRanking(job->design, job->ranking); range.error) {
             m_shownKey = RankKey::Ptot;
-            m_rangeRefusal = QCoreApplication::translate("Adviser", "Порядок по режимам не применен: ") + RangeInputMessage(*range.error);
+            m_rangeRefusal = QCoreApplication::translate("Adviser", "Порядок по режимам не применен: %1").arg(RangeInputMessage(*range.error));
         }
     if (m_coresMeasured != m_shownCores.get()) SetColumnWidths();
     ShowRows();
@@ -552,7 +557,7 @@ void AdviserWindow::SweepFinished()
 CandidateFilter AdviserWindow::CurrentFilter() const
 {
     CandidateFilter filter;
-    for (int f = 0; f < kMaterialFamilies; ++f) filter.families[std::size_t(f)] = m_families[std::size_t(f)]->isChecked();
+    filter.hiddenMaterials = m_materials->HiddenMaterials();
     filter.largestStack = m_largestStack->value();
     if (m_highestRise->value() > 0) filter.highestRise_C = m_highestRise->value();
     filter.hideFillWarnings = m_hideFillWarnings->isChecked();
@@ -582,7 +587,8 @@ void AdviserWindow::ShowRows()
     m_model->SetRows(m_candidates, Cores(), std::move(rows), m_onFront);
     // The range's figures show when the rows are ranked by them.
     for (const int column : {AdviserTableModel::kWorstPtot, AdviserTableModel::kHottestRise})
-        m_table->setColumnHidden(column, m_shownKey == RankKey::Ptot);
+        m_table->setColumnHidden(column, !TakesRange(m_shownKey));
+    m_table->setColumnHidden(AdviserTableModel::kPtotAc, m_shownKey != RankKey::AcPtot);
     const int column = m_table->horizontalHeader()->sortIndicatorSection();
     if (column >= 0) m_model->sort(column, m_table->horizontalHeader()->sortIndicatorOrder());
     m_apply->setEnabled(false);
@@ -594,7 +600,7 @@ void AdviserWindow::ShowRows()
                          .arg(m_completed) +
                      (m_shownSource == Source::Pfc
                           ? QCoreApplication::translate("Adviser", ". Дроссель ККМ: полные потери, перегрев и потери в сердечнике и обмотке - "
-                                           "при определяющем напряжении сети, Lnom - индуктивность при амплитуде тока "
+                                           "при определяющем напряжении сети, L_crest - индуктивность при амплитуде тока "
                                            "минимальной сети")
                           : QString()) +
                      (m_rangeRefusal.isEmpty() ? QString() : u'\n' + m_rangeRefusal));

@@ -15,7 +15,9 @@
 #include <vector>
 
 class AdviserTableModel;
+class MaterialFilterBox;
 class PlotView;
+class ZoomPlotView;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -118,7 +120,7 @@ private:
     QTimer* m_busyDelay = nullptr;
 
     QComboBox* m_source = nullptr;
-    std::array<QCheckBox*, kMaterialFamilies> m_families{};
+    MaterialFilterBox* m_materials = nullptr;
     QSpinBox* m_largestStack = nullptr;
     QSpinBox* m_highestRise = nullptr;
     QCheckBox* m_hideFillWarnings = nullptr;
@@ -128,7 +130,7 @@ private:
     QProgressBar* m_busy = nullptr;
     QTableView* m_table = nullptr;
     AdviserTableModel* m_model = nullptr;
-    PlotView* m_plot = nullptr;
+    ZoomPlotView* m_plot = nullptr;
     QPushButton* m_apply = nullptr;
     const std::vector<AdviserCore>* m_coresMeasured = nullptr;  // the cores whose names set the first column's width
 };

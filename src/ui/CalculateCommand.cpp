@@ -22,5 +22,8 @@ void CKalvexDlg::OnCalculate()
     TakeFields();
     WindowListener listener(*this);
     m_lastRun = RunCalculation(m_design, listener);
+    ++m_calculations;
+    RecordCalculation();
+    UpdateStatusLine();
     emit Calculated();
 }

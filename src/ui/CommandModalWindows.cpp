@@ -9,15 +9,27 @@ CommandModalWindows::Command::~Command()
 }
 
 // Outside a command (nothing the user asked for is running) every message is shown.
+bool CommandModalWindows::ShownInThisCommand(const QString& text, const QString& caption)
+{
+    if (m_openCommands == 0)
+        return false;
+    const std::pair<QString, QString> message{caption, text};
+    if (m_shownInCommand.contains(message))
+        return true;
+    m_shownInCommand.insert(message);
+    return false;
+}
+
 void CommandModalWindows::ShowMessage(const QString& text, const QString& caption, Icon icon)
 {
-    if (m_openCommands > 0) {
-        const std::pair<QString, QString> message{caption, text};
-        if (m_shownInCommand.contains(message))
-            return;
-        m_shownInCommand.insert(message);
-    }
-    m_windows->ShowMessage(text, caption, icon);
+    if (!ShownInThisCommand(text, caption))
+        m_windows->ShowMessage(text, caption, icon);
+}
+
+void CommandModalWindows::ShowMessageOver(QWidget* window, const QString& text, const QString& caption, Icon icon)
+{
+    if (!ShownInThisCommand(text, caption))
+        m_windows->ShowMessageOver(window, text, caption, icon);
 }
 
 bool CommandModalWindows::AskOkCancel(const QString& text, const QString& caption)

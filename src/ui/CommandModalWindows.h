@@ -27,6 +27,7 @@ public:
     };
 
     void ShowMessage(const QString& text, const QString& caption, Icon icon) override;
+    void ShowMessageOver(QWidget* window, const QString& text, const QString& caption, Icon icon) override;
     bool AskOkCancel(const QString& text, const QString& caption) override;
     void ShowHelp(const QString& text) override;
     void ShowAbout() override;
@@ -36,6 +37,8 @@ public:
     std::optional<QString> AskImportFileName(const QString& format) override;
 
 private:
+    bool ShownInThisCommand(const QString& text, const QString& caption);
+
     std::unique_ptr<ModalWindows> m_windows;
     QSet<std::pair<QString, QString>> m_shownInCommand; // caption and text
     int m_openCommands = 0;

@@ -53,6 +53,7 @@ constexpr std::array kControls = std::to_array<ControlSpec>({
     {ControlId::L0Unit, K::Label, "", 407, 25, 17, 8, G::Results},
     {kNoId, K::Label, QT_TRANSLATE_NOOP("Controls", "Число витков дросселя"), 230, 40, 80, 8, G::Results},
     {ControlId::N, K::Value, "", 385, 40, 20, 8, G::Results},
+    //: No unit label stands beside this value in the window: the caption carries the unit ("Wire diameter, mm").
     {kNoId, K::Label, QT_TRANSLATE_NOOP("Controls", "Диаметр провода дросселя"), 230, 50, 94, 8, G::Results},
     {ControlId::dw, K::Value, "", 385, 50, 20, 8, G::Results},
     {kNoId, K::Label, QT_TRANSLATE_NOOP("Controls", "Число жил в обмотке"), 230, 60, 72, 8, G::Results},

@@ -177,3 +177,12 @@ void CKalvexDlg::ApplyCandidate(const QString& core, const QString& material, in
     // The core choice calculates, as a pick in the list does.
     OnCoreSelChange();
 }
+
+void CKalvexDlg::ApplyWantedDiameter(double bare_mm)
+{
+    TakeFields();
+    m_design.dprov = QString::number(bare_mm);
+    m_design.use_D = 1;
+    ShowFields();
+    OnCalculate();
+}

@@ -6,11 +6,12 @@
 
 #include "calc/Messages.h"
 #include "calc/NumberFormat.h"
-#include "files/CurvesSettingsFile.h"
+#include "analysis/CurvesSettingsFile.h"
 #include "files/FileNames.h"
 #include "plot/DesignPlots.h"
 #include "plot/PaintPlot.h"
 #include "plot/WindingPicture.h"
+#include "ui/AcWindingPanel.h"
 #include "ui/ModalWindows.h"
 #include "ui/PictureView.h"
 #include "ui/PlotView.h"
@@ -34,17 +35,22 @@
 namespace {
 
 struct PictureInfo {
-    const char* title;      // the SVG document's title, in Russian whatever the language; the menu translates it
-    const char16_t* tag;    // added to the proposed file name
+    const char* title;       // the SVG document's title, in Russian whatever the language; the menu translates it
+    const char* tag;         // added to the proposed file name, translated: Latin letters only in English
     const char* objectName;
 };
 
+// The plots' titles are those the plots give themselves.
 constexpr PictureInfo kPictures[] = {
-    {QT_TRANSLATE_NOOP("Curves", "Индуктивность под током"), u"L(I)", "inductancePlot"},
-    {QT_TRANSLATE_NOOP("Curves", "Проницаемость материала"), u"mu(H)", "permeabilityPlot"},
-    {QT_TRANSLATE_NOOP("Curves", "Кривая намагничивания"), u"B(H)", "fluxDensityPlot"},
-    {QT_TRANSLATE_NOOP("Curves", "Обмотка"), u"обмотка", "windingPicture"},
+    {QT_TRANSLATE_NOOP("Plots", "Индуктивность под током"), "L(I)", "inductancePlot"},
+    {QT_TRANSLATE_NOOP("Plots", "Проницаемость материала"), "mu(H)", "permeabilityPlot"},
+    {QT_TRANSLATE_NOOP("Plots", "Кривая намагничивания"), "B(H)", "fluxDensityPlot"},
+    {QT_TRANSLATE_NOOP("Plots", "Обмотка"),
+     //: A word of a file name: the picture of the winding.
+     QT_TRANSLATE_NOOP("Curves", "обмотка"), "windingPicture"},
 };
+
+QString TagOf(const PictureInfo& info) { return QCoreApplication::translate("Curves", info.tag); }
 
 const PictureInfo& InfoOf(CurvesWindow::Picture picture) { return kPictures[std::size_t(picture)]; }
 
@@ -68,6 +74,7 @@ void CurvesWindow::SetTabTexts()
 {
     m_tabs->setTabText(0, QCoreApplication::translate("Curves", "Кривые и обмотка"));
     m_tabs->setTabText(1, QCoreApplication::translate("Curves", "Допуск и режимы"));
+    m_tabs->setTabText(2, QCoreApplication::translate("Curves", "Обмотка на частоте"));
 }
 
 // The window's own texts anew; the pictures are drawn again from the kept analysis.
@@ -149,6 +156,10 @@ void CurvesWindow::BuildWindow()
     m_tabs->setObjectName(QStringLiteral("curvesTabs"));
     m_tabs->addTab(pictures, QString());
     m_tabs->addTab(m_range, QString());
+    m_acWinding = new AcWindingPanel(this);
+    m_acWinding->setObjectName(QStringLiteral("acWindingPanel"));
+    connect(m_acWinding, &AcWindingPanel::WantedDiameterChosen, this, &CurvesWindow::WantedDiameterChosen);
+    m_tabs->addTab(m_acWinding, QString());
     SetTabTexts();
     layout->addWidget(m_tabs, 1);
 
@@ -180,11 +191,14 @@ QMenu* CurvesWindow::SaveMenu(QWidget* parent, std::initializer_list<Picture> pi
     auto* menu = new QMenu(parent);
     for (const Picture p : pictures) {
         // One picture: its two formats; several: each picture's two, under its name.
-        const QString prefix = pictures.size() > 1 ? QCoreApplication::translate("Curves", InfoOf(p).title) + QCoreApplication::translate("Curves", " в ")
-                                                   : QCoreApplication::translate("Curves", "Сохранить в ");
-        connect(menu->addAction(prefix + QStringLiteral("PNG…")), &QAction::triggered, this,
+        const auto entry = [&](const QString& format) {
+            return pictures.size() > 1
+                       ? QCoreApplication::translate("Curves", "%1 в %2…").arg(QCoreApplication::translate("Plots", InfoOf(p).title), format)
+                       : QCoreApplication::translate("Curves", "Сохранить в %1…").arg(format);
+        };
+        connect(menu->addAction(entry(QStringLiteral("PNG"))), &QAction::triggered, this,
                 [this, p] { SavePicture(p, Format::Png); });
-        connect(menu->addAction(prefix + QStringLiteral("SVG…")), &QAction::triggered, this,
+        connect(menu->addAction(entry(QStringLiteral("SVG"))), &QAction::triggered, this,
                 [this, p] { SavePicture(p, Format::Svg); });
     }
     return menu;
@@ -242,12 +256,14 @@ void CurvesWindow::ShowAnalysis()
         m_plots[2]->SetPlot(PlotWithoutData(FluxDensityPlot({}), nothing));
         m_worstCase->Clear();
         m_range->Clear();
+        m_acWinding->Clear();
         return;
     }
     const DesignFigures& f = m_analysis.figures;
     m_plots[0]->SetPlot(InductancePlot(f.inductance));
     m_plots[1]->SetPlot(PermeabilityPlot(f.permeability));
     m_plots[2]->SetPlot(FluxDensityPlot(f.fluxDensity));
+    m_acWinding->Show(f, m_analysis.run);
     ShowWorstCase();
 }
 
@@ -312,7 +328,7 @@ void CurvesWindow::SavePicture(Picture picture, Format format)
     const PictureInfo& info = InfoOf(picture);
     const QString extension = Extension(format);
     const QString proposed =
-        ProposeFileNameWithExtension(m_design, u' ' + QString::fromUtf16(info.tag) + u'.' + extension);
+        ProposeFileNameWithExtension(m_design, u' ' + TagOf(info) + u'.' + extension);
 
     const std::optional<QString> chosen = m_modal.AskExportFileName(proposed, extension.toUpper());
     if (!chosen || chosen->trimmed().isEmpty()) return;
@@ -324,7 +340,7 @@ void CurvesWindow::SavePicture(Picture picture, Format format)
                                         ? SavePicturePng(path, size, paint)
                                         : SavePictureSvg(path, size, QString::fromUtf8(info.title), paint);
     if (!written.written)
-        m_modal.ShowMessage(QCoreApplication::translate("Curves", "Рисунок не сохранен в файл «%1»:\n%2.")
+        m_modal.ShowMessageOver(this, QCoreApplication::translate("Curves", "Рисунок не сохранен в файл «%1»:\n%2.")
                                 .arg(QFileInfo(path).fileName(), written.error),
                             Translated("Messages", kWarningCaption), ModalWindows::Icon::Warning);
 }

@@ -9,6 +9,7 @@
 
 #include <array>
 
+class AcWindingPanel;
 class ModalWindows;
 class PictureView;
 class PlotView;
@@ -44,12 +45,15 @@ public:
     PictureView* WindingView() const { return m_winding; }
     WorstCasePanel* WorstCaseView() const { return m_worstCase; }
     RangePanel* RangeView() const { return m_range; }
+    AcWindingPanel* AcWindingView() const { return m_acWinding; }
     QTabWidget* Pages() const { return m_tabs; }
     QLabel* Status() const { return m_status; }
 
 signals:
     // The user settled a new tolerance or range.
     void SettingsChanged();
+    // The user chose a wire of the strands table as the main window's wanted diameter, mm.
+    void WantedDiameterChosen(double bare_mm);
 
 public:
     // Asks for a file name and writes the picture as it is on the screen, at its size there; a
@@ -82,6 +86,7 @@ private:
     PictureView* m_winding = nullptr;
     WorstCasePanel* m_worstCase = nullptr;
     RangePanel* m_range = nullptr;
+    AcWindingPanel* m_acWinding = nullptr;
     QTabWidget* m_tabs = nullptr;
     QByteArray m_keptSettings;  // the settings file's bytes as last read or written
     QByteArray m_geometry;  // where the user left the window, for as long as the program runs

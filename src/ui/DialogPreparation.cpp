@@ -2,8 +2,11 @@
 
 #include "calc/MaterialLibrary.h"
 #include "cores/CoreSelection.h"
+#include "files/CurvesSettingsFile.h"
 #include "files/DesignFile.h"
+#include "files/RecentDesigns.h"
 #include "ui/ControlIds.h"
+#include "ui/MaterialList.h"
 #include "ui/ProgramIcon.h"
 #include "ui/ToolTipRelay.h"
 
@@ -51,6 +54,9 @@ bool CKalvexDlg::OnInitDialog()
     FillMaterialList();
     SetUpToolTips();
     ReadDesignFile(kSettingsFileName, m_design); // no settings yet: the defaults stay, quietly
+    m_recentDesigns = ReadRecentDesigns();
+    RefreshRecentMenu();
+    m_wireRating_C = WireRatingOf(ReadCurvesSettings().range);
     SelectMaterialByPrefix();
     ShowFields();
     const CatalogueLoadResult loaded = LoadCatalogue(m_catalogue);
@@ -72,8 +78,7 @@ bool CKalvexDlg::OnInitDialog()
 void CKalvexDlg::FillMaterialList()
 {
     const QSignalBlocker blocker(m_materialList);
-    for (const Material& material : MaterialLibrary())
-        m_materialList->addItem(material.name);
+    ::FillMaterialList(m_materialList);
     m_materialList->setCurrentIndex(-1);
 }
 

@@ -38,4 +38,13 @@ void CKalvexDlg::ConnectEventTable()
     connect(button(ControlId::OtherApplication), &QAbstractButton::clicked, this,
             command(&CKalvexDlg::OnOtherApplicationClicked));
     connect(m_helpAction, &QAction::triggered, this, command(&CKalvexDlg::OnHelpCommand));
+
+    // Beyond the table: typing changes no field, yet it shows at once whether the inputs still are
+    // those of the design file and of the last calculation.
+    for (QWidget* control : m_controls.All())
+        if (auto* box = qobject_cast<QLineEdit*>(control))
+            connect(box, &QLineEdit::textEdited, this, [this] {
+                UpdateDesignFileMark();
+                UpdateUndoCommands();
+            });
 }

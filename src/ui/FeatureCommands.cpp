@@ -1,6 +1,6 @@
 #include "ui/KalvexDlg.h"
 
-#include "files/CurvesSettingsFile.h"
+#include "analysis/CurvesSettingsFile.h"
 #include "ui/AdviserWindow.h"
 #include "ui/CommandModalWindows.h"
 #include "ui/ControlTable.h"
@@ -8,6 +8,7 @@
 #include "ui/CurvesWindow.h"
 #include "pfc/PfcFile.h"
 #include "ui/PfcWindow.h"
+#include "ui/WindowKeys.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -33,56 +34,90 @@ constexpr const char* kCommandTip = "kalvexCommandTip";
 
 }  // namespace
 
-// The commands beyond the design itself sit in the menu bar after the two of the program's start.
+// The commands beyond the design itself follow the two of the program's start on the menu bar,
+// grouped in menus; each entry shows its shortcut. An entry is one call in its menu's list.
 void CKalvexDlg::AddFeatureCommands()
 {
     m_menuBar->addSeparator();
-    AddFeatureCommand(m_menuBar, QT_TRANSLATE_NOOP("MainWindow", "Подбор сердечника"), Qt::CTRL | Qt::Key_F,
-                      QT_TRANSLATE_NOOP("MainWindow", "Все сердечники базы со всеми материалами и пакетами"),
-                      &CKalvexDlg::OnAdviser);
-    AddFeatureCommand(m_menuBar, QT_TRANSLATE_NOOP("MainWindow", "Графики"), Qt::CTRL | Qt::Key_G,
-                      QT_TRANSLATE_NOOP("MainWindow", "L(I), µ(H), B(H), обмотка и разброс проницаемости"),
-                      &CKalvexDlg::OnCurves);
-    AddFeatureCommand(m_menuBar, QT_TRANSLATE_NOOP("MainWindow", "Отчёт…"), Qt::CTRL | Qt::Key_P,
+    m_fileMenu = AddMenu(QT_TRANSLATE_NOOP("MainWindow", "&Файл"), "fileMenu");
+    m_editMenu = AddMenu(QT_TRANSLATE_NOOP("MainWindow", "&Правка"), "editMenu");
+    m_toolsMenu = AddMenu(QT_TRANSLATE_NOOP("MainWindow", "&Инструменты"), "toolsMenu");
+
+    m_recentMenu = new QMenu(m_fileMenu);
+    m_recentMenu->setObjectName(QStringLiteral("recentMenu"));
+    m_fileMenu->addMenu(m_recentMenu);
+    m_fileMenu->addSeparator();
+    AddFeatureCommand(m_fileMenu, QT_TRANSLATE_NOOP("MainWindow", "Отчёт…"), Qt::CTRL | Qt::Key_P,
                       QT_TRANSLATE_NOOP("MainWindow", "Страница A4 в PDF: данные, результаты, графики, обмотка"),
                       &CKalvexDlg::OnReport);
-    auto* spice = new QMenu(m_menuBar);
-    spice->setObjectName(QStringLiteral("spiceMenu"));
-    m_menuBar->addMenu(spice);
-    m_spiceMenu = spice;
-    AddFeatureCommand(spice, QT_TRANSLATE_NOOP("MainWindow", "для ngspice…"), Qt::CTRL | Qt::Key_M,
+    m_spiceMenu = new QMenu(m_fileMenu);
+    m_spiceMenu->setObjectName(QStringLiteral("spiceMenu"));
+    m_spiceMenu->setToolTipsVisible(true);
+    m_fileMenu->addMenu(m_spiceMenu);
+    AddFeatureCommand(m_spiceMenu, QT_TRANSLATE_NOOP("MainWindow", "для ngspice…"), Qt::CTRL | Qt::Key_M,
                       QT_TRANSLATE_NOOP("MainWindow", "Подсхема дросселя: L(I) и сопротивление обмотки"),
                       &CKalvexDlg::OnSpiceModelForNgspice);
-    AddFeatureCommand(spice, QT_TRANSLATE_NOOP("MainWindow", "для LTspice…"), Qt::CTRL | Qt::SHIFT | Qt::Key_M,
+    AddFeatureCommand(m_spiceMenu, QT_TRANSLATE_NOOP("MainWindow", "для LTspice…"), Qt::CTRL | Qt::SHIFT | Qt::Key_M,
                       QT_TRANSLATE_NOOP("MainWindow", "Подсхема дросселя с Flux=: L(I) и сопротивление обмотки"),
                       &CKalvexDlg::OnSpiceModelForLTspice);
-    AddFeatureCommand(m_menuBar, QT_TRANSLATE_NOOP("MainWindow", "Копировать результаты"), Qt::CTRL | Qt::SHIFT | Qt::Key_C,
+    AddFeatureCommand(m_fileMenu, QT_TRANSLATE_NOOP("MainWindow", "Копировать результаты"), Qt::CTRL | Qt::SHIFT | Qt::Key_C,
                       QT_TRANSLATE_NOOP("MainWindow", "Данные и результаты в буфер обмена: название, значение, единица"),
                       &CKalvexDlg::OnCopyResults);
-    AddFeatureCommand(m_menuBar, QT_TRANSLATE_NOOP("MainWindow", "Дроссель ККМ"), Qt::CTRL | Qt::Key_K,
+
+    // Undo and redo step through the main window's own inputs: they act where its window is active.
+    m_undoAction = AddFeatureCommand(m_editMenu, QT_TRANSLATE_NOOP("MainWindow", "Отменить"), Qt::CTRL | Qt::Key_Z,
+                                     QT_TRANSLATE_NOOP("MainWindow", "Данные предыдущего расчета, рассчитанные заново"),
+                                     &CKalvexDlg::OnUndo, Qt::WindowShortcut);
+    m_redoAction = AddFeatureCommand(m_editMenu, QT_TRANSLATE_NOOP("MainWindow", "Повторить"), Qt::CTRL | Qt::Key_Y,
+                                     QT_TRANSLATE_NOOP("MainWindow", "Данные следующего расчета, рассчитанные заново"),
+                                     &CKalvexDlg::OnRedo, Qt::WindowShortcut);
+    m_redoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+
+    AddFeatureCommand(m_toolsMenu, QT_TRANSLATE_NOOP("MainWindow", "Подбор сердечника"), Qt::CTRL | Qt::Key_F,
+                      QT_TRANSLATE_NOOP("MainWindow", "Все сердечники базы со всеми материалами и пакетами"),
+                      &CKalvexDlg::OnAdviser);
+    AddFeatureCommand(m_toolsMenu, QT_TRANSLATE_NOOP("MainWindow", "Графики"), Qt::CTRL | Qt::Key_G,
+                      QT_TRANSLATE_NOOP("MainWindow", "L(I), µ(H), B(H), обмотка и разброс проницаемости"),
+                      &CKalvexDlg::OnCurves);
+    AddFeatureCommand(m_toolsMenu, QT_TRANSLATE_NOOP("MainWindow", "Дроссель ККМ"), Qt::CTRL | Qt::Key_K,
                       QT_TRANSLATE_NOOP("MainWindow",
                                         "Повышающий дроссель корректора коэффициента мощности за полупериод сети"),
                       &CKalvexDlg::OnPfc);
-    AddFeatureCommand(m_menuBar, QT_TRANSLATE_NOOP("MainWindow", "Сравнить"), Qt::CTRL | Qt::Key_D,
+    AddFeatureCommand(m_toolsMenu, QT_TRANSLATE_NOOP("MainWindow", "Сравнить"), Qt::CTRL | Qt::Key_D,
                       QT_TRANSLATE_NOOP("MainWindow", "Закрепить проект в окне сравнения: до шести проектов рядом"),
                       &CKalvexDlg::OnCompare);
+    RefreshRecentMenu();
+    UpdateUndoCommands();
     AddLanguageMenu();
 }
 
-// A command of a menu or of the menu bar itself, with its shortcut anywhere in the main window; it
-// runs as every command of the window does. Its text and tip are the Russian sources of the translation.
-void CKalvexDlg::AddFeatureCommand(QWidget* menu, const char* text, const QKeySequence& shortcut, const char* tip,
-                                   void (CKalvexDlg::*handler)())
+// A menu of the menu bar; its title is the Russian source of the translation.
+QMenu* CKalvexDlg::AddMenu(const char* title, const char* objectName)
+{
+    auto* menu = new QMenu(m_menuBar);
+    menu->setObjectName(QString::fromLatin1(objectName));
+    menu->setToolTipsVisible(true);
+    menu->setProperty(kCommandText, QByteArray(title));
+    m_menuBar->addMenu(menu);
+    return menu;
+}
+
+// A command of a menu, with its shortcut wherever the program has the focus (or, for the main
+// window's own commands, wherever it has it in the main window); it runs as every command of the
+// window does. Its text and tip are the Russian sources of the translation.
+QAction* CKalvexDlg::AddFeatureCommand(QWidget* menu, const char* text, const QKeySequence& shortcut, const char* tip,
+                                       void (CKalvexDlg::*handler)(), Qt::ShortcutContext context)
 {
     auto* action = new QAction(menu);
     action->setShortcut(shortcut);
-    action->setShortcutContext(Qt::WindowShortcut);
+    action->setShortcutContext(context);
     action->setProperty(kCommandText, QByteArray(text));
     action->setProperty(kCommandTip, QByteArray(tip));
     menu->addAction(action);
-    addAction(action);  // the shortcut works wherever the focus is in the window
+    addAction(action);  // the shortcut works while the menu is closed
     connect(action, &QAction::triggered, this, [this, handler] { RunCommand(handler); });
     m_featureActions.append(action);
+    return action;
 }
 
 // The menu bar's texts in the program's language.
@@ -90,12 +125,16 @@ void CKalvexDlg::RetranslateMenus()
 {
     m_helpAction->setText(ControlText(kHelpMenuText));
     m_aboutAction->setText(ControlText(kAboutMenuText));
+    for (QMenu* menu : {m_fileMenu, m_editMenu, m_toolsMenu})
+        menu->setTitle(QCoreApplication::translate("MainWindow", menu->property(kCommandText).toByteArray()));
+    m_recentMenu->setTitle(QCoreApplication::translate("MainWindow", "Недавние"));
     m_spiceMenu->setTitle(QCoreApplication::translate("MainWindow", "Модель SPICE…"));
     for (QAction* action : std::as_const(m_featureActions)) {
         action->setText(QCoreApplication::translate("MainWindow", action->property(kCommandText).toByteArray()));
         action->setToolTip(QCoreApplication::translate("MainWindow", action->property(kCommandTip).toByteArray()) +
                            QStringLiteral(" (") + action->shortcut().toString(QKeySequence::NativeText) + u')');
     }
+    RefreshRecentMenu();
 }
 
 // Each language names itself, so that a user who reads neither of the menu's other texts still
@@ -148,16 +187,18 @@ void CKalvexDlg::OnAdviser()
     m_adviser->SetRange(CurvesSettings());
     m_adviser->Follow(m_design, m_catalogue);
     ShowInFront(m_adviser);
+    // The candidates are what the window is for: the arrow keys move through them at once.
+    if (QWidget* table = m_adviser->findChild<QWidget*>(QStringLiteral("adviserTable"))) table->setFocus();
 }
 
 void CKalvexDlg::CreateAdviser()
 {
     if (!m_adviser) {
         m_adviser = new AdviserWindow(this);
+        CloseOnEscape(m_adviser);
         connect(m_adviser, &AdviserWindow::ApplyRequested, this,
                 [this](const QString& core, const QString& material, int stack) {
-                    const CommandModalWindows::Command command(*m_modal);
-                    ApplyCandidate(core, material, stack);
+                    RunCommand([&] { ApplyCandidate(core, material, stack); });
                 });
         connect(m_adviser, &AdviserWindow::PfcApplyRequested, this,
                 [this](const QString& core, const QString& material, int stack) {
@@ -183,8 +224,19 @@ void CKalvexDlg::OnCurves()
 {
     if (!m_curves) {
         m_curves = new CurvesWindow(*m_modal, this);
+        CloseOnEscape(m_curves);
         connect(this, &CKalvexDlg::Calculated, m_curves, [this] {
             if (m_curves->isVisible()) m_curves->Follow(LastRun(), m_design);
+        });
+        // The status line judges the winding by the wire's rating the range holds.
+        connect(m_curves, &CurvesWindow::SettingsChanged, this, [this] {
+            m_wireRating_C = WireRatingOf(m_curves->Settings().range);
+            UpdateStatusLine();
+            if (m_pfc) m_pfc->SetWireRating(m_wireRating_C);
+        });
+        connect(m_curves, &CurvesWindow::WantedDiameterChosen, this, [this](double bare_mm) {
+            const CommandModalWindows::Command command(*m_modal);
+            ApplyWantedDiameter(bare_mm);
         });
         ConnectRangeToAdviser();
     }
@@ -208,6 +260,7 @@ void CKalvexDlg::OnPfc()
     const bool first = !m_pfc;
     if (first) {
         m_pfc = new PfcWindow(*m_modal, this);
+        m_pfc->SetWireRating(m_wireRating_C);
         connect(this, &CKalvexDlg::Calculated, m_pfc, [this] { m_pfc->SetCatalogue(m_catalogue); });
         connect(m_pfc, &PfcWindow::Calculated, this, [this] {
             if (m_adviser && m_adviser->isVisible()) m_adviser->FollowPfc(m_pfc->Design());

@@ -2,6 +2,7 @@
 
 #include "calc/Messages.h"
 #include "files/DesignFile.h"
+#include "files/DesignFileCheck.h"
 #include "files/FileNames.h"
 #include "ui/ControlIds.h"
 
@@ -13,9 +14,12 @@ void CKalvexDlg::OnSaveDesign()
     TakeFields();
     const std::optional<QString> typed = m_modal->AskSaveFileName(ProposeFileName(m_design));
     if (typed) {
-        const FileWriteResult written = WriteDesignFile(WithDesignExtension(*typed), m_design);
+        const QString fileName = WithDesignExtension(*typed);
+        const FileWriteResult written = WriteDesignFile(fileName, m_design);
         if (!written.written)
             ShowMessage(written.error);
+        else
+            RememberDesignFile(fileName);
     }
     m_controls.Get(ControlId::Calculate)->setFocus();
 }
@@ -27,10 +31,24 @@ void CKalvexDlg::OnLoadDesign()
         m_controls.Get(ControlId::Calculate)->setFocus();
         return;
     }
-    // A file gone since the list was filled loads nothing and says nothing.
-    if (!ReadDesignFile(*chosen, m_design).read)
-        return;
+    LoadDesignFile(*chosen);
+}
+
+// A file of another kind is refused before it can empty the inputs; a file gone since the list
+// was filled loads nothing and says nothing; false then.
+bool CKalvexDlg::LoadDesignFile(const QString& fileName)
+{
+    const CheckedDesignText file = ReadCheckedDesignText(fileName, kDesignSection, DesignFileKeys());
+    if (file.fault != DesignFileFault::None) {
+        ShowMessage(NotADesignFileMessage(fileName, file.fault));
+        return false;
+    }
+    if (!file.Accepted())
+        return false;
+    ParseDesignText(file.text, m_design);
     ShowReadDesign();
+    RememberDesignFile(fileName);
+    return true;
 }
 
 // The design's inputs as a load leaves them: shown, the material and the core selected by name,

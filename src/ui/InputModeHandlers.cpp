@@ -1,5 +1,7 @@
 #include "ui/KalvexDlg.h"
 
+#include "calc/Constants.h"
+
 #include <QComboBox>
 
 // A click has already changed its button when these run; the calculation reads the new state.
@@ -30,8 +32,8 @@ void CKalvexDlg::OnUseMinCurrentClicked()
 void CKalvexDlg::OnStackCountChange()
 {
     TakeFields();
-    if (ParseLeadingInteger(m_design.stek) > 3)
-        m_design.stek = QStringLiteral("3");
+    if (ParseLeadingInteger(m_design.stek) > kMaxStackRings)
+        m_design.stek = QString::number(kMaxStackRings);
     ShowFields();
 }
 

@@ -6,6 +6,7 @@
 #include "ui/ControlTable.h"
 #include "ui/DataExchange.h"
 #include "ui/QtModalWindows.h"
+#include "ui/StatusLine.h"
 #include "ui/UiTexts.h"
 
 #include <QAbstractButton>
@@ -65,11 +66,15 @@ void CKalvexDlg::BuildWindow()
     m_controls = BuildControls(client, MainControls(), m_units);
     ApplyTabOrder(m_controls, MainTabOrder());
 
+    m_statusLine = new DesignStatusLine(this);
+    m_statusLine->setFixedWidth(client->width());
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->setMenuBar(m_menuBar);
     layout->addWidget(client);
+    layout->addWidget(m_statusLine);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     m_coreList = m_controls.Get<QComboBox>(ControlId::CoreList);
@@ -77,6 +82,10 @@ void CKalvexDlg::BuildWindow()
     // Enter in a list's text field is the dialog's Enter, as in any other box.
     m_coreList->lineEdit()->installEventFilter(this);
     m_materialList->lineEdit()->installEventFilter(this);
+    // Ctrl+Z and Ctrl+Y in a box step through the calculations, not through the box's typing.
+    for (QWidget* control : m_controls.All())
+        if (qobject_cast<QLineEdit*>(control)) control->installEventFilter(this);
+    UpdateStatusLine();
 }
 
 // The program's only window runs without modality: a modal dialog would be kept transient for a
@@ -94,8 +103,15 @@ int CKalvexDlg::RunUntilExit()
 
 void CKalvexDlg::RunCommand(void (CKalvexDlg::*handler)())
 {
+    RunCommand([this, handler] { (this->*handler)(); });
+}
+
+void CKalvexDlg::RunCommand(const std::function<void()>& handler)
+{
     const CommandModalWindows::Command command(*m_modal);
-    (this->*handler)();
+    if (m_openCommands++ == 0) ++m_commandSerial;
+    handler();
+    --m_openCommands;
 }
 
 void CKalvexDlg::TakeFields() { ::TakeFields(m_controls, m_design, m_catalogue.addMode); }
@@ -137,7 +153,16 @@ void CKalvexDlg::keyPressEvent(QKeyEvent* event)
 
 bool CKalvexDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
+            key->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_Y)) {
+            key->ignore();
+            return true;
+        }
+    }
+    const bool listField = watched == m_coreList->lineEdit() || watched == m_materialList->lineEdit();
+    if (event->type() == QEvent::KeyPress && listField) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             keyPressEvent(static_cast<QKeyEvent*>(event));
@@ -163,4 +188,5 @@ void CKalvexDlg::RetranslateWindow()
     SetVoltageCaptions(m_controls.Get<QAbstractButton>(ControlId::OutputChoke)->isChecked());
     ShowResultUnits(m_controls, m_design);
     if (m_toolTips) SetToolTipTexts();
+    UpdateStatusLine();
 }

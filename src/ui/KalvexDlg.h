@@ -3,6 +3,7 @@
 #include "analysis/DesignAnalysis.h"
 #include "calc/CalculationRun.h"
 #include "calc/ChokeDesign.h"
+#include "calc/InputHistory.h"
 #include "cores/CoreCatalogue.h"
 #include "files/ProgramLanguage.h"
 #include "ui/CommandModalWindows.h"
@@ -12,6 +13,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -26,6 +28,7 @@ class AdviserWindow;
 class CurvesWindow;
 class PfcWindow;
 class CompareWindow;
+class DesignStatusLine;
 
 // The main window: the design, the core catalogue and every handler of the program.
 // Handlers read the controls into the design, act, and write the design back; they call one
@@ -57,8 +60,10 @@ public:
     void TakeFields();
     void ShowFields();
 
-    // Runs a handler as one user command: a message it repeats is shown once.
+    // Runs a handler as one user command: a message it repeats is shown once, and its calculations
+    // make one step of the undo history.
     void RunCommand(void (CKalvexDlg::*handler)());
+    void RunCommand(const std::function<void()>& handler);
 
     // Commands and notifications of the event table.
     void OnCalculate();
@@ -119,9 +124,26 @@ public:
     // Puts a core, a material and a stack count into the window and calculates, as if the user had
     // chosen them in the lists and typed the count.
     void ApplyCandidate(const QString& core, const QString& material, int stack);
+    // Winds with the wanted wire diameter `bare_mm` (the strands by the wanted-diameter rule) and calculates.
+    void ApplyWantedDiameter(double bare_mm);
     // The command of the menu "Язык / Language": the whole program speaks the language at once,
     // keeps what the windows hold, and starts in it next time.
     void ChooseLanguage(Language language);
+
+    // The inputs of the calculations, step by step: back and forward again, each step calculated
+    // as the load command calculates a design read from a file.
+    void OnUndo();
+    void OnRedo();
+    const InputHistory& History() const { return m_history; }
+    // The design files last saved or loaded, newest first; loads one of them as the load command does.
+    const QStringList& RecentDesigns() const { return m_recentDesigns; }
+    void OnRecentDesign(const QString& fileName);
+    // The line under the groups: the run's standing, the inductance it used, the design file.
+    DesignStatusLine* StatusLine() const { return m_statusLine; }
+    // The menus of the menu bar after the program's two commands.
+    QMenu* FileMenu() const { return m_fileMenu; }
+    QMenu* EditMenu() const { return m_editMenu; }
+    QMenu* ToolsMenu() const { return m_toolsMenu; }
 
     ModalWindows& Modal() { return *m_modal; }
     // A warning box: caption "Внимание!", an OK button.
@@ -142,8 +164,22 @@ private:
     void BuildWindow();
     void AddFeatureCommands();
     void CreateAdviser();
-    void AddFeatureCommand(QWidget* menu, const char* text, const QKeySequence& shortcut, const char* tip,
-                           void (CKalvexDlg::*handler)());
+    QMenu* AddMenu(const char* title, const char* objectName);
+    QAction* AddFeatureCommand(QWidget* menu, const char* text, const QKeySequence& shortcut, const char* tip,
+                               void (CKalvexDlg::*handler)(),
+                               Qt::ShortcutContext context = Qt::ApplicationShortcut);
+    // Undo and recent designs.
+    void RecordCalculation();
+    void UpdateUndoCommands();
+    void RestoreInputs(const DesignInputs& inputs);
+    DesignInputs InputsOnScreen() const;
+    bool LoadDesignFile(const QString& fileName);
+    void RememberDesignFile(const QString& fileName);
+    void RefreshRecentMenu();
+    // The status line after a calculation, after a change of language or of the wire's rating.
+    void UpdateStatusLine();
+    void UpdateDesignFileMark();
+    void ShowUsedInductance();
     void AddLanguageMenu();
     void RetranslateMenus();
     void RetranslateWindow();
@@ -163,6 +199,13 @@ private:
     QAction* m_helpAction = nullptr;
     QAction* m_aboutAction = nullptr;
     QMenu* m_spiceMenu = nullptr;
+    QMenu* m_fileMenu = nullptr;
+    QMenu* m_editMenu = nullptr;
+    QMenu* m_toolsMenu = nullptr;
+    QMenu* m_recentMenu = nullptr;
+    QAction* m_undoAction = nullptr;
+    QAction* m_redoAction = nullptr;
+    DesignStatusLine* m_statusLine = nullptr;
     QList<QAction*> m_featureActions;
     AdviserWindow* m_adviser = nullptr;
     CurvesWindow* m_curves = nullptr;
@@ -176,4 +219,15 @@ private:
     ChokeDesign m_design;
     CoreCatalogue m_catalogue;
     std::optional<CalculatedDesign> m_lastRun;
+
+    InputHistory m_history;
+    int m_openCommands = 0;   // user commands running, one inside another
+    int m_commandSerial = 0;  // counts the user commands begun
+    bool m_restoringInputs = false;
+    int m_calculations = 0;   // counts the calculations run
+    QStringList m_recentDesigns;
+    bool m_recentWriteFailed = false;  // said once per run
+    QString m_designFile;                       // last saved or loaded
+    std::optional<DesignInputs> m_designFileInputs;  // the inputs as it was saved or loaded
+    double m_wireRating_C = kDefaultWireRating_C;  // the range's, as "Графики" holds or kept it
 };

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+class QWidget;
+
 // Every modal window of the main dialog goes through this one interface, so that nothing deep in
 // a handler opens a window by itself and tests can answer in place of a user.
 class ModalWindows {
@@ -14,6 +16,12 @@ public:
 
     // A message box with an OK button.
     virtual void ShowMessage(const QString& text, const QString& caption, Icon icon) = 0;
+    // The same over the window that raised it, which stays in front and active under it.
+    virtual void ShowMessageOver(QWidget* window, const QString& text, const QString& caption, Icon icon)
+    {
+        (void)window;
+        ShowMessage(text, caption, icon);
+    }
     // A message box with OK and Cancel; true for OK.
     virtual bool AskOkCancel(const QString& text, const QString& caption) = 0;
     // The Help window showing the text given.

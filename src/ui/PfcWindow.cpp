@@ -9,11 +9,14 @@
 #include "pfc/PfcFile.h"
 #include "pfc/PfcSpiceModel.h"
 #include "pfc/PfcTable.h"
+#include "pfc/PfcWarnings.h"
 #include "plot/PfcPlots.h"
 #include "plot/PfcReport.h"
+#include "ui/MaterialList.h"
 #include "ui/ModalWindows.h"
 #include "ui/PlotView.h"
 #include "ui/SpiceExport.h"
+#include "ui/StatusLine.h"
 #include "ui/WindowPlacement.h"
 
 #include <QCoreApplication>
@@ -84,6 +87,7 @@ void PfcWindow::changeEvent(QEvent* event)
 PfcWindow::PfcWindow(ModalWindows& modal, QWidget* parent) : QWidget(parent, Qt::Window), m_modal(modal)
 {
     SetTranslatedText(this, "Pfc", QT_TRANSLATE_NOOP("Pfc", "Дроссель ККМ"));
+    setObjectName(QStringLiteral("pfcWindow"));
     m_design = KeptPfcDesign();
     BuildWindow();
     ShowFields();
@@ -202,9 +206,9 @@ QWidget* PfcWindow::BuildInputs()
     addRow(kPfcCoreCaption, m_coreList, {}, QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Кольцо из базы сердечников главного окна")));
     m_materialList = new QComboBox(box);
     m_materialList->setObjectName(QStringLiteral("pfcMaterial"));
-    // The fourteen names of the library are short enough to show whole.
+    // The names of the library are short enough to show whole.
     m_materialList->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    for (const Material& m : MaterialLibrary()) m_materialList->addItem(m.name);
+    FillMaterialList(m_materialList);
     addRow(kPfcMaterialCaption, m_materialList, {}, QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Материал кольца из библиотеки материалов")));
     m_stackList = new QComboBox(box);
     m_stackList->setObjectName(QStringLiteral("pfcStack"));
@@ -240,7 +244,7 @@ QWidget* PfcWindow::BuildResults()
     designGrid->setHorizontalSpacing(4);
     int line = 0;
     for (const PfcFigure& f : PfcDesignFigures()) {
-        designGrid->addWidget(WithText(new QLabel(design), "Pfc", f.caption.toUtf8().constData()), line, 0);
+        designGrid->addWidget(WithText(new QLabel(design), f.context, f.caption.toUtf8().constData()), line, 0);
         QLabel* value = ValueLabel(design, QStringLiteral("pfc_") + f.symbol);
         m_results[f.symbol] = value;
         designGrid->addWidget(value, line, 1);
@@ -264,7 +268,7 @@ QWidget* PfcWindow::BuildResults()
     grid->addWidget(high, line, 2);
     ++line;
     for (const PfcFigure& f : PfcLineFigures()) {
-        grid->addWidget(WithText(new QLabel(lines), "Pfc", f.caption.toUtf8().constData()), line, 0);
+        grid->addWidget(WithText(new QLabel(lines), f.context, f.caption.toUtf8().constData()), line, 0);
         for (const bool isLow : {true, false}) {
             const QString key = (isLow ? QStringLiteral("low.") : QStringLiteral("high.")) + f.symbol;
             QLabel* value = ValueLabel(lines, QStringLiteral("pfc_") + key);
@@ -355,21 +359,46 @@ void PfcWindow::ShowResults()
             m_units[row.symbol + QStringLiteral(".line")]->setText(row.unit);
         }
         m_governing->setText(GoverningText(run.n) + u'.');
-        m_status->setText(Summary(run));
-        m_status->setStyleSheet(QString());
-    } else {
-        // Nothing of an earlier design stays on the screen after a stop.
-        m_status->setText(!m_run ? QCoreApplication::translate("Pfc", "Введите данные и нажмите «Рассчитать».")
-                                 : run.messages.isEmpty() ? QCoreApplication::translate("Pfc", "Расчет прерван.") : run.messages.last());
-        m_status->setStyleSheet(m_run ? QStringLiteral("QLabel { color: #B00000; }") : QString());
     }
+    ShowStatus();
     m_plots[0]->SetPlot(PfcCurrentPlot(run));
     m_plots[1]->SetPlot(PfcInductancePlot(run));
     m_plots[2]->SetPlot(PfcLossPlot(run));
     m_plots[3]->SetPlot(PfcCurvePlot(run));
 }
 
-void PfcWindow::ShowMessage(const QString& text) { m_modal.ShowMessage(text, Translated("Messages", kWarningCaption), ModalWindows::Icon::Warning); }
+// Over this window, which stays in front and active while the box is up.
+// The line above the results states the run's standing by the main window's rules: the stop with
+// its message, else the worst warning (every one in the tip), else that the run completed; then
+// what was calculated.
+void PfcWindow::ShowStatus()
+{
+    if (!m_run) {
+        m_status->setText(QCoreApplication::translate("Pfc", "Введите данные и нажмите «Рассчитать»."));
+        m_status->setToolTip(QString());
+        ShowSeverity(m_status, WarningSeverity::None, false);
+        return;
+    }
+    const std::vector<DesignWarning> warnings = PfcWarnings(*m_run, m_wireRating_C);
+    if (m_run->Completed())
+        m_status->setText(StandingText(warnings) + QStringLiteral(". ") + Summary(*m_run));
+    else
+        m_status->setText(m_run->messages.isEmpty() ? QCoreApplication::translate("Pfc", "Расчет прерван.") : m_run->messages.last());
+    m_status->setToolTip(WarningsTip(warnings));
+    ShowSeverity(m_status, WorstSeverity(warnings));
+}
+
+void PfcWindow::SetWireRating(double wireRating_C)
+{
+    if (wireRating_C == m_wireRating_C) return;
+    m_wireRating_C = wireRating_C;
+    ShowStatus();
+}
+
+void PfcWindow::ShowMessage(const QString& text)
+{
+    m_modal.ShowMessageOver(this, text, Translated("Messages", kWarningCaption), ModalWindows::Icon::Warning);
+}
 
 void PfcWindow::OnCalculate()
 {
@@ -398,6 +427,12 @@ void PfcWindow::OnSave()
 {
     // The inputs are saved as the calculation leaves them: decimal points, a standard wire diameter.
     OnCalculate();
+    // A file that a load would refuse is not written.
+    if (const std::optional<PfcKeyProblem> problem = FindPfcKeyProblem(PfcFileText(m_design))) {
+        ShowMessage(QCoreApplication::translate("Pfc", "Данные не сохранены: в поле «%1» нужно число, иначе файл не загрузится.")
+                        .arg(Translated("Pfc", PfcCaptionOfKey(problem->key))));
+        return;
+    }
     const std::optional<QString> chosen = m_modal.AskExportFileName(ProposePfcFileName(m_design), QStringLiteral("PFC"));
     if (!chosen || chosen->trimmed().isEmpty()) return;
     const QString path = WithFileExtension(*chosen, kPfcFileExtension);

@@ -45,6 +45,8 @@ public:
     void OnSpiceModel(bool forLTspice);
     // Takes a core, a material and a stack count chosen in the adviser and calculates.
     void ApplyCandidate(const QString& core, const QString& material, int stack);
+    // The wire's rated temperature the status line judges the winding by, °C.
+    void SetWireRating(double wireRating_C);
     // Writes the inputs as they stand in the boxes to KalvexPfc.ini; a failure is reported.
     void SaveSettings();
 
@@ -85,6 +87,7 @@ private:
     void TakeFields();
     void ShowFields();
     void ShowResults();
+    void ShowStatus();
     void ShowMessage(const QString& text);
     // A completed run of the inputs as they stand now: calculates when they changed since the last
     // run. None (after saying why) when the calculation stops.
@@ -107,5 +110,6 @@ private:
     std::map<QString, QLabel*> m_units;    // the units that follow a value's size, by symbol
     std::array<PlotView*, 4> m_plots{};
     QTabWidget* m_pages = nullptr;
+    double m_wireRating_C = 155.0;  // thermal class F until the main window says otherwise
     QByteArray m_geometry;  // where the user left the window, for as long as the program runs
 };

@@ -33,7 +33,12 @@ QString PfcFilter() { return QCoreApplication::translate("MainWindow", "Дрос
 
 void QtModalWindows::ShowMessage(const QString& text, const QString& caption, Icon icon)
 {
-    CentredMessageBox box(ToQt(icon), caption, text, QMessageBox::Ok, m_owner);
+    ShowMessageOver(m_owner, text, caption, icon);
+}
+
+void QtModalWindows::ShowMessageOver(QWidget* window, const QString& text, const QString& caption, Icon icon)
+{
+    CentredMessageBox box(ToQt(icon), caption, text, QMessageBox::Ok, window ? window : m_owner);
     box.exec();
 }
 

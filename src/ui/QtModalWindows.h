@@ -10,6 +10,7 @@ public:
     explicit QtModalWindows(QWidget* owner) : m_owner(owner) {}
 
     void ShowMessage(const QString& text, const QString& caption, Icon icon) override;
+    void ShowMessageOver(QWidget* window, const QString& text, const QString& caption, Icon icon) override;
     bool AskOkCancel(const QString& text, const QString& caption) override;
     void ShowHelp(const QString& text) override;
     void ShowAbout() override;

@@ -118,11 +118,12 @@ RangePanel::RangePanel(QWidget* beside, QWidget* parent) : QWidget(parent)
     }
     for (std::size_t c = 0; c < kRangeColumns; ++c) m_table->setHorizontalHeaderItem(int(c), new QTableWidgetItem);
     SetFixedTexts();
-    m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_table->setMinimumHeight(m_table->horizontalHeader()->sizeHint().height() +
                               4 * m_table->verticalHeader()->defaultSectionSize());
     m_table->setMaximumHeight(m_table->horizontalHeader()->sizeHint().height() +
-                              kRows * m_table->verticalHeader()->defaultSectionSize() + 2 * m_table->frameWidth());
+                              kRows * m_table->verticalHeader()->defaultSectionSize() + 2 * m_table->frameWidth() +
+                              m_table->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     layout->addWidget(m_table, 1);
 }
 
@@ -148,7 +149,9 @@ void RangePanel::SetFixedTexts()
         heading->setText(unit.isEmpty() ? symbol : symbol + u'\n' + unit);
         heading->setToolTip(info.tip);
         const QString widest = column == RangeColumn::Mu                                ? QStringLiteral("−30 %")
-                               : column == RangeColumn::dT || column == RangeColumn::Twinding ? QStringLiteral("999")
+                               : column == RangeColumn::dT || column == RangeColumn::Twinding ||
+                                       column == RangeColumn::dTAc
+                                   ? QStringLiteral("999")
                                : column == RangeColumn::Uimp || column == RangeColumn::I ||
                                        column == RangeColumn::Lratio || column == RangeColumn::Hpeak
                                    ? QStringLiteral("999.99")
@@ -156,13 +159,15 @@ void RangePanel::SetFixedTexts()
         const int columnWidth = std::max({headingMetrics.horizontalAdvance(symbol), headingMetrics.horizontalAdvance(unit),
                                           m_table->fontMetrics().horizontalAdvance(widest)}) + 12;
         m_table->setColumnWidth(int(c), columnWidth);
-        width += columnWidth;
+        // The AC winding's columns follow those of the rule's own figures, behind a scroll bar when
+        // the window is narrow.
+        if (c <= std::size_t(RangeColumn::Twinding)) width += columnWidth;
     }
     for (int r = 0; r < kRows; ++r)
         m_table->verticalHeaderItem(r)->setText(RangeRowName(r == 0 ? std::nullopt : std::optional<std::size_t>(r - 1)));
     m_table->verticalHeaderItem(0)->setToolTip(QCoreApplication::translate(
         "Range", "Амплитуда импульса и ток расчета, проницаемость номинальная, температура среды Tсреды"));
-    // The row names are in: the whole table shows beside a vertical scroll bar, should the rows not fit.
+    // The row names are in: the rule's figures show beside a vertical scroll bar, should the rows not fit.
     m_table->setMinimumWidth(width + m_table->verticalHeader()->sizeHint().width() + 2 * m_table->frameWidth() +
                              m_table->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
 }

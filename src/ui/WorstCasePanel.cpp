@@ -1,6 +1,7 @@
 #include "ui/WorstCasePanel.h"
 
 #include "analysis/WorstCaseTexts.h"
+#include "calc/Units.h"
 #include "ui/TranslatedTexts.h"
 
 #include <QCoreApplication>
@@ -152,7 +153,7 @@ void WorstCasePanel::SetFixedTexts()
     m_table->horizontalHeaderItem(kNominal)->setText(QCoreApplication::translate("WorstCase", "Расчет"));
     m_table->horizontalHeaderItem(kNominal)->setToolTip(QCoreApplication::translate("WorstCase", "Результаты расчета в главном окне"));
     // Every column holds the widest value with its unit without cutting it.
-    const QString widest = QStringLiteral("9999.999 ") + QCoreApplication::translate("Units", "мкГн");
+    const QString widest = QStringLiteral("9999.999 ") + DisplayedUnit(unit::kMicrohenry);
     const int column = m_table->fontMetrics().horizontalAdvance(widest) + 12;
     m_table->setMinimumWidth(m_table->verticalHeader()->sizeHint().width() + 3 * column + 2 * m_table->frameWidth());
 }

@@ -12,15 +12,25 @@ int MaterialIndex(const QString& name)
     return -1;
 }
 
-TEST(MaterialFamily, EveryLibraryMaterialBelongsToItsMaker)
+// The makers in the order they first come in the library, each family under its maker, and a
+// maker's table materials among the fits of the same family.
+TEST(MaterialFamilies, GroupTheLibraryByMakerAndFamily)
 {
-    int counts[kMaterialFamilies] = {};
-    for (const Material& m : MaterialLibrary()) ++counts[int(FamilyOf(m))];
-    EXPECT_EQ(counts[int(MaterialFamily::MicroMetals)], 5);
-    EXPECT_EQ(counts[int(MaterialFamily::KoolMu)], 6);
-    EXPECT_EQ(counts[int(MaterialFamily::Russian)], 3);
-    EXPECT_EQ(FamilyOf(MaterialLibrary()[std::size_t(MaterialIndex(QStringLiteral("МП140 Россия")))]),
-              MaterialFamily::Russian);
+    EXPECT_EQ(MaterialMakers(), (QStringList{QStringLiteral("Micrometals"), QStringLiteral("Magnetics"), QStringLiteral("Россия")}));
+    const QStringList magnetics = MaterialFamilies(QStringLiteral("Magnetics"));
+    EXPECT_EQ(magnetics.first(), QStringLiteral("Kool Mu"));
+    EXPECT_TRUE(magnetics.contains(QStringLiteral("MPP")));
+    EXPECT_FALSE(magnetics.contains(QStringLiteral("Mix -26")));
+    EXPECT_EQ(MaterialFamilies(QStringLiteral("Россия")), QStringList{QStringLiteral("МП")});
+    EXPECT_EQ(MaterialFamilies(QString()).size(), magnetics.size() + MaterialFamilies(QStringLiteral("Micrometals")).size() + 1);
+
+    const MaterialMask mix26 = MaterialsOf(QStringLiteral("Micrometals"), QStringLiteral("Mix -26"));
+    EXPECT_EQ(mix26.count(), 2u);
+    EXPECT_TRUE(mix26[std::size_t(MaterialIndex(QStringLiteral("-26 желтый-белый MicroMetals")))]);
+    EXPECT_TRUE(mix26[std::size_t(MaterialIndex(QStringLiteral("Mix -26 Micrometals")))]);
+    EXPECT_EQ(MaterialsOf(QString(), QString()).count(), MaterialLibrary().size());
+    EXPECT_EQ(MaterialsOf(QStringLiteral("Россия"), QString()).count(), 3u);
+    EXPECT_EQ(MaterialsOf(QStringLiteral("Magnetics"), QString()).count(), 6u + 69u);
 }
 
 Candidate Completed(const char16_t* material, int stack, double dT, bool fillWarning = false)
@@ -47,10 +57,10 @@ TEST_P(Filter, LetsThroughWhatTheUserAsks)
     EXPECT_EQ(PassesFilter(GetParam().candidate, GetParam().filter), GetParam().passes);
 }
 
-CandidateFilter Families(bool microMetals, bool koolMu, bool russian)
+CandidateFilter OnlyMaker(const char16_t* maker)
 {
     CandidateFilter f;
-    f.families = {microMetals, koolMu, russian};
+    f.hiddenMaterials = ~MaterialsOf(QString::fromUtf16(maker), QString());
     return f;
 }
 
@@ -86,10 +96,13 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Filter,
     ::testing::Values(FilterCase{"everything_by_default", Completed(u"-26 желтый-белый MicroMetals", 3, 90), {}, true},
                       FilterCase{"stopped_never", Stopped(), {}, false},
-                      FilterCase{"family_off", Completed(u"60u Kool Mu Magnetics", 1, 10), Families(true, false, true),
+                      FilterCase{"other_maker_only", Completed(u"60u Kool Mu Magnetics", 1, 10), OnlyMaker(u"Micrometals"),
                                  false},
-                      FilterCase{"other_family_off", Completed(u"60u Kool Mu Magnetics", 1, 10),
-                                 Families(false, true, false), true},
+                      FilterCase{"own_maker_only", Completed(u"60u Kool Mu Magnetics", 1, 10), OnlyMaker(u"Magnetics"),
+                                 true},
+                      FilterCase{"fit_of_other_maker", Completed(u"MPP 60u Magnetics", 1, 10), OnlyMaker(u"Россия"),
+                                 false},
+                      FilterCase{"last_fit_by_default", Completed(u"OP 125u Micrometals", 1, 10), {}, true},
                       FilterCase{"stack_above_limit", Completed(u"МП100 Россия", 3, 10), Largest(2), false},
                       FilterCase{"stack_at_limit", Completed(u"МП100 Россия", 2, 10), Largest(2), true},
                       FilterCase{"rise_above_limit", Completed(u"МП100 Россия", 1, 40.01), Rise(40), false},
@@ -108,7 +121,7 @@ TEST(FirstRiseLimit, IsTheHottestShownRiseRoundedUp)
                                                Completed(u"60u Kool Mu Magnetics", 1, 40.01),
                                                Completed(u"МП100 Россия", 3, 35.5), Stopped()};
     EXPECT_EQ(FirstRiseLimit(candidates, {}), 41);
-    CandidateFilter f = Families(true, false, true);
+    CandidateFilter f = OnlyMaker(u"Россия");
     EXPECT_EQ(FirstRiseLimit(candidates, f), 36);
     f.largestStack = 2;
     EXPECT_EQ(FirstRiseLimit(candidates, f), 30);  // a whole degree stays as it is
@@ -116,7 +129,7 @@ TEST(FirstRiseLimit, IsTheHottestShownRiseRoundedUp)
     EXPECT_EQ(FirstRiseLimit(candidates, f), 30);
     f.largestStack = 1;
     EXPECT_EQ(FirstRiseLimit(candidates, f), 13);
-    EXPECT_EQ(FirstRiseLimit(candidates, Families(false, false, false)), std::nullopt);
+    EXPECT_EQ(FirstRiseLimit(candidates, OnlyMaker(u"Micrometals")), std::nullopt);
 }
 
 }  // namespace

@@ -281,7 +281,7 @@ TEST(CoreSweep, ReusedStorageGivesWhatFreshStorageGives)
                       std::tie(b.core, b.material, b.stack, b.outcome, b.pareto))
                 << "candidate " << i;
             // Bit for bit: the numbers of a stopped candidate are zeros, not an earlier sweep's.
-            ASSERT_EQ(std::memcmp(&a.shown, &b.shown, sizeof(ResultNumbers)), 0) << "candidate " << i;
+            ASSERT_EQ(std::memcmp(&a.shown, &b.shown, sizeof(CandidateFigures)), 0) << "candidate " << i;
             ASSERT_EQ(std::memcmp(&a.Ve, &b.Ve, sizeof(double)), 0) << "candidate " << i;
         }
     }

@@ -76,7 +76,7 @@ std::vector<Line> ExpectedLines(const QJsonObject& ref)
     const bool output = in.value(u"another").toInt() == 0;
     std::vector<Line> lines = {
         Of("Применение дросселя", output ? "Выходной дроссель" : "Другого применения", ""),
-        Of("Индуктивность  дросселя", Text(after, "L"), "мкГн"),
+        Of("Индуктивность дросселя", Text(after, "L"), "мкГн"),
         Of("Номинальный выходной ток", Points(Text(in, "Inom")), "А"),
         Of("Минимальный выходной ток", Text(after, "Imin"), "А"),
         Of("Использовать минимальный выходной ток", YesNo(in.value(u"us_Imin").toInt()), ""),
@@ -92,7 +92,7 @@ std::vector<Line> ExpectedLines(const QJsonObject& ref)
         Of("Материал кольца", Text(in, "mater"), ""),
         Of("Число колец в пакете", Text(after, "stek"), ""),
         Of("Наружный диаметр", Points(Text(core, "OD")), "мм"),
-        Of("Внутрнний диамтр", Points(Text(core, "ID")), "мм"),
+        Of("Внутренний диаметр", Points(Text(core, "ID")), "мм"),
         Of("Высота кольца", Points(Text(core, "H")), "мм"),
         Of("Длина средней линии", Points(Text(core, "le")), "мм"),
         Of("Площадь сечения магнитопровода", Points(Text(core, "Ae")), "мм²"),
@@ -186,9 +186,10 @@ TEST(DesignTableText, NumbersTakeTheGivenDecimalSeparator)
     const CalculatedDesign run = RunCalculation(d, recorder);
     ASSERT_TRUE(run.Completed());
     const std::vector<Line> lines = ParseTable(DesignTableText(DesignTable(run), u','));
+    // The last line of a caption: the inductance typed in and the one found share theirs, as in the window.
     const auto line = [&](const char* caption) {
-        for (const Line& l : lines)
-            if (std::get<0>(l) == QString::fromUtf8(caption)) return l;
+        for (auto l = lines.rbegin(); l != lines.rend(); ++l)
+            if (std::get<0>(*l) == QString::fromUtf8(caption)) return *l;
         ADD_FAILURE() << caption;
         return Line{};
     };

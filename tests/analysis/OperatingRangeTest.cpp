@@ -55,6 +55,12 @@ TEST_P(CollapsedRange, IsTheNominalCalculationTextForText)
             ExpectSameTexts(corner.shown, d.n.shown, "corner " + std::to_string(RangeCornerIndex(highUimp, highI, 1)));
         }
     EXPECT_EQ(r.nominal.Twinding_C, 25.0 + d.n.shown.dT);
+    // The AC winding of the nominal point at 25 °C is the design's own.
+    const AcWindingLoss own = ComputeAcWinding(d.n, d.c, d.core);
+    EXPECT_EQ(r.nominal.ac.layers, own.layers);
+    EXPECT_EQ(r.nominal.ac.Fr1, own.Fr1);
+    EXPECT_DOUBLE_EQ(r.nominal.ac.Pwind, own.Pwind);
+    EXPECT_DOUBLE_EQ(r.nominal.ac.dT, own.dT);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -105,6 +111,12 @@ TEST(OperatingRange, HandWorkedCornersOfTheWorkedExample)
         EXPECT_NEAR(c.Twinding_C, 40.0 + e.dT, 1e-5) << e.corner;
     }
     EXPECT_EQ(r.corners[9].duty, 0.4);
+    // The same corner with the winding's AC resistance, from ac_winding_reference.py on the figures above.
+    const AcWindingLoss& ac = r.corners[9].ac;
+    EXPECT_EQ(ac.layers, 1);
+    EXPECT_NEAR(ac.Pwind, 1.7555237209746626, 1e-5);
+    EXPECT_NEAR(ac.Ptot, 3.3510767209746626, 1e-5);
+    EXPECT_NEAR(ac.dT, 59.61032111719909, 1e-4);
     // The winding is the design's: the same turns, wire and strands everywhere.
     for (const RangeCorner& c : r.corners) {
         EXPECT_EQ(c.shown.N, 19);

@@ -211,8 +211,11 @@ TEST(SpiceModelText, HeaderHoldsTheDesignAndNothingLeaksFromIt)
         ASSERT_GT(subckt, 0) << text.toStdString();
         for (qsizetype k = 0; k < subckt; ++k) EXPECT_TRUE(lines[k].startsWith(u'*')) << lines[k].toStdString();
         EXPECT_TRUE(lines.contains(QStringLiteral("*   Магнитопровод: Ring R1 1 2 0  .end x")));
-        EXPECT_TRUE(lines.contains(QStringLiteral("*   Индуктивность  дросселя: 20 мкГн")));
+        // The captions are spelt right, not copied from the main window's labels.
+        EXPECT_TRUE(lines.contains(QStringLiteral("*   Индуктивность дросселя: 20 мкГн")));
         EXPECT_TRUE(lines.contains(QStringLiteral("*   Индуктивность дросселя: 21.295 мкГн")));
+        EXPECT_TRUE(lines.contains(QStringLiteral("*   Внутренний диаметр: 14.1 мм")));
+        EXPECT_FALSE(text.contains(QStringLiteral("Внутрнний")) || text.contains(QStringLiteral("диамтр")));
         EXPECT_TRUE(lines.contains(QStringLiteral("*   Примерное сопротивление провода: 10.351 мОм")));
         EXPECT_TRUE(lines.contains(QStringLiteral("*   Ожидаемая температура перегрева: 41 °C")));
         ASSERT_TRUE(lines[subckt + 1].startsWith(QStringLiteral("R1 1 3 0.01035")));

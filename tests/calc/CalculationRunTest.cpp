@@ -88,6 +88,52 @@ TEST(CalculationRun, StackOfTwoDoublesCrossSectionAndVolumeOnly)
     EXPECT_DOUBLE_EQ(d.coreValue.AeStack, 130.8);
 }
 
+struct StackCase {
+    const char* name;
+    const char16_t* typed;
+    const char16_t* shown;  // the text after the run
+    int rings;
+    const char16_t* Ve;     // 4.1529 cm³ a ring: 65.4 mm² × 63.5 mm
+};
+
+class StackCount : public ::testing::TestWithParam<StackCase> {};
+
+// The count is held to one to three rings wherever it comes from, and the box shows the count the
+// run used: an empty text or 0 is one ring, more than three is three, a fraction its whole part.
+TEST_P(StackCount, IsHeldToOneToThreeRingsAndWrittenBack)
+{
+    ChokeDesign d = WorkedExampleDesign();
+    d.stek = QString::fromUtf16(GetParam().typed);
+    RunRecorder recorder;
+    EXPECT_TRUE(IsCompleted(RunCalculation(d, recorder).outcome));
+    EXPECT_EQ(d.stek, QString::fromUtf16(GetParam().shown));
+    EXPECT_EQ(d.coreValue.stackCount, GetParam().rings);
+    EXPECT_DOUBLE_EQ(d.coreValue.AeStack, 65.4 * GetParam().rings);
+    EXPECT_EQ(d.coreText.Ve, QString::fromUtf16(GetParam().Ve));
+    EXPECT_EQ(d.coreText.An, u"156.1");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, StackCount,
+    ::testing::Values(StackCase{"Empty", u"", u"1", 1, u"4.15"}, StackCase{"Zero", u"0", u"1", 1, u"4.15"},
+                      StackCase{"One", u"1", u"1", 1, u"4.15"}, StackCase{"Three", u"3", u"3", 3, u"12.46"},
+                      StackCase{"Four", u"4", u"3", 3, u"12.46"}, StackCase{"Seven", u"7", u"3", 3, u"12.46"},
+                      StackCase{"Huge", u"100000", u"3", 3, u"12.46"},
+                      StackCase{"BeyondInt", u"99999999999", u"3", 3, u"12.46"},
+                      StackCase{"Fraction", u"2.5", u"2", 2, u"8.31"}, StackCase{"Signed", u"+2", u"2", 2, u"8.31"},
+                      StackCase{"LeadingBlank", u" 2", u"2", 2, u"8.31"}, StackCase{"Word", u"abc", u"1", 1, u"4.15"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A negative count is no stack: the run refuses it and leaves the text as it stands.
+TEST(CalculationRun, NegativeStackIsRefusedAsTyped)
+{
+    ChokeDesign d = WorkedExampleDesign();
+    d.stek = QStringLiteral("-2");
+    RunRecorder recorder;
+    EXPECT_EQ(RunCalculation(d, recorder).outcome, RunOutcome::StoppedByInput);
+    EXPECT_EQ(d.stek, u"-2");
+}
+
 TEST(CalculationRun, FieldMessageComesBeforeTheRefreshAndEmptiesResults)
 {
     ChokeDesign d = WorkedExampleDesign();
@@ -239,11 +285,11 @@ INSTANTIATE_TEST_SUITE_P(
     Inputs, RejectedInput,
     ::testing::Values(
         RejectedCase{"zero_inductance", [](ChokeDesign& d) { d.L = QStringLiteral("0"); },
-                     STOP u"В поле «Индуктивность  дросселя» нужно число больше 0."},
+                     STOP u"В поле «Индуктивность дросселя» нужно число больше 0."},
         RejectedCase{"negative_inductance", [](ChokeDesign& d) { d.L = QStringLiteral("-5"); },
-                     STOP u"В поле «Индуктивность  дросселя» нужно число больше 0."},
+                     STOP u"В поле «Индуктивность дросселя» нужно число больше 0."},
         RejectedCase{"huge_inductance_text", [](ChokeDesign& d) { d.L = QStringLiteral("1e999"); },
-                     STOP u"В поле «Индуктивность  дросселя» нужно число поменьше: это слишком велико."},
+                     STOP u"В поле «Индуктивность дросселя» нужно число поменьше: это слишком велико."},
         RejectedCase{"negative_rated_current", [](ChokeDesign& d) { d.Inom = QStringLiteral("-1"); },
                      STOP u"В поле «Номинальный выходной ток» нужно число не меньше 0."},
         RejectedCase{"minimum_current_from_zero_rated_current",
@@ -296,13 +342,13 @@ INSTANTIATE_TEST_SUITE_P(
                          d.j = QStringLiteral("0");
                          d.L = QStringLiteral("0");
                      },
-                     STOP u"В поле «Индуктивность  дросселя» нужно число больше 0."},
+                     STOP u"В поле «Индуктивность дросселя» нужно число больше 0."},
         RejectedCase{"negative_stack", [](ChokeDesign& d) { d.stek = QStringLiteral("-1"); },
                      STOP u"В поле «Число колец в пакете» нужно целое число от 1 до 3."},
         RejectedCase{"no_core_selected", [](ChokeDesign& d) { d.coreValue = CoreNumbers{}; },
                      STOP u"Сердечник не выбран.\nВыберите сердечник из списка или добавьте его в базу."},
         RejectedCase{"zero_inner_diameter", [](ChokeDesign& d) { d.coreValue.ID = 0; },
-                     STOP u"В поле «Внутрнний диамтр, мм» нужно число больше 0."},
+                     STOP u"В поле «Внутренний диаметр, мм» нужно число больше 0."},
         RejectedCase{"outer_not_above_inner", [](ChokeDesign& d) { d.coreValue.OD = 14.1; },
                      STOP u"В поле «Наружный диаметр, мм» нужно число больше внутреннего диаметра."},
         RejectedCase{"zero_height", [](ChokeDesign& d) { d.coreValue.H = 0; },
@@ -310,7 +356,7 @@ INSTANTIATE_TEST_SUITE_P(
         RejectedCase{"zero_path_length", [](ChokeDesign& d) { d.coreValue.le = 0; },
                      STOP u"В поле «le, мм» нужно число больше 0."},
         RejectedCase{"negative_cross_section", [](ChokeDesign& d) { d.coreValue.Ae = -65.4; },
-                     STOP u"В поле «Ae, мм2» нужно число больше 0."},
+                     STOP u"В поле «Ae, мм²» нужно число больше 0."},
         RejectedCase{"no_ripple_for_minimum_current",
                      [](ChokeDesign& d) {
                          d.us_Imin = 1;

@@ -14,15 +14,19 @@ namespace {
 
 const Material& Entry(int number) { return MaterialLibrary()[std::size_t(number - 1)]; }
 
-TEST(MaterialLibrary, HoldsFourteenMaterialsInListOrder)
+TEST(MaterialLibrary, HoldsTheFourteenTablesFirstThenTheFits)
 {
-    ASSERT_EQ(MaterialLibrary().size(), 14u);
+    ASSERT_EQ(MaterialLibrary().size(), 14u + 158u);
     EXPECT_EQ(Entry(1).name, u"-8 желтый-красный MicroMetals");
     EXPECT_EQ(Entry(11).name, u"125u Kool Mu Magnetics");
     EXPECT_EQ(Entry(14).name, u"МП140 Россия");
-    for (const Material& m : MaterialLibrary()) {
-        EXPECT_TRUE(m.name.startsWith(m.fragment)) << m.name.toStdString();
-        EXPECT_EQ(FindMaterial(m.name), &m) << "each name finds its own entry: " << m.name.toStdString();
+    EXPECT_EQ(Entry(15).name, u"Kool Mu 14u Magnetics");
+    EXPECT_EQ(Entry(172).name, u"OP 125u Micrometals");
+    for (std::size_t i = 0; i < MaterialLibrary().size(); ++i) {
+        const Material& m = MaterialLibrary()[i];
+        EXPECT_EQ(m.model, i < kTableMaterials ? MaterialModel::Table : MaterialModel::Fit) << i;
+        EXPECT_TRUE(m.model != MaterialModel::Table || m.name.startsWith(m.fragment)) << m.name.toStdString();
+        EXPECT_EQ(FindMaterial(m.name).get(), &m) << "each name finds its own entry: " << m.name.toStdString();
     }
 }
 
@@ -36,11 +40,11 @@ class FindMaterialCase : public ::testing::TestWithParam<LookupCase> {};
 
 TEST_P(FindMaterialCase, FindsFirstFragmentInLibraryOrder)
 {
-    const Material* found = FindMaterial(QString::fromUtf16(GetParam().mater));
+    const std::shared_ptr<const Material> found = FindMaterial(QString::fromUtf16(GetParam().mater));
     if (GetParam().entry == 0)
         EXPECT_EQ(found, nullptr);
     else
-        EXPECT_EQ(found, &Entry(GetParam().entry));
+        EXPECT_EQ(found.get(), &Entry(GetParam().entry));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -48,6 +52,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LookupCase{"minus18_is_not_minus8", u"-18 зеленый-красный MicroMetals", 2},
                       LookupCase{"two_fragments_give_the_earlier_entry", u"смесь -26 и -8", 1},
                       LookupCase{"fragment_anywhere", u"кольцо МП100", 13},
+                      // An exact display name first: the fit, although its name holds the fragment "-26".
+                      LookupCase{"exact_fit_name_before_fragment", u"Mix -26 Micrometals", 96},
+                      LookupCase{"exact_fit_name", u"Kool Mu 60u Magnetics", 18},
+                      // Not exactly a display name: the fragment rule of the tables alone.
+                      LookupCase{"fit_name_in_other_case_takes_fragment", u"mix -26 micrometals", 3},
+                      LookupCase{"fit_name_with_more_takes_fragment", u"Mix -26 Micrometals, 2 шт.", 3},
+                      LookupCase{"part_of_fit_name_without_fragment", u"Kool Mu 60u", 0},
                       LookupCase{"case_matters", u"мп140 россия", 0}, LookupCase{"unknown", u"Феррит N87", 0},
                       LookupCase{"empty", u"", 0}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -63,7 +74,7 @@ TEST(CoreLossDensity, MatchesHandCalculatedFigures)
 
 TEST(PermeabilityFraction, InterpolatesLinearlyBelow100AndOnCurvePoints)
 {
-    for (const Material& m : MaterialLibrary()) {
+    for (const Material& m : MaterialLibrary().first(kTableMaterials)) {
         const auto& f = m.muFrac;
         EXPECT_DOUBLE_EQ(*PermeabilityFraction(f, 50), (f[0] + f[1]) / 2) << m.name.toStdString();
         EXPECT_DOUBLE_EQ(*PermeabilityFraction(f, 100), f[1]) << m.name.toStdString();

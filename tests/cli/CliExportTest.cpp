@@ -1,4 +1,4 @@
-// kalvex-cli --csv, --spice and --dialect: the design as tab-separated lines and the SPICE model file.
+// kalvex-cli --csv, --tsv, --spice and --dialect: the design as a table and the SPICE model file.
 #include "CliRun.h"
 #include "QtPrinters.h"
 #include "TestFiles.h"
@@ -14,7 +14,7 @@ namespace {
 // The worked example with the window's captions and units.
 const char* const kWorkedTable =
     "Применение дросселя\tВыходной дроссель\t\n"
-    "Индуктивность  дросселя\t20\tмкГн\n"
+    "Индуктивность дросселя\t20\tмкГн\n"
     "Номинальный выходной ток\t10\tА\n"
     "Минимальный выходной ток\t1\tА\n"
     "Использовать минимальный выходной ток\tнет\t\n"
@@ -28,7 +28,7 @@ const char* const kWorkedTable =
     "Материал кольца\t-26 желтый-белый MicroMetals\t\n"
     "Число колец в пакете\t1\t\n"
     "Наружный диаметр\t27.7\tмм\n"
-    "Внутрнний диамтр\t14.1\tмм\n"
+    "Внутренний диаметр\t14.1\tмм\n"
     "Высота кольца\t11.1\tмм\n"
     "Длина средней линии\t63.5\tмм\n"
     "Площадь сечения магнитопровода\t65.4\tмм²\n"
@@ -60,12 +60,27 @@ QStringList With(std::initializer_list<const char*> more)
     return arguments;
 }
 
+// --tsv: a header, then the window's lines as the clipboard takes them.
 TEST(KalvexCliCsv, WorkedExampleAsTheWindowsLines)
+{
+    const CliRun run = RunCli(With({"--tsv"}));
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(QString::fromUtf8(run.out), QStringLiteral("quantity\tvalue\tunit\n") + QString::fromUtf8(kWorkedTable));
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+}
+
+// --csv: the same rows by RFC 4180, the core name with its commas quoted.
+TEST(KalvexCliCsv, WorkedExampleAsCsvHasTheSameFields)
 {
     const CliRun run = RunCli(With({"--csv"}));
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_EQ(QString::fromUtf8(run.out), QString::fromUtf8(kWorkedTable));
-    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    const QString out = QString::fromUtf8(run.out);
+    EXPECT_TRUE(out.startsWith(QStringLiteral("quantity,value,unit\r\nПрименение дросселя,Выходной дроссель,\r\n")));
+    EXPECT_TRUE(out.contains(QStringLiteral("\r\nМагнитопровод,\"Worked 27,7/14,1/11,1\",\r\n")));
+    EXPECT_TRUE(out.contains(QStringLiteral("\r\nИндуктивность дросселя,21.295,мкГн\r\n")));
+    QList<QStringList> expected = {{QStringLiteral("quantity"), QStringLiteral("value"), QStringLiteral("unit")}};
+    for (const QString& line : QString::fromUtf8(kWorkedTable).split(u'\n', Qt::SkipEmptyParts)) expected << line.split(u'\t');
+    EXPECT_EQ(CsvRecords(run.out), expected);
 }
 
 // A stopped run gives the inputs without results; its message goes to the error stream.
@@ -73,9 +88,9 @@ TEST(KalvexCliCsv, StoppedRunGivesTheInputsOnly)
 {
     const CliRun run = RunCli(With({"--csv", "--set", "L=1e9"}));
     EXPECT_EQ(run.exitCode, 1);
-    const QStringList lines = QString::fromUtf8(run.out).split(u'\n', Qt::SkipEmptyParts);
-    EXPECT_EQ(lines.size(), 21);
-    EXPECT_EQ(lines.value(20), QStringLiteral("Объем\t4.15\tсм³"));
+    const QList<QStringList> records = CsvRecords(run.out);
+    EXPECT_EQ(records.size(), 22);
+    EXPECT_EQ(records.value(21), (QStringList{QStringLiteral("Объем"), QStringLiteral("4.15"), QStringLiteral("см³")}));
     EXPECT_TRUE(run.err.contains(QStringLiteral("Напряженность магнитного поля получается слишком велика"))) << run.err.toStdString();
 }
 
@@ -84,7 +99,7 @@ TEST(KalvexCliCsv, NoticeOfACompletedRunGoesToTheErrorStream)
 {
     const CliRun run = RunCli(With({"--csv", "--set", "use_D=1", "--set", "dprov=1.3"}));
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_TRUE(QString::fromUtf8(run.out).contains(QStringLiteral("\nДиаметр провода\t1.32\tмм\n")));
+    EXPECT_TRUE(QString::fromUtf8(run.out).contains(QStringLiteral("\r\nДиаметр провода,1.32,мм\r\n")));
     EXPECT_EQ(run.err, QStringLiteral("kalvex-cli: Указанный желаемый диаметр первичной обмотки 1.30 заменен на "
                                       "ближайший стандартный диаметр 1.32\n"));
 }
@@ -114,7 +129,7 @@ TEST_P(KalvexCliSpice, WritesTheModelOfACompletedRun)
     const CliRun run = RunCli(arguments);
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
-    EXPECT_EQ(run.out, GetParam().csv ? QByteArray(kWorkedTable) : RunCli(kWorkedArguments).out);
+    EXPECT_EQ(run.out, GetParam().csv ? "quantity\tvalue\tunit\n" + QByteArray(kWorkedTable) : RunCli(kWorkedArguments).out);
     EXPECT_EQ(FolderEntries(folder.path()), QStringList{QStringLiteral("L1-out.lib")});
     const QString model = QString::fromUtf8(ReadBytes(file));
     EXPECT_TRUE(model.startsWith(QStringLiteral("* Дроссель Kalvex"))) << model.left(200).toStdString();
@@ -130,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ModelFileCase{"Ngspice", {"--dialect", "ngspice"}, "L1 3 2 L='pwl(abs(i(L1)),"},
                       ModelFileCase{"LTspice", {"--dialect", "ltspice"}, "L1 3 2 Flux={"},
                       ModelFileCase{"LTspiceWithEquals", {"--dialect=LTspice"}, "L1 3 2 Flux={"},
-                      ModelFileCase{"WithCsv", {"--csv"}, "L1 3 2 L='pwl(abs(i(L1)),", true}),
+                      ModelFileCase{"WithTsv", {"--tsv"}, "L1 3 2 L='pwl(abs(i(L1)),", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(KalvexCliSpiceStop, StoppedRunWritesNoModel)
@@ -202,13 +217,15 @@ INSTANTIATE_TEST_SUITE_P(
                       ExportUsageCase{"DialectWithoutName", {"--spice", "a.lib", "--dialect"}},
                       ExportUsageCase{"DialectWithoutSpice", {"--dialect", "ngspice"}},
                       ExportUsageCase{"CsvWithJson", {"--csv", "--json"}},
+                      ExportUsageCase{"TsvWithJson", {"--json", "--tsv"}},
+                      ExportUsageCase{"CsvWithTsv", {"--csv", "--tsv"}},
                       ExportUsageCase{"SpiceWithRank", {"--rank", "--spice", "a.lib"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(KalvexCliExportUsage, HelpNamesTheExports)
 {
     const QString help = QString::fromUtf8(RunCli({QStringLiteral("--help")}).out);
-    for (const char* word : {"--csv", "--spice FILE", "--dialect", "ngspice", "ltspice", "Flux="})
+    for (const char* word : {"--csv", "RFC 4180", "--tsv", "--spice FILE", "--dialect", "ngspice", "ltspice", "Flux="})
         EXPECT_TRUE(help.contains(QString::fromUtf8(word))) << word;
 }
 

@@ -40,3 +40,35 @@ inline QJsonObject Json(const CliRun& run)
     EXPECT_EQ(error.error, QJsonParseError::NoError) << run.out.toStdString();
     return doc.object();
 }
+
+// The records of a CSV text by RFC 4180: every record ends with CR LF; a quoted field may hold
+// commas, doubled quotes and line breaks. A line feed without its carriage return outside quotes
+// fails the test.
+inline QList<QStringList> CsvRecords(const QByteArray& out)
+{
+    const QString text = QString::fromUtf8(out);
+    QList<QStringList> records;
+    QStringList record(1);
+    bool quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (quoted) {
+            if (c == u'"' && i + 1 < text.size() && text[i + 1] == u'"') record.last() += text[++i];
+            else if (c == u'"') quoted = false;
+            else record.last() += c;
+        } else if (c == u'"') {
+            quoted = true;
+        } else if (c == u',') {
+            record.append(QString());
+        } else if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
+            records.append(record);
+            record = QStringList(1);
+            ++i;
+        } else {
+            EXPECT_NE(c, u'\n') << "a line feed without CR at " << i;
+            record.last() += c;
+        }
+    }
+    EXPECT_EQ(record, QStringList(1)) << "the last record does not end with CR LF";
+    return records;
+}

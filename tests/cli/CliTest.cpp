@@ -2,6 +2,7 @@
 #include "files/DesignFile.h"
 
 #include "CliRun.h"
+#include "JsonValues.h"
 #include "QtPrinters.h"
 #include "TestFiles.h"
 
@@ -11,6 +12,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTemporaryDir>
+
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -99,6 +104,46 @@ TEST(KalvexCli, DesignFileThenSetsInOrder)
     EXPECT_EQ(design.value(QStringLiteral("mater")).toString(), QStringLiteral("МП140 Россия"));
     EXPECT_EQ(design.value(QStringLiteral("L")).toString(), QStringLiteral("5.5"));
     EXPECT_EQ(design.value(QStringLiteral("use_D")).toInt(), 0);
+}
+
+// --set stek takes a whole number of rings from 1 to 3 and nothing else: 0 and 4 are the first refused
+// on either side.
+TEST(KalvexCli, StackOutsideOneToThreeOrNotWholeIsRefused)
+{
+    for (const char* stek : {"0", "4", "100000", "2.5", "-2", "", "two"}) {
+        const CliRun run = RunCli(kWorkedArguments + QStringList{QStringLiteral("--set"), QStringLiteral("stek=") + QString::fromUtf8(stek)});
+        EXPECT_EQ(run.exitCode, 2) << stek;
+        EXPECT_TRUE(run.out.isEmpty()) << stek;
+        EXPECT_TRUE(run.err.startsWith(QStringLiteral("kalvex-cli: значение ключа stek должно быть целым числом от 1 до 3, "
+                                                      "получено «%1»\n").arg(QString::fromUtf8(stek))))
+            << run.err.toStdString();
+    }
+    // 65.4 mm² × 63.5 mm a ring: 4.15 cm³ for one, 12.46 cm³ for three.
+    for (const auto& [stek, Ve] : {std::pair{"1", "4.15"}, std::pair{"3", "12.46"}}) {
+        const CliRun run = RunCli(kWorkedArguments + QStringList{QStringLiteral("--set"), QStringLiteral("stek=") + QString::fromUtf8(stek),
+                                                                QStringLiteral("--json")});
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_EQ(Json(run).value(QStringLiteral("core")).toObject().value(QStringLiteral("Ve")).toString(), QString::fromUtf8(Ve));
+    }
+}
+
+// A design file is no command line: its count is held to the stack as the window holds it.
+TEST(KalvexCli, StackOfADesignFileIsHeldToThreeRings)
+{
+    QTemporaryDir folder;
+    for (const auto& [stek, held, Ve] : {std::tuple{"7", "3", "12.46"}, std::tuple{"2.5", "2", "8.31"}}) {
+        ChokeDesign d;
+        d.core = QStringLiteral("worked");
+        d.mater = QStringLiteral("-26 желтый-белый MicroMetals");
+        d.stek = QString::fromUtf8(stek);
+        const QString file = folder.filePath(QStringLiteral("stack.sav"));
+        ASSERT_TRUE(WriteDesignFile(file, d).written);
+        const CliRun run = RunCli({QStringLiteral("--catalogue"), kWorkedCatalogue, file, QStringLiteral("--json")});
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const QJsonObject json = Json(run);
+        EXPECT_EQ(json.value(QStringLiteral("design")).toObject().value(QStringLiteral("stek")).toString(), QString::fromUtf8(held));
+        EXPECT_EQ(json.value(QStringLiteral("core")).toObject().value(QStringLiteral("Ve")).toString(), QString::fromUtf8(Ve));
+    }
 }
 
 TEST(KalvexCli, StoppedRunExitsWithOneAndShowsTheMessage)
@@ -222,7 +267,8 @@ TEST(KalvexCliAnalysis, JsonAlwaysHasTheWorstCase)
                                                 {"L0Unit", "мкГн"}, {"dI", "3.063"}, {"Ipk", "11.531"},
                                                 {"Bmax", "0.233"}, {"Pcore", "1.092"}});
     const QJsonObject low = w.value(QStringLiteral("low")).toObject();
-    EXPECT_EQ(low.size(), 11);
+    EXPECT_EQ(low.size(), 12);  // eleven texts, and "values" with the same as numbers
+    EXPECT_TRUE(low.value(QStringLiteral("values")).isObject());
     for (auto it = expectedLow.begin(); it != expectedLow.end(); ++it)
         EXPECT_EQ(low.value(it.key()), it.value()) << it.key().toStdString();
     for (const char* key : {"Pwind", "Ptot", "dT"}) EXPECT_FALSE(low.value(QString::fromLatin1(key)).toString().isEmpty());
@@ -351,6 +397,10 @@ TEST_P(ReferenceDesign, MatchesEveryTextAndMessage)
     const QJsonObject results = root.value(QStringLiteral("results")).toObject();
     for (auto it = results.begin(); it != results.end(); ++it)
         EXPECT_EQ(it.value().toString(), texts.value(it.key()).toString()) << it.key().toStdString();
+    if (outcome == QStringLiteral("completed"))
+        ExpectValuesGiveTheTexts(root.value(QStringLiteral("values")).toObject(), results, true);
+    else
+        EXPECT_FALSE(root.contains(QStringLiteral("values")));
     // Design 21: the peak field lies beyond the material's curve; the calculation stops there with the
     // field message, where the reference read on and stopped at the window test.
     const QJsonArray messages = GetParam() == 21 ? QJsonArray{kFieldTooHighMessage}

@@ -67,7 +67,8 @@ TEST(PfcCli, DefaultDesignCompletesOnTheShippedCatalogue)
     EXPECT_NEAR(low.value(QStringLiteral("Irms")).toDouble(), 3.72816954645078, 3.7e-3);
     EXPECT_EQ(low.keys(), (QStringList{QStringLiteral("Bmax"), QStringLiteral("I_peak"), QStringLiteral("Ipk"),
                                        QStringLiteral("Irms"), QStringLiteral("Pcore"), QStringLiteral("Ptot"),
-                                       QStringLiteral("Pwind"), QStringLiteral("dI_max"), QStringLiteral("dT")}));
+                                       QStringLiteral("Pwind"), QStringLiteral("ac_winding"), QStringLiteral("dI_max"),
+                                       QStringLiteral("dT")}));
 
     // Both half cycles: [theta_deg, i_A, L_uH, dI_A, loss_mW_cm3] at the mid-points of 0.5° steps.
     const QJsonObject cycle = json.value(QStringLiteral("line_cycle")).toObject();
@@ -181,8 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
         PfcStopCase{"Frequency", {"F=0"}, "input", "Расчеты прерваны.\nВ поле «Частота преобразования»"},
         PfcStopCase{"Ripple", {"ripple="}, "input", "Расчеты прерваны.\nВ поле «Размах пульсации тока»"},
         PfcStopCase{"Density", {"j=-7"}, "input", "Расчеты прерваны.\nВ поле «Плотность тока»"},
-        PfcStopCase{"WantedDiameter", {"use_D=1", "dprov=0"}, "input", "Расчеты прерваны.\nВ поле «Диаметр провода»"},
-        PfcStopCase{"Stack", {"stek=4"}, "input", "Расчеты прерваны.\nВ поле «Число колец в пакете» нужно целое"}),
+        PfcStopCase{"WantedDiameter", {"use_D=1", "dprov=0"}, "input", "Расчеты прерваны.\nВ поле «Диаметр провода»"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PfcCli, UsageErrors)
@@ -194,7 +194,9 @@ TEST(PfcCli, UsageErrors)
     for (const Case& c : {Case{Sets({"L=20"}), "неизвестный ключ «L»"},
                           Case{Sets({"use_D=yes"}), "значение ключа use_D должно быть целым числом"},
                           Case{{QStringLiteral("--curves"), QStringLiteral("--json")}, "--curves не действует с --pfc"},
-                          Case{{QStringLiteral("--csv")}, "с --pfc вывод --csv бывает только вместе с --rank"}}) {
+                          Case{Sets({"stek=4"}), "значение ключа stek должно быть целым числом от 1 до 3, получено «4»"},
+                          Case{{QStringLiteral("--csv")}, "с --pfc вывод --csv бывает только вместе с --rank"},
+                          Case{{QStringLiteral("--tsv")}, "с --pfc вывод --tsv бывает только вместе с --rank"}}) {
         const CliRun run = RunPfc(c.arguments);
         EXPECT_EQ(run.exitCode, 2) << c.error;
         EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.error))) << run.err.toStdString();
@@ -235,7 +237,7 @@ TEST(PfcCli, RankGivesEveryCandidateOfTheShippedCatalogue)
     const CliRun json = RunPfc({QStringLiteral("--rank"), QStringLiteral("--json")});
     ASSERT_EQ(json.exitCode, 0) << json.err.toStdString();
     const QJsonArray candidates = Json(json).value(QStringLiteral("candidates")).toArray();
-    EXPECT_EQ(candidates.size(), 39 * 14 * 3);
+    EXPECT_EQ(candidates.size(), 39 * 172 * 3);
     int completed = 0;
     bool defaultFound = false;
     double previous = 0;
@@ -258,7 +260,11 @@ TEST(PfcCli, RankGivesEveryCandidateOfTheShippedCatalogue)
 
     const CliRun csv = RunPfc({QStringLiteral("--rank"), QStringLiteral("--csv")});
     ASSERT_EQ(csv.exitCode, 0);
-    EXPECT_EQ(csv.out.count('\n'), completed + 1);
+    EXPECT_EQ(csv.out.count("\r\n"), completed + 1);
+    const CliRun tsv = RunPfc({QStringLiteral("--rank"), QStringLiteral("--tsv")});
+    ASSERT_EQ(tsv.exitCode, 0);
+    EXPECT_EQ(tsv.out.count('\n'), completed + 1);
+    EXPECT_TRUE(tsv.out.startsWith("core\tmater\tstek\t"));
 
     const CliRun table = RunPfc({QStringLiteral("--rank")});
     ASSERT_EQ(table.exitCode, 0);
@@ -270,7 +276,7 @@ TEST(PfcCli, RankOfRefusedInputsSaysWhy)
     const CliRun run = RunPfc(QStringList{QStringLiteral("--rank")} + Sets({"Vout=300"}));
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.out.isEmpty());
-    EXPECT_TRUE(run.err.contains(QStringLiteral("ни один из 1638 вариантов")));
+    EXPECT_TRUE(run.err.contains(QStringLiteral("ни один из 20124 вариантов")));
     EXPECT_TRUE(run.err.contains(QStringLiteral("«Выходное напряжение»"))) << run.err.toStdString();
 }
 

@@ -49,7 +49,7 @@ TEST(KalvexCliRange, CornersOfTheWorkedExampleInTheirOrder)
     const QJsonObject hottest = corners.at(9).toObject();
     QStringList keys;
     for (const char* key : {"Bmax", "H_peak_pct", "I", "Ipk", "L_required_uH", "L_uH", "Pcore", "Pcore_duty", "Ptot",
-                            "Pwind", "T_winding", "Uimp", "dI", "dT", "duty", "mu_scale"})
+                            "Pwind", "T_winding", "Uimp", "ac_winding", "dI", "dT", "duty", "mu_scale"})
         keys << QString::fromLatin1(key);
     EXPECT_EQ(hottest.keys(), keys);
     for (const auto& [key, value] : std::initializer_list<std::pair<const char*, double>>{
@@ -177,7 +177,7 @@ TEST(KalvexCliRange, RankByTheHottestCornerAsCsv)
 {
     const CliRun run = RunCli(RankRange(QStringLiteral("--range=dT"), {QStringLiteral("--csv")}));
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    const QStringList lines = QString::fromUtf8(run.out).split(u'\n', Qt::SkipEmptyParts);
+    const QStringList lines = QString::fromUtf8(run.out).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_GT(lines.size(), 2);
     EXPECT_TRUE(lines.front().endsWith(QStringLiteral(",pareto,Ptot_worst_W,dT_hottest_C,corner_stopped")));
     std::pair<int, int> previous{0, 0};

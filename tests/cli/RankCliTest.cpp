@@ -40,7 +40,7 @@ TEST(RankCli, JsonHoldsEveryCandidateWithTheWorkedExampleAmongThem)
     const CliRun run = RunCli(RankArguments({QStringLiteral("--json")}));
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QJsonArray candidates = Candidates(run);
-    ASSERT_EQ(candidates.size(), 2 * 14 * 3);  // two rings of the fixture
+    ASSERT_EQ(candidates.size(), 2 * 172 * 3);  // two rings of the fixture, every material
 
     // The worked example, as the main window shows it.
     const QJsonObject worked = FindCandidate(candidates, QStringLiteral("Worked"), kWorkedMaterial, 1);
@@ -109,12 +109,21 @@ TEST(RankCli, JsonIsCompactAndReadsBackUnchanged)
         names.insert(v.toObject().value(QStringLiteral("core")).toString());
     EXPECT_EQ(names, (QSet<QString>{kAwkwardName, kCyrillicName}));
 
-    // The CSV quotes the name with the comma and the quotes, doubling the quotes.
+    // The CSV quotes the name with the comma and the quotes, doubling the quotes; the TSV puts a blank
+    // for the tab and quotes nothing.
     const CliRun csv = RunCli({QStringLiteral("--rank"), QStringLiteral("--csv"), QStringLiteral("--catalogue"),
                                AwkwardCatalogue(folder)});
     ASSERT_EQ(csv.exitCode, 0) << csv.err.toStdString();
-    EXPECT_TRUE(csv.out.contains(QStringLiteral("\n\"Q \"\"A\"\" \\ 1\t2,5\",").toUtf8()));
-    EXPECT_TRUE(csv.out.contains(QStringLiteral("\nКольцо 27,").toUtf8()));
+    EXPECT_TRUE(csv.out.contains(QStringLiteral("\r\n\"Q \"\"A\"\" \\ 1\t2,5\",").toUtf8()));
+    EXPECT_TRUE(csv.out.contains(QStringLiteral("\r\nКольцо 27,").toUtf8()));
+    QSet<QString> csvNames;
+    for (const QStringList& record : CsvRecords(csv.out).mid(1)) csvNames.insert(record.first());
+    EXPECT_EQ(csvNames, (QSet<QString>{kAwkwardName, kCyrillicName}));
+    const CliRun tsv = RunCli({QStringLiteral("--rank"), QStringLiteral("--tsv"), QStringLiteral("--catalogue"),
+                               AwkwardCatalogue(folder)});
+    ASSERT_EQ(tsv.exitCode, 0) << tsv.err.toStdString();
+    EXPECT_TRUE(tsv.out.contains(QStringLiteral("\nQ \"A\" \\ 1 2,5\t").toUtf8()));
+    EXPECT_FALSE(tsv.out.contains('\r'));
 }
 
 TEST(RankCli, CsvHasOneRowPerCompletedCandidate)
@@ -126,7 +135,8 @@ TEST(RankCli, CsvHasOneRowPerCompletedCandidate)
 
     const CliRun run = RunCli(RankArguments({QStringLiteral("--csv")}));
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    const QStringList lines = QString::fromUtf8(run.out).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(CsvRecords(run.out).size(), completed + 1);
+    const QStringList lines = QString::fromUtf8(run.out).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), completed + 1);
     const QStringList header = lines.first().split(u',');
     EXPECT_EQ(header.first(), QStringLiteral("core"));
@@ -230,7 +240,7 @@ TEST_P(RankAgreesWithOneRun, InEveryColumn)
     };
     const CliRun csv = RunCli(RankArguments({QStringLiteral("--csv")}));
     ASSERT_EQ(csv.exitCode, 0) << csv.err.toStdString();
-    const QStringList lines = QString::fromUtf8(csv.out).split(u'\n', Qt::SkipEmptyParts);
+    const QStringList lines = QString::fromUtf8(csv.out).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     const QStringList header = CsvFields(lines.first());
     QStringList row;
     for (const QString& line : lines) {
@@ -350,6 +360,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ExitCase{"refused_input", RankArguments({QStringLiteral("--set"), QStringLiteral("F=0")}), 1,
                  u"В поле «Частота» нужно число больше 0."},
+        ExitCase{"no_ripple_for_minimum_current",
+                 RankArguments({QStringLiteral("--set"), QStringLiteral("us_Imin=1"), QStringLiteral("--set"),
+                                QStringLiteral("Udc=24")}),
+                 1, u"При этих напряжениях ток дросселя не пульсирует"},
         ExitCase{"nothing_fits", RankArguments({QStringLiteral("--set"), QStringLiteral("Inom=1000")}), 1,
                  u"не рассчитан"},
         ExitCase{"empty_catalogue",

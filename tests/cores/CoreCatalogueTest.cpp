@@ -279,6 +279,70 @@ TEST_F(Catalogue, CyrillicNamesRoundTrip)
     EXPECT_EQ(ReadBytes(FilePath()).left(21), Cp("[К28х16х9 МП140 «Ёж»]"));
 }
 
+// A bracket marks the names in the file: a name holding "]" would be listed cut short, and a bracket
+// in a value would start a name of its own. The add is refused, naming the character, and the file
+// stays as it was; a "[" inside a name comes back whole and is stored.
+struct BracketCase {
+    const char* name;
+    QString CoreEntry::*field;
+    QString value;
+    QString message;  // after "Сердечник «NAME» не добавлен: "; empty when the add must go through
+};
+
+void PrintTo(const BracketCase& c, std::ostream* os) { *os << c.name; }
+
+class BracketInNewRecord : public Catalogue, public ::testing::WithParamInterface<BracketCase> {};
+
+TEST_P(BracketInNewRecord, IsRefusedUnlessTheNameComesBackWhole)
+{
+    Load(kRingExample);
+    CoreEntry entry = Ring(QStringLiteral("New"));
+    entry.*GetParam().field = GetParam().value;
+    const FileWriteResult added = AppendCoreRecord(catalogue, entry);
+    if (GetParam().message.isEmpty()) {
+        ASSERT_TRUE(added.written) << added.error.toStdString();
+        FillCoreList(catalogue);
+        EXPECT_TRUE(catalogue.coreList.contains(entry.name)) << catalogue.coreList.join(u'|').toStdString();
+        EXPECT_EQ(ReadCoreEntry(catalogue, entry.name).OD, entry.OD);
+        return;
+    }
+    EXPECT_FALSE(added.written);
+    EXPECT_EQ(added.error, QStringLiteral("Сердечник «%1» не добавлен: ").arg(entry.name) + GetParam().message);
+    EXPECT_EQ(ReadBytes(FilePath()), kRingExample);
+    EXPECT_EQ(catalogue.text, QString::fromLatin1(kRingExample));
+}
+
+const QString kNameBracket = QStringLiteral("в его имени стоит символ «]», которым в файле базы данных кончается название "
+                                            "сердечника.\nЗамените его и добавьте сердечник снова.");
+QString ValueBracket(const char* bracket)
+{
+    return QStringLiteral("в его размерах стоит символ «%1», которым в файле базы данных начинается или кончается название "
+                          "сердечника.\nЗамените его и добавьте сердечник снова.")
+        .arg(QString::fromLatin1(bracket));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BracketInNewRecord,
+    ::testing::Values(BracketCase{"ClosingInTheName", &CoreEntry::name, QStringLiteral("T80 [26]"), kNameBracket},
+                      BracketCase{"ClosingAtTheNamesEnd", &CoreEntry::name, QStringLiteral("T80]"), kNameBracket},
+                      BracketCase{"OpeningInAValue", &CoreEntry::OD, QStringLiteral("20 [mm"), ValueBracket("[")},
+                      BracketCase{"ClosingInAValue", &CoreEntry::le, QStringLiteral("50]"), ValueBracket("]")},
+                      BracketCase{"OpeningInTheNameIsStored", &CoreEntry::name, QStringLiteral("T80 [26"), {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A record written by hand with a bracket in its name is listed cut short at the first "]", and
+// deleting that entry removes the whole record, up to the next record's header.
+TEST_F(Catalogue, HandWrittenNameWithBracketsIsDeletedWhole)
+{
+    Load("[T80 [26]]\r\nOD = 20\r\n\r\n[B]\r\nOD = 2\r\n\r\n");
+    ASSERT_EQ(catalogue.coreList, (QStringList{QStringLiteral("B"), QStringLiteral("T80 [26")}));
+    EXPECT_EQ(ReadCoreEntry(catalogue, QStringLiteral("T80 [26")).OD, u"20");
+    ASSERT_TRUE(RemoveCoreRecord(catalogue, QStringLiteral("T80 [26")).written);
+    EXPECT_EQ(ReadBytes(FilePath()), "[B]\r\nOD = 2\r\n\r\n");
+    FillCoreList(catalogue);
+    EXPECT_EQ(catalogue.coreList, QStringList{QStringLiteral("B")});
+}
+
 // A character Windows-1251 lacks would be stored as "?" and the core listed under a name nobody
 // typed: the add is refused before anything is written, and the message names the characters.
 struct UnstorableCase {

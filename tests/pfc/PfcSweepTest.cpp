@@ -28,7 +28,7 @@ TEST(PfcSweep, RanksEveryCandidateByTheGoverningLinesLossThenVolume)
     PfcDesign design;
     design.stek = QStringLiteral("2");  // the sweep tries every stack whatever the design's own
     const std::vector<Candidate> candidates = SweepPfcCandidates(design, cores);
-    ASSERT_EQ(candidates.size(), 2u * 14 * 3);
+    ASSERT_EQ(candidates.size(), 2u * MaterialLibrary().size() * 3);
 
     int completed = 0;
     bool windowStop = false;
@@ -48,7 +48,9 @@ TEST(PfcSweep, RanksEveryCandidateByTheGoverningLinesLossThenVolume)
         EXPECT_EQ(c.shown.Ptot, governing.losses.Ptot);
         EXPECT_EQ(c.shown.dT, governing.losses.dT);
         EXPECT_EQ(c.shown.N, run.n.turns.N);
-        EXPECT_EQ(c.shown.Lnom, run.n.L_crest);
+        EXPECT_EQ(c.shown.Lcrest, run.n.L_crest);
+        EXPECT_EQ(c.shown.Lnom, 0.0);
+        EXPECT_EQ(CandidateInductance(c), run.n.L_crest);
         EXPECT_EQ(c.shown.Bmax, std::max(run.n.low.Bmax, run.n.high.Bmax));
     }
     EXPECT_GT(completed, 10);

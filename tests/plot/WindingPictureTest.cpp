@@ -23,7 +23,7 @@ DesignNumbers Calculate(ChokeDesign design)
 {
     const InputNumbers in = ReadInputNumbers(design);
     ComputeCoreGeometry(design);
-    const Material* material = FindMaterial(design.mater);
+    const std::shared_ptr<const Material> material = FindMaterial(design.mater);
     EXPECT_NE(material, nullptr);
     return ComputeDesignNumbers(DesignCaseOf(design, in), *material, design.coreValue);
 }

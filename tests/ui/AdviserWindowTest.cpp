@@ -4,10 +4,12 @@
 #include "ui/AdviserTableModel.h"
 #include "ui/AdviserWindow.h"
 #include "ui/CurvesWindow.h"
+#include "plot/PlotPicking.h"
 #include "ui/PlotView.h"
 #include "ui/RangePanel.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -21,6 +23,7 @@
 #include <QSpinBox>
 #include <QTableView>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <cmath>
 #include <functional>
@@ -31,8 +34,7 @@ class Adviser : public UiTest {
 protected:
     AdviserWindow& Open()
     {
-        for (QAction* action : dialog->MenuBar()->actions())
-            if (action->text() == QStringLiteral("Подбор сердечника")) action->trigger();
+        TriggerCommand(QStringLiteral("Подбор сердечника"));
         AdviserWindow* window = dialog->Adviser();
         EXPECT_NE(window, nullptr);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
@@ -104,7 +106,7 @@ TEST_F(Adviser, ShowsTheWorkedExampleAmongTheCandidates)
     WriteCatalogue(ThreeRings());
     Start();
     AdviserWindow& w = Open();
-    ASSERT_EQ(w.Candidates().size(), 3u * 14 * 3);
+    ASSERT_EQ(w.Candidates().size(), 3u * MaterialLibrary().size() * 3);
     const int row = RowOf(Table(w), QStringLiteral("D 27,69"), QStringLiteral("-26 желтый-белый MicroMetals"), 1);
     ASSERT_GE(row, 0);
     // The texts of the worked example, as the main window shows them for this ring and material.
@@ -114,7 +116,9 @@ TEST_F(Adviser, ShowsTheWorkedExampleAmongTheCandidates)
     EXPECT_EQ(Cell(w, row, AdviserTableModel::kPtot), QStringLiteral("2.134"));
     EXPECT_EQ(Cell(w, row, AdviserTableModel::kRise), QStringLiteral("41"));
     EXPECT_EQ(Cell(w, row, AdviserTableModel::kVolume), QStringLiteral("4.15"));
-    EXPECT_TRUE(Count(w).startsWith(QStringLiteral("Показано %1 из 126").arg(Rows(w))));
+    const auto completed = std::count_if(w.Candidates().begin(), w.Candidates().end(),
+                                         [](const Candidate& c) { return IsCompleted(c.outcome); });
+    EXPECT_TRUE(Count(w).startsWith(QStringLiteral("Показано %1 из %2").arg(Rows(w)).arg(completed))) << Count(w).toStdString();
 
     if (qEnvironmentVariableIsSet("KALVEX_SHOT")) w.grab().save(qEnvironmentVariable("KALVEX_SHOT"));
 }
@@ -160,18 +164,34 @@ TEST_F(Adviser, FiltersChangeTheRowsAndTheCountLine)
     const int all = Rows(w);
     ASSERT_GT(all, 0);
 
-    Find<QCheckBox>(w, "familyKoolMu")->setChecked(false);
-    const int withoutKoolMu = Rows(w);
-    EXPECT_LT(withoutKoolMu, all);
-    for (int r = 0; r < withoutKoolMu; ++r)
-        EXPECT_FALSE(Cell(w, r, AdviserTableModel::kMaterial).contains(QStringLiteral("Kool Mu")));
+    // Every maker's materials at first; a maker, then one family of it.
+    auto* makers = Find<QComboBox>(w, "materialMaker");
+    auto* families = Find<QComboBox>(w, "materialFamily");
+    EXPECT_EQ(makers->currentIndex(), 0);
+    makers->setCurrentIndex(makers->findText(QStringLiteral("Magnetics")));
+    const int magnetics = Rows(w);
+    EXPECT_LT(magnetics, all);
+    for (int r = 0; r < magnetics; ++r)
+        EXPECT_TRUE(Cell(w, r, AdviserTableModel::kMaterial).contains(QStringLiteral("Magnetics")));
+    EXPECT_EQ(families->findText(QStringLiteral("Mix -26")), -1);  // Micrometals' family
+    families->setCurrentIndex(families->findText(QStringLiteral("Kool Mu MAX")));
+    const int koolMuMax = Rows(w);
+    EXPECT_LT(koolMuMax, magnetics);
+    EXPECT_GT(koolMuMax, 0);
+    for (int r = 0; r < koolMuMax; ++r)
+        EXPECT_TRUE(Cell(w, r, AdviserTableModel::kMaterial).startsWith(QStringLiteral("Kool Mu MAX ")));
+    makers->setCurrentIndex(0);
+    EXPECT_EQ(Rows(w), all);
+    makers->setCurrentIndex(makers->findText(QStringLiteral("Россия")));
 
     Find<QSpinBox>(w, "largestStack")->setValue(1);
     for (int r = 0; r < Rows(w); ++r) EXPECT_EQ(Cell(w, r, AdviserTableModel::kStack), QStringLiteral("1"));
 
     Find<QSpinBox>(w, "highestRise")->setValue(30);
     for (int r = 0; r < Rows(w); ++r) EXPECT_LE(Cell(w, r, AdviserTableModel::kRise).toInt(), 30);
-    EXPECT_TRUE(Count(w).startsWith(QStringLiteral("Показано %1 из 126").arg(Rows(w))));
+    const auto completed = std::count_if(w.Candidates().begin(), w.Candidates().end(),
+                                         [](const Candidate& c) { return IsCompleted(c.outcome); });
+    EXPECT_TRUE(Count(w).startsWith(QStringLiteral("Показано %1 из %2").arg(Rows(w)).arg(completed))) << Count(w).toStdString();
 
     // The plot shows exactly the rows.
     EXPECT_EQ(int(Find<PlotView>(w, "adviserPlot")->ShownPlot().series[0].points.size()), Rows(w));
@@ -303,12 +323,18 @@ TEST_F(Adviser, KeyColumnsShowWithoutScrollingAndKeepTheirWidths)
     AdviserWindow& w = Open();
     QTableView* table = Table(w);
     const QHeaderView* header = table->horizontalHeader();
-    for (const int column : {AdviserTableModel::kCore, AdviserTableModel::kMaterial, AdviserTableModel::kStack,
-                             AdviserTableModel::kPtot, AdviserTableModel::kRise, AdviserTableModel::kVolume}) {
+    // From a screen of 1024 × 768 up, the wire and the fill as well: whether the candidate can be wound.
+    std::vector<int> inSight = {AdviserTableModel::kCore, AdviserTableModel::kMaterial, AdviserTableModel::kStack,
+                                AdviserTableModel::kPtot, AdviserTableModel::kRise, AdviserTableModel::kVolume};
+    if (w.screen()->availableGeometry().width() >= 1024) inSight.insert(inSight.end(), {AdviserTableModel::kWire, AdviserTableModel::kFill});
+    for (const int column : inSight) {
         EXPECT_GE(header->sectionViewportPosition(column), 0) << column;
         EXPECT_LE(header->sectionViewportPosition(column) + header->sectionSize(column), table->viewport()->width())
             << column;
     }
+    // The widest wire of a realistic design shows whole.
+    const int wire = table->fontMetrics().horizontalAdvance(QStringLiteral("1.45×12")) + 8;
+    EXPECT_GE(header->sectionSize(AdviserTableModel::kWire), wire);
     // The longest material name fits without being cut.
     int longest = 0;
     for (const Material& m : MaterialLibrary()) longest = std::max(longest, table->fontMetrics().horizontalAdvance(m.name));
@@ -421,9 +447,8 @@ TEST_P(AdviserMnemonic, ReachesItsControl)
 
 INSTANTIATE_TEST_SUITE_P(
     Controls, AdviserMnemonic,
-    ::testing::Values(MnemonicCase{"MicroMetals", U'm', "familyMicroMetals", true},
-                      MnemonicCase{"KoolMu", U'k', "familyKoolMu", true},
-                      MnemonicCase{"Russian", U'р', "familyRussian", true},
+    ::testing::Values(MnemonicCase{"MaterialMaker", U'м', "materialMaker", false},
+                      MnemonicCase{"MaterialFamily", U'в', "materialFamily", false},
                       MnemonicCase{"LargestStack", U'к', "largestStack", false},
                       MnemonicCase{"HighestRise", U'е', "highestRise", false},
                       MnemonicCase{"HideFillWarnings", U'с', "hideFillWarnings", true}),
@@ -454,11 +479,16 @@ TEST_F(Adviser, FrontIsThatOfTheShownCandidates)
     WriteCatalogue(ThreeRings());
     Start();
     AdviserWindow& w = Open();
-    // The least loss of all is on the front; hiding its family takes it and its kin away.
+    // The least loss of all is on the front; showing the other maker's materials alone takes it
+    // and its kin away.
     const Candidate& least = w.Candidates().front();  // the default order puts it first
     ASSERT_TRUE(IsCompleted(least.outcome));
-    const char* family[] = {"familyMicroMetals", "familyKoolMu", "familyRussian"};
-    Find<QCheckBox>(w, family[int(FamilyOf(MaterialLibrary()[least.material]))])->setChecked(false);
+    const QString leastMaker = MaterialLibrary()[least.material].maker;
+    auto* makers = Find<QComboBox>(w, "materialMaker");
+    const int other = leastMaker == QStringLiteral("Magnetics") ? makers->findText(QStringLiteral("Micrometals"))
+                                                                : makers->findText(QStringLiteral("Magnetics"));
+    ASSERT_GT(other, 0);
+    makers->setCurrentIndex(other);
 
     QTableView* table = Table(w);
     const auto* model = static_cast<const AdviserTableModel*>(table->model());
@@ -491,9 +521,11 @@ TEST_F(Adviser, EmptyViewSaysTheFiltersHideEverything)
     const auto completed = std::count_if(w.Candidates().begin(), w.Candidates().end(),
                                          [](const Candidate& c) { return IsCompleted(c.outcome); });
     ASSERT_GT(completed, 0);
-    for (const char* family : {"familyMicroMetals", "familyKoolMu", "familyRussian"})
-        Find<QCheckBox>(w, family)->setChecked(false);
-    EXPECT_EQ(Rows(w), 0);
+    // One maker's materials, none of which warms by as little as 1 °C.
+    auto* makers = Find<QComboBox>(w, "materialMaker");
+    makers->setCurrentIndex(makers->findText(QStringLiteral("Россия")));
+    Find<QSpinBox>(w, "highestRise")->setValue(1);
+    ASSERT_EQ(Rows(w), 0);
     const Plot& plot = Find<PlotView>(w, "adviserPlot")->ShownPlot();
     EXPECT_TRUE(plot.series[0].points.empty());
     EXPECT_EQ(plot.noDataText, QStringLiteral("Фильтры скрывают все рассчитанные варианты (%1)").arg(completed));
@@ -506,7 +538,8 @@ TEST_F(Adviser, FirstStepOfTheRiseLimitHidesNothing)
     WriteCatalogue(ThreeRings());
     Start();
     AdviserWindow& w = Open();
-    Find<QCheckBox>(w, "familyKoolMu")->setChecked(false);
+    auto* makers = Find<QComboBox>(w, "materialMaker");
+    makers->setCurrentIndex(makers->findText(QStringLiteral("Micrometals")));
     const int rows = Rows(w);
     const auto* model = static_cast<const AdviserTableModel*>(Table(w)->model());
     double hottest = 0;
@@ -558,8 +591,7 @@ TEST_F(Adviser, RanksByTheWorstCornerOfTheKeptRange)
     if (qEnvironmentVariableIsSet("KALVEX_SHOT_ADVISER_RANGE")) w.grab().save(qEnvironmentVariable("KALVEX_SHOT_ADVISER_RANGE"));
 
     // A range the design's inputs refuse: the order falls back to the loss, and the window says why.
-    for (QAction* action : dialog->MenuBar()->actions())
-        if (action->text() == QStringLiteral("Графики")) action->trigger();
+    TriggerCommand(QStringLiteral("Графики"));
     CurvesWindow* curves = dialog->Curves();
     ASSERT_NE(curves, nullptr);
     QLineEdit* ta = curves->RangeView()->Box(RangeBox::Ta);
@@ -569,6 +601,73 @@ TEST_F(Adviser, RanksByTheWorstCornerOfTheKeptRange)
     EXPECT_TRUE(Count(w).contains(QStringLiteral("Порядок по режимам не применен: В поле «Tсреды» нужно число")))
         << Count(w).toStdString();
     EXPECT_TRUE(table->isColumnHidden(AdviserTableModel::kWorstPtot));
+}
+
+// The window opens on its candidates: the arrow keys move through the table, not the list that
+// chooses the choke; Esc closes it.
+TEST_F(Adviser, OpensOnTheTableAndClosesWithEscape)
+{
+    WriteCatalogue(ThreeRings());
+    Start();
+    AdviserWindow& w = Open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QTableView* table = Table(w);
+    EXPECT_EQ(QApplication::focusWidget(), table);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(w.CurrentSource(), AdviserWindow::Source::Main);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(w.isVisible());
+}
+
+// A crowded plot: the wheel zooms in about the mouse, a dragged box zooms to the box, a double
+// click shows everything again; the read-out names the candidate under the mouse.
+TEST_F(Adviser, PlotZoomsAndNamesThePointUnderTheMouse)
+{
+    WriteCatalogue(ThreeRings());
+    Start();
+    AdviserWindow& w = Open();
+    PlotView* plot = Find<PlotView>(w, "adviserPlot");
+    QRectF area = plot->Mapping().Area();
+    const QPointF lowBefore = plot->Mapping().ToData(area.bottomLeft()), highBefore = plot->Mapping().ToData(area.topRight());
+    const QPointF centre = area.center();
+    const QPointF atCentre = plot->Mapping().ToData(centre);
+    QWheelEvent wheel(centre, plot->mapToGlobal(centre), {}, {0, 120}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(plot, &wheel);
+    ASSERT_TRUE(plot->ShownPlot().x.range.has_value());
+    const AxisRange x = *plot->ShownPlot().x.range, y = *plot->ShownPlot().y.range;
+    // Four fifths of the span in logarithms, with the value under the mouse where it was along it.
+    const auto share = [](double at, double min, double max) { return std::log(at / min) / std::log(max / min); };
+    EXPECT_NEAR(std::log(x.max / x.min), 0.8 * std::log(highBefore.x() / lowBefore.x()), 1e-9);
+    EXPECT_NEAR(std::log(y.max / y.min), 0.8 * std::log(highBefore.y() / lowBefore.y()), 1e-9);
+    EXPECT_NEAR(share(atCentre.x(), x.min, x.max), share(atCentre.x(), lowBefore.x(), highBefore.x()), 1e-9);
+    EXPECT_NEAR(share(atCentre.y(), y.min, y.max), share(atCentre.y(), lowBefore.y(), highBefore.y()), 1e-9);
+
+    area = plot->Mapping().Area();
+    // A box from a quarter to three quarters of the area, dragged from the top left.
+    QPoint from = (area.topLeft() + QPointF(area.width() / 4, area.height() / 4)).toPoint();
+    // Not on a point, which a press would pick instead.
+    while (NearestScatterPoint(plot->ShownPlot(), plot->Mapping(), from, 12.0)) from.ry() += 3;
+    const QPoint to = (area.topLeft() + QPointF(area.width() * 3 / 4, area.height() * 3 / 4)).toPoint();
+    const QPointF boxLow = plot->Mapping().ToData(QPointF(from.x(), to.y())), boxHigh = plot->Mapping().ToData(QPointF(to.x(), from.y()));
+    QTest::mousePress(plot, Qt::LeftButton, {}, from);
+    QTest::mouseMove(plot, to);
+    QTest::mouseRelease(plot, Qt::LeftButton, {}, to);
+    ASSERT_TRUE(plot->ShownPlot().x.range.has_value());
+    EXPECT_NEAR(plot->ShownPlot().x.range->min / boxLow.x(), 1.0, 1e-6);
+    EXPECT_NEAR(plot->ShownPlot().x.range->max / boxHigh.x(), 1.0, 1e-6);
+    EXPECT_NEAR(plot->ShownPlot().y.range->min / boxLow.y(), 1.0, 1e-6);
+
+    QTest::mouseDClick(plot, Qt::LeftButton, {}, to);
+    EXPECT_FALSE(plot->ShownPlot().x.range.has_value());
+    EXPECT_FALSE(plot->ShownPlot().y.range.has_value());
+
+    // The mouse on a candidate: its core, material and stack.
+    const Plot& shown = plot->ShownPlot();
+    ASSERT_FALSE(shown.series[0].points.empty());
+    QTest::mouseMove(plot, plot->Mapping().ToPixel(shown.series[0].points.front()).toPoint());
+    const QString readout = plot->Readout()->text();
+    EXPECT_TRUE(readout.contains(QStringLiteral("колец: "))) << readout.toStdString();
+    EXPECT_TRUE(readout.contains(QStringLiteral("Ptot = "))) << readout.toStdString();
 }
 
 }  // namespace

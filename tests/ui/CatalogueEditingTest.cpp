@@ -112,7 +112,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Pasted from a data sheet: characters the Windows-1251 catalogue cannot hold.
         MissingCase{"NameOutsideWindows1251", "Ring ø36×23", {"36", "23", "15", "97,5", "91,2"},
                     "Сердечник «Ring ø36×23» не добавлен: в его имени или размерах есть символы, которых нет в кодировке "
-                    "файла базы данных (Windows-1251): «ø», «×».\nЗамените их и добавьте сердечник снова."}),
+                    "файла базы данных (Windows-1251): «ø», «×».\nЗамените их и добавьте сердечник снова."},
+        // A "]" ends a name in the file: the core would be listed as "T80 [26".
+        MissingCase{"NameWithAClosingBracket", "T80 [26]", {"36", "23", "15", "97,5", "91,2"},
+                    "Сердечник «T80 [26]» не добавлен: в его имени стоит символ «]», которым в файле базы данных "
+                    "кончается название сердечника.\nЗамените его и добавьте сердечник снова."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CatalogueEditing, SuccessfulAddSelectsTheNewCoreAndCalculatesWithIt)
@@ -141,15 +145,6 @@ TEST_F(CatalogueEditing, DuplicateNameAddsASecondEntryShowingTheFirstRecord)
     Click(ControlId::AddCore);
     EXPECT_EQ(Entries(), Strings({"B 20", "B 20", "D 27,69"}));
     EXPECT_EQ(Texts({ControlId::OD, ControlId::Ae}), Strings({"20", "22"}));
-}
-
-TEST_F(CatalogueEditing, NameWithAClosingBracketIsWrittenAsTypedAndNotSelected)
-{
-    TypeNewCore(QStringLiteral("X]1"), Strings({"36", "23", "15", "97", "91"}));
-    Click(ControlId::AddCore);
-    EXPECT_TRUE(ReadFile(QStringLiteral("BaseRingCores.txt")).endsWith("[X]1]\r\nOD = 36\r\nID = 23\r\nH = 15\r\nAe = 97\r\nle = 91\r\n\r\n"));
-    EXPECT_TRUE(Entries().contains(QStringLiteral("X")));
-    EXPECT_EQ(List(ControlId::CoreList)->currentIndex(), -1);
 }
 
 TEST_F(CatalogueEditing, TypingIntoTheListOutsideAddModeIsUndoneAtOnce)

@@ -2,6 +2,8 @@
 
 #include "calc/Messages.h"
 #include "files/FileNames.h"
+#include "analysis/OperatingRangeTexts.h"
+#include "ui/AcWindingPanel.h"
 #include "ui/CurvesWindow.h"
 #include "ui/PictureView.h"
 #include "ui/PlotView.h"
@@ -14,7 +16,9 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QMenuBar>
 #include <QSvgRenderer>
 #include <QTabWidget>
@@ -42,8 +46,7 @@ protected:
 
     CurvesWindow& Open()
     {
-        for (QAction* action : dialog->MenuBar()->actions())
-            if (action->text() == QStringLiteral("Графики")) action->trigger();
+        TriggerCommand(QStringLiteral("Графики"));
         CurvesWindow* window = dialog->Curves();
         EXPECT_NE(window, nullptr);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
@@ -498,6 +501,50 @@ TEST_F(CurvesRange, BoxBeingEditedAtTheCloseIsKept)
     dialog.reset();
     EXPECT_EQ(ReadFile(QStringLiteral("KalvexGraphs.ini")),
               QByteArray("[GRAPHS]\r\ntolerance=8\r\nUimp_min=\r\nUimp_max=\r\nI_min=\r\nI_max=\r\nTa=45\r\nT_wire=\r\n"));
+}
+
+}  // namespace
+
+namespace {
+
+// The worked example's 1.45 mm wire first; in 1.32 mm the wanted-diameter rule takes 2 strands
+// (1.5524 mm² of copper needed, 1.134 times one strand's). "Применить" winds the main window with it.
+TEST_F(Curves, StrandsTableAppliesItsWireAsTheWantedDiameter)
+{
+    StartWorkedExample();
+    CurvesWindow& w = Open();
+    w.Pages()->setCurrentIndex(2);
+    AcWindingPanel* panel = w.AcWindingView();
+    QTableWidget* table = panel->Table();
+    ASSERT_GT(table->rowCount(), 2);
+    EXPECT_EQ(table->item(0, 0)->text(), QStringLiteral("1.450"));
+    EXPECT_EQ(table->item(2, 0)->text(), QStringLiteral("1.320"));
+    EXPECT_EQ(table->item(2, 1)->text(), QStringLiteral("2"));
+    EXPECT_TRUE(panel->Summary()->text().contains(QStringLiteral("Fr 5.22"))) << panel->Summary()->text().toStdString();
+    EXPECT_TRUE(panel->Summary()->text().contains(QStringLiteral("против 1.042"))) << panel->Summary()->text().toStdString();
+
+    table->setCurrentCell(2, 0);
+    QTest::mouseClick(panel->ApplyButton(), Qt::LeftButton);
+    EXPECT_EQ(Text(ControlId::dprov), QStringLiteral("1.32"));
+    EXPECT_EQ(Text(ControlId::dw), QStringLiteral("1.32"));
+    EXPECT_EQ(Text(ControlId::strands), QStringLiteral("2"));
+    EXPECT_TRUE(modal->shown.empty());
+    // The window follows the new design: its own wire first.
+    EXPECT_EQ(table->item(0, 0)->text(), QStringLiteral("1.320"));
+}
+
+// The range's table gains the AC winding's columns beside the rule's own.
+TEST_F(Curves, RangeTableGivesTheAcWindingOfEachCorner)
+{
+    StartWorkedExample();
+    CurvesWindow& w = Open();
+    QTableWidget* table = w.RangeView()->Table();
+    ASSERT_EQ(table->columnCount(), int(kRangeColumns));
+    EXPECT_TRUE(table->horizontalHeaderItem(int(RangeColumn::PwindAc))->text().startsWith(QStringLiteral("Pwind~")));
+    const double dc = table->item(0, int(RangeColumn::Pwind))->text().toDouble();
+    const double ac = table->item(0, int(RangeColumn::PwindAc))->text().toDouble();
+    EXPECT_EQ(table->item(0, int(RangeColumn::Pwind))->text(), QStringLiteral("1.042"));
+    EXPECT_GT(ac, dc);
 }
 
 }  // namespace

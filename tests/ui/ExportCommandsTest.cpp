@@ -28,15 +28,7 @@ protected:
     // The command as the user finds it: in the menu bar or in one of its menus.
     void Trigger(const QString& text)
     {
-        QList<QAction*> actions = dialog->MenuBar()->actions();
-        for (QAction* a : dialog->MenuBar()->actions())
-            if (a->menu()) actions += a->menu()->actions();
-        for (QAction* a : actions)
-            if (a->text() == text) {
-                a->trigger();
-                return;
-            }
-        ADD_FAILURE() << "no command " << text.toStdString();
+        TriggerCommand(text);
     }
 
     static QString Run(const QString& program, const QStringList& arguments)

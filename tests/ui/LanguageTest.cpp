@@ -12,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QMenu>
@@ -205,10 +206,7 @@ TEST_F(OtherWindowsLanguage, EnglishWindowsShowNoRussianButNames)
 
     EXPECT_EQ(Cyrillic(OtherWindowTexts(*dialog->Curves())), QStringList());
     EXPECT_EQ(Cyrillic(OtherWindowTexts(*dialog->Pfc())), QStringList());
-    // The family of the Russian materials is named as its materials are: "МП60 Россия".
-    QStringList adviser = Cyrillic(OtherWindowTexts(*dialog->Adviser(), false));
-    adviser.removeAll(QStringLiteral("МП (&Россия)"));
-    EXPECT_EQ(adviser, QStringList());
+    EXPECT_EQ(Cyrillic(OtherWindowTexts(*dialog->Adviser(), false)), QStringList());
     EXPECT_EQ(dialog->Curves()->RangeView()->Table()->verticalHeaderItem(0)->text(), QStringLiteral("Design"));
     EXPECT_EQ(dialog->Curves()->PlotOf(CurvesWindow::Picture::Inductance)->ShownPlot().y.Caption(), QStringLiteral("L, µH"));
     EXPECT_TRUE(dialog->Curves()->RangeView()->Governing()->text().startsWith(QStringLiteral("Highest field: corner ")))
@@ -266,6 +264,13 @@ TEST_F(OtherWindowsLanguage, EnglishReportsShowNoRussianButNames)
     const QString pfc = PdfText(QStringLiteral("pfc.pdf"));
     EXPECT_TRUE(pfc.contains(QStringLiteral("PFC choke on core D 27,69"))) << pfc.toStdString();
     EXPECT_EQ(Cyrillic(pfc.split(u'\n')), QStringList());
+
+    // The proposed file names write their units in Latin letters.
+    QStringList proposed;
+    for (const auto& shown : modal->shown)
+        if (shown.kind == QStringLiteral("export")) proposed << shown.text;
+    EXPECT_EQ(proposed, (QStringList{QStringLiteral("D 27,69 -26 20uH 24V 12V 10A.pdf"),
+                                     QStringLiteral("D 27,69 PFC 60u 300W 85-265V 400V.pdf")}));
 }
 
 }  // namespace

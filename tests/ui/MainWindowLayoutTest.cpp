@@ -60,12 +60,23 @@ TEST_F(MainWindowLayout, WindowHasItsCaptionMenuAndFixedFrame)
 {
     EXPECT_EQ(dialog->windowTitle(),
               QStringLiteral("Kalvex - Расчет дросселя на кольцах с распределенным немагнитным зазором (Версия 2100)"));
-    QStringList menu;
-    for (QAction* action : dialog->MenuBar()->actions())
-        menu << (action->isSeparator() ? QStringLiteral("|") : action->text());
-    // The two commands of the program's start, then the windows beyond the design.
-    EXPECT_EQ(menu, Strings({"Помощь", "|", "О программе...", "|", "Подбор сердечника", "Графики", "Отчёт…",
-                             "Модель SPICE…", "Копировать результаты", "Дроссель ККМ", "Сравнить"}));
+    const auto entries = [](const QList<QAction*>& actions) {
+        QStringList texts;
+        for (QAction* action : actions) {
+            QString text = action->isSeparator() ? QStringLiteral("|") : action->text();
+            if (!action->shortcut().isEmpty()) text += u'\t' + action->shortcut().toString();
+            texts << text;
+        }
+        return texts;
+    };
+    // The two commands of the program's start, then the menus of the rest, each entry with its shortcut.
+    EXPECT_EQ(entries(dialog->MenuBar()->actions()),
+              Strings({"Помощь", "|", "О программе...", "|", "&Файл", "&Правка", "&Инструменты"}));
+    EXPECT_EQ(entries(dialog->FileMenu()->actions()),
+              Strings({"Недавние", "|", "Отчёт…\tCtrl+P", "Модель SPICE…", "Копировать результаты\tCtrl+Shift+C"}));
+    EXPECT_EQ(entries(dialog->EditMenu()->actions()), Strings({"Отменить\tCtrl+Z", "Повторить\tCtrl+Y"}));
+    EXPECT_EQ(entries(dialog->ToolsMenu()->actions()),
+              Strings({"Подбор сердечника\tCtrl+F", "Графики\tCtrl+G", "Дроссель ККМ\tCtrl+K", "Сравнить\tCtrl+D"}));
     // The two commands of the program's start are commands, not menus.
     for (QAction* action : dialog->MenuBar()->actions().mid(0, 3))
         EXPECT_EQ(action->menu(), nullptr);

@@ -1,9 +1,12 @@
+#include "BadDesignFiles.h"
 #include "TestFiles.h"
 #include "UiFixture.h"
 
 #include "calc/Messages.h"
+#include "calc/NumberFormat.h"
 #include "files/Cp1251Codec.h"
 #include "pfc/PfcFile.h"
+#include "ui/AdviserTableModel.h"
 #include "ui/AdviserWindow.h"
 #include "ui/PfcWindow.h"
 #include "ui/PlotView.h"
@@ -98,7 +101,7 @@ TEST_F(PfcWindowTest, ShortcutOpensTheWindowWithTheDefaultDesignCalculated)
     EXPECT_EQ(w.CoreList()->currentText(), u"D 27,69");
     EXPECT_EQ(w.MaterialList()->currentText(), u"60u Kool Mu Magnetics");
     EXPECT_EQ(w.StackList()->currentText(), u"3");
-    EXPECT_EQ(w.MaterialList()->count(), 14);
+    EXPECT_EQ(w.MaterialList()->count(), int(MaterialLibrary().size()) + 1);  // and the separator
 
     ASSERT_NE(w.LastRun(), nullptr);
     EXPECT_TRUE(w.LastRun()->Completed()) << w.Status()->text().toStdString();
@@ -270,6 +273,58 @@ TEST_F(PfcWindowTest, InputsComeBackAtTheNextStartAndTheMainFilesKeepTheirBytes)
     EXPECT_TRUE(ReadFile(kPfcSettingsFileName).contains("Pout\t= 320\r\n"));
 }
 
+// A file that is no PFC design, or lacks a key, or holds a word for a number, is refused with its
+// name and why; the inputs stay, and so what closing the window keeps.
+TEST_F(PfcWindowTest, BadFilesAreRefusedAndTheInputsAndTheirKeptFileStay)
+{
+    PfcDesign mine;
+    mine.Vac_min = QStringLiteral("90");
+    mine.Pout = QStringLiteral("250");
+    mine.ripple = QStringLiteral("25");
+    ASSERT_TRUE(WritePfcFile(kPfcSettingsFileName, mine).written);
+    const QByteArray kept = ReadFile(kPfcSettingsFileName);
+    PfcWindow& w = StartAndOpen();
+    ASSERT_EQ(w.Box(PfcInput::Pout)->text(), u"250");
+    const auto inputs = [&w] {
+        QStringList texts;
+        for (int i = 0; i < kPfcDecimalInputs; ++i) texts << w.Box(PfcInput(i))->text();
+        return texts << w.CoreList()->currentText() << w.MaterialList()->currentText() << w.StackList()->currentText();
+    };
+    const QStringList before = inputs();
+
+    QByteArray good = PfcFileText(PfcDesign{}).toUtf8();
+    std::vector<BadDesignFileCase> cases = NotADesignFileCases(good);
+    cases.push_back({"AMissingKey", QByteArray(good).replace("Vout\t= 400\r\n", ""), "в нем нет ключа «Vout»"});
+    cases.push_back({"AWordForANumber", QByteArray(good).replace("F\t= 100", Cp("F\t= сто")), "у ключа «F» значение «сто», а нужно число"});
+    for (const BadDesignFileCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteCaseFile(QStringLiteral("bad.pfc"), c);
+        modal->shown.clear();
+        modal->importAnswers.push_back(QStringLiteral("bad.pfc"));
+        QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("pfcLoad")), Qt::LeftButton);
+        const QStringList warnings = Warnings();
+        ASSERT_EQ(warnings.size(), 1);
+        EXPECT_TRUE(warnings[0].startsWith(QStringLiteral("Файл «bad.pfc» не загружен: "))) << warnings[0].toStdString();
+        EXPECT_TRUE(warnings[0].contains(QString::fromUtf8(c.reason))) << warnings[0].toStdString();
+        EXPECT_EQ(inputs(), before);
+    }
+    w.close();
+    EXPECT_EQ(ReadFile(kPfcSettingsFileName), kept);
+}
+
+// A box holding a word would give a file that no load takes: it is not written, and the message
+// names the box.
+TEST_F(PfcWindowTest, SaveRefusesADesignThatCouldNotBeLoadedBack)
+{
+    PfcWindow& w = StartAndOpen();
+    Type(w, PfcInput::dprov, QStringLiteral("thin"));
+    modal->shown.clear();
+    modal->exportAnswers.push_back(QStringLiteral("word"));
+    QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("pfcSave")), Qt::LeftButton);
+    EXPECT_EQ(Warnings(), QStringList{QStringLiteral("Данные не сохранены: в поле «Диаметр провода» нужно число, иначе файл не загрузится.")});
+    EXPECT_FALSE(QFile::exists(QStringLiteral("word.pfc")));
+}
+
 TEST_F(PfcWindowTest, ReportAndSpiceModelOfTheCalculatedChoke)
 {
     PfcWindow& w = StartAndOpen();
@@ -322,7 +377,7 @@ TEST_F(PfcWindowTest, AdviserSweepsForThePfcChokeAndAppliesToItsWindow)
         QSignalSpy shown(a, &AdviserWindow::SweepShown);
         ASSERT_TRUE(shown.wait(20000));
     }
-    ASSERT_EQ(a->Candidates().size(), 2u * 14 * 3);
+    ASSERT_EQ(a->Candidates().size(), 2u * MaterialLibrary().size() * 3);
     // "Применить" goes to this window, and the main design's range orders nothing here.
     EXPECT_TRUE(a->findChild<QLabel*>(QStringLiteral("adviserApplyHint"))->text().contains(u"«Дроссель ККМ»"));
     EXPECT_FALSE(a->findChild<QComboBox*>(QStringLiteral("rankKey"))->isEnabled());
@@ -343,6 +398,11 @@ TEST_F(PfcWindowTest, AdviserSweepsForThePfcChokeAndAppliesToItsWindow)
     EXPECT_EQ(w.StackList()->currentText(), QString::number(best.stack));
     ASSERT_TRUE(w.LastRun()->Completed());
     EXPECT_EQ(w.LastRun()->n.Governing().losses.Ptot, best.shown.Ptot);
+    // Its inductance column shows the inductance at the low line's crest, under that name.
+    const QAbstractItemModel* rows = table->model();
+    EXPECT_EQ(rows->headerData(AdviserTableModel::kLnom, Qt::Horizontal).toString(), QStringLiteral("L_crest"));
+    const auto [crest, unit] = InductanceText(w.LastRun()->n.L_crest);
+    EXPECT_EQ(rows->index(0, AdviserTableModel::kLnom).data().toString(), crest + u' ' + DisplayedUnit(unit));
     EXPECT_EQ(dialog->Design().core, mainBefore.core);
     EXPECT_EQ(dialog->Design().mater, mainBefore.mater);
     EXPECT_EQ(dialog->Design().stek, mainBefore.stek);

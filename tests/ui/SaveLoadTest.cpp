@@ -1,3 +1,4 @@
+#include "BadDesignFiles.h"
 #include "UiFixture.h"
 
 #include "files/Cp1251Codec.h"
@@ -67,7 +68,9 @@ TEST_P(SaveNames, GetTheExtensionUnlessTheyHoldIt)
     modal->saveAnswers = {QString::fromUtf8(GetParam().typed)};
     Click(ControlId::Save);
     EXPECT_TRUE(QFile::exists(QString::fromUtf8(GetParam().written)));
-    EXPECT_EQ(QDir::current().entryList(QDir::Files | QDir::Hidden).size(), 2); // the catalogue and the design
+    // The catalogue, the design and the list of recent designs; nothing left over.
+    EXPECT_EQ(QDir::current().entryList(QDir::Files | QDir::Hidden).size(), 3);
+    EXPECT_TRUE(QFile::exists(QStringLiteral("KalvexRecent.ini")));
 }
 
 INSTANTIATE_TEST_SUITE_P(, SaveNames,
@@ -158,8 +161,8 @@ TEST_F(SaveLoad, LoadedUnknownCoreAndMaterialFollowTheSelectionRules)
 // list must not show one as chosen.
 TEST_F(SaveLoad, LoadedFileWithoutAMaterialLeavesTheListWithoutSelection)
 {
-    WriteFile(QStringLiteral("empty.sav"), QByteArray());
-    modal->openAnswers = {QStringLiteral("empty.sav")};
+    WriteFile(QStringLiteral("nomaterial.sav"), "[INI_DATA]\r\ncore\t= D 27,69\r\n");
+    modal->openAnswers = {QStringLiteral("nomaterial.sav")};
     Click(ControlId::Load);
     EXPECT_EQ(List(ControlId::MaterialList)->currentIndex(), -1);
     EXPECT_EQ(List(ControlId::MaterialList)->currentText(), QString());
@@ -183,6 +186,51 @@ TEST_F(SaveLoad, LoadShowsEachMessageOnce)
     EXPECT_EQ(modal->Messages(), once);
     Click(ControlId::Calculate);
     EXPECT_EQ(modal->Messages(), once + once);
+}
+
+// A file of another kind would empty every input: it is refused with its name and why, and nothing
+// on the screen changes; a file over 64 KB is refused by its size.
+TEST_F(SaveLoad, FileThatIsNoDesignIsRefusedAndChangesNothing)
+{
+    const QByteArray good = "[INI_DATA]\r\ncore\t= E 40\r\nmater\t= 125u Kool Mu Magnetics\r\nL\t= 33\r\n";
+    std::vector<BadDesignFileCase> cases = NotADesignFileCases(good);
+    cases.push_back({"APfcDesign", "[PFC_DATA]\r\ncore\t= E 40\r\nVac_min\t= 85\r\n", "в нем нет раздела [INI_DATA] ни с одним известным ключом"});
+    const std::initializer_list<int> shown = {ControlId::L, ControlId::Inom, ControlId::stek, ControlId::N, ControlId::dT,
+                                              ControlId::CoreList, ControlId::MaterialList};
+    const QStringList screen = Texts(shown);
+    for (const BadDesignFileCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteCaseFile(QStringLiteral("bad.sav"), c);
+        modal->shown.clear();
+        modal->openAnswers = {QStringLiteral("bad.sav")};
+        Click(ControlId::Load);
+        const QStringList messages = modal->Messages();
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Файл «bad.sav» не загружен: это не файл проекта ("))) << messages[0].toStdString();
+        EXPECT_TRUE(messages[0].contains(QString::fromUtf8(c.reason))) << messages[0].toStdString();
+        EXPECT_EQ(modal->shown.back().caption, QStringLiteral("Внимание!"));
+        EXPECT_EQ(Texts(shown), screen);
+    }
+    // The same text as a design file loads.
+    WriteFile(QStringLiteral("good.sav"), good);
+    modal->openAnswers = {QStringLiteral("good.sav")};
+    Click(ControlId::Load);
+    EXPECT_EQ(Box(ControlId::L)->text(), u"33");
+    EXPECT_EQ(List(ControlId::CoreList)->currentText(), u"E 40");
+}
+
+// A design file's count of rings is held to the stack the box allows and written back: 2.5 is two.
+TEST_F(SaveLoad, LoadedStackIsHeldToOneToThreeRings)
+{
+    for (const auto& [stek, held] : {std::pair{"7", "3"}, std::pair{"2.5", "2"}}) {
+        WriteFile(QStringLiteral("stack.sav"), QByteArray("[INI_DATA]\r\ncore\t= D 27,69\r\nmater\t= 125u Kool Mu Magnetics\r\n"
+                                                         "L\t= 20\r\nUimp\t= 24\r\nUdc\t= 12\r\nInom\t= 10\r\nImin\t= 1\r\n"
+                                                         "F\t= 100\r\nj\t= 7\r\ndprov\t= 1\r\nstek\t= ") + stek + "\r\n");
+        modal->openAnswers = {QStringLiteral("stack.sav")};
+        Click(ControlId::Load);
+        EXPECT_EQ(Box(ControlId::stek)->text(), QString::fromUtf8(held));
+        EXPECT_EQ(dialog->Design().coreValue.stackCount, QString::fromUtf8(held).toInt());
+    }
 }
 
 // A file that vanished after the list was filled loads nothing and says nothing.

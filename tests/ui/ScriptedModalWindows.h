@@ -3,6 +3,7 @@
 #include "ui/ModalWindows.h"
 
 #include <QStringList>
+#include <QWidget>
 
 #include <deque>
 #include <functional>
@@ -19,11 +20,17 @@ public:
         QString text;
         QStringList snapshot;
         Icon icon = Icon::None;
+        QString over;  // the window it was shown over: its object name; empty for the main window
     };
 
     void ShowMessage(const QString& text, const QString& caption, Icon icon) override
     {
         Record(QStringLiteral("message"), caption, text, icon);
+    }
+    void ShowMessageOver(QWidget* window, const QString& text, const QString& caption, Icon icon) override
+    {
+        Record(QStringLiteral("message"), caption, text, icon);
+        shown.back().over = window ? window->objectName() : QString();
     }
     bool AskOkCancel(const QString& text, const QString& caption) override
     {
@@ -78,7 +85,7 @@ public:
 private:
     void Record(const QString& kind, const QString& caption, const QString& text, Icon icon = Icon::None)
     {
-        shown.push_back({kind, caption, text, snapshot ? snapshot() : QStringList{}, icon});
+        shown.push_back({kind, caption, text, snapshot ? snapshot() : QStringList{}, icon, {}});
     }
 
     // Cancelled once the script has run out.

@@ -75,6 +75,17 @@ TEST_F(Startup, WithoutCatalogueWarnsAndShowsTheDefaultsWithoutResults)
         EXPECT_TRUE(Text(id).isEmpty()) << id;
 }
 
+// A stored count of seven rings opens as a stack of three, as the box would have it; the volume is
+// three rings' 4.1529 cm³.
+TEST_F(Startup, StoredStackOfSevenOpensAsThree)
+{
+    WriteCatalogue({WorkedExampleRing()});
+    WriteSettings({{"mater", "-26 желтый-белый MicroMetals"}, {"stek", "7"}});
+    Start();
+    EXPECT_EQ(Texts({ControlId::stek, ControlId::Ve}), Strings({"3", "12.46"}));
+    EXPECT_TRUE(modal->shown.empty());
+}
+
 TEST_F(Startup, StoredMaterialThatBeginsNoEntryLeavesTheListWithoutSelection)
 {
     WriteCatalogue({D2769()});

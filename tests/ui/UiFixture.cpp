@@ -1,5 +1,8 @@
 #include "UiFixture.h"
 
+#include <QAction>
+#include <QMenuBar>
+
 #include "files/Cp1251Codec.h"
 
 #include <QAbstractItemView>
@@ -171,6 +174,16 @@ void UiTest::PressKey(int id, Qt::Key key, Qt::KeyboardModifiers modifiers)
         target = list->lineEdit();
     target->setFocus();
     QTest::keyClick(target, key, modifiers);
+}
+
+void UiTest::TriggerCommand(const QString& text)
+{
+    for (QAction* action : dialog->MenuBar()->findChildren<QAction*>())
+        if (action->text() == text) {
+            action->trigger();
+            return;
+        }
+    ADD_FAILURE() << "no command " << text.toStdString();
 }
 
 void UiTest::PickEntry(int listId, int index)

@@ -63,6 +63,8 @@ protected:
     void TypeInto(int id, const QString& text); // replaces the box's text as a user would
     void PressKey(int id, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void PickEntry(int listId, int index);      // through the drop-down, as with the mouse
+    // The command of that text, wherever it stands: on the menu bar or in one of its menus.
+    void TriggerCommand(const QString& text);
 
     QTemporaryDir folder;
     QString previousFolder;

@@ -1,4 +1,4 @@
-#include "files/CurvesSettingsFile.h"
+#include "analysis/CurvesSettingsFile.h"
 
 #include "TestFiles.h"
 

@@ -1,4 +1,4 @@
-#include "files/CurvesSettingsFile.h"
+#include "analysis/CurvesSettingsFile.h"
 
 #include "files/Cp1251Codec.h"
 #include "files/KeyValueText.h"

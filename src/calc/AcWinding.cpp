@@ -1,0 +1,163 @@
+#include "calc/AcWinding.h"
+
+#include "calc/Constants.h"
+
+#include <cmath>
+
+namespace {
+
+// Below this Δ the hyperbolic and circular parts nearly cancel: their power series are summed
+// instead. Above the upper one both ratios are 1 to double precision (e^−Δ under 10⁻¹⁷).
+constexpr double kSeriesBelow = 1.0;
+constexpr double kAsymptoticAbove = 40.0;
+
+// Σ y^k / (4k + offset)! for k = 0 … 7: enough for y up to 16 (x up to 2) to double precision.
+double QuarterSeries(double y, int offset)
+{
+    double term = 1.0;
+    for (int i = 2; i <= offset; ++i) term /= i;  // 1 / offset!
+    double sum = term;
+    for (int k = 1; k < 8; ++k) {
+        const int base = 4 * (k - 1) + offset;
+        term *= y / (double(base + 1) * (base + 2) * (base + 3) * (base + 4));
+        sum += term;
+    }
+    return sum;
+}
+
+// Δ·(sinh 2Δ + sin 2Δ)/(cosh 2Δ − cos 2Δ) and Δ·(sinh Δ − sin Δ)/(cosh Δ + cos Δ).
+struct DowellTerms {
+    double skin;
+    double proximity;
+};
+
+DowellTerms DowellTermsAt(double delta)
+{
+    if (delta < kSeriesBelow) {
+        // With x = 2Δ: (sinh x + sin x)/(cosh x − cos x) = (1/x)·Σ x^4k/(4k+1)! / Σ x^4k/(4k+2)!.
+        const double x4 = std::pow(2.0 * delta, 4);
+        const double d4 = std::pow(delta, 4);
+        return {QuarterSeries(x4, 1) / (2.0 * QuarterSeries(x4, 2)), d4 * QuarterSeries(d4, 3) / QuarterSeries(d4, 0)};
+    }
+    if (delta > kAsymptoticAbove) return {delta, delta};
+    const double e = std::exp(delta);
+    const double sh = (e - 1.0 / e) / 2.0, ch = (e + 1.0 / e) / 2.0;
+    const double s = std::sin(delta), c = std::cos(delta);
+    const double sh2 = 2.0 * sh * ch, ch2 = 2.0 * ch * ch - 1.0;
+    const double s2 = 2.0 * s * c, c2 = c * c - s * s;
+    return {delta * (sh2 + s2) / (ch2 - c2), delta * (sh - s) / (ch + c)};
+}
+
+double ProximityWeight(int layers) { return 2.0 * (double(layers) * layers - 1.0) / 3.0; }
+
+}  // namespace
+
+double PenetrationRatio(double bare_mm, double pitch_mm, double F_kHz)
+{
+    return std::pow(kPi / 4.0, 0.75) * (bare_mm / SkinDepth(F_kHz)) * std::sqrt(bare_mm / pitch_mm);
+}
+
+double DowellFactor(double penetration, int layers)
+{
+    const DowellTerms t = DowellTermsAt(penetration);
+    return t.skin + ProximityWeight(layers) * t.proximity;
+}
+
+double RippleHarmonicAmplitude(double dI_A, double duty, int n)
+{
+    if (!(duty > 0.0 && duty < 1.0)) return 0.0;
+    return dI_A * std::fabs(std::sin(n * kPi * duty)) / (kPi * kPi * double(n) * n * duty * (1.0 - duty));
+}
+
+WireSkin ComputeWireSkin(double bare_mm, double pitch_mm, double F_kHz)
+{
+    WireSkin skin;
+    for (int n = 1; n <= kRippleHarmonics; ++n) {
+        const std::size_t i = std::size_t(n - 1);
+        skin.penetration[i] = PenetrationRatio(bare_mm, pitch_mm, n * F_kHz);
+        const DowellTerms t = DowellTermsAt(skin.penetration[i]);
+        skin.own[i] = t.skin;
+        skin.proximity[i] = t.proximity;
+    }
+    return skin;
+}
+
+HarmonicFactors FactorsForLayers(const WireSkin& skin, int layers)
+{
+    HarmonicFactors f;
+    f.layers = layers;
+    const double weight = ProximityWeight(layers);
+    for (std::size_t i = 0; i < f.Fr.size(); ++i) f.Fr[i] = skin.own[i] + weight * skin.proximity[i];
+    return f;
+}
+
+double MeanRippleSquare(const HarmonicFactors& factors, std::span<const RippleShape> ripples)
+{
+    if (ripples.empty()) return 0.0;
+    // Fr(n)/n⁴: the rest of An²/2 is the ripple's own weight times sin²(nπD).
+    std::array<double, kRippleHarmonics> g{};
+    for (int n = 1; n <= kRippleHarmonics; ++n) g[std::size_t(n - 1)] = factors.Fr[std::size_t(n - 1)] / std::pow(double(n), 4);
+
+    // Four ripples at a time: sin(nπD) by the recurrence s(n+1) = 2cos(πD)·s(n) − s(n−1), whose four
+    // chains run side by side.
+    constexpr std::size_t kLanes = 4;
+    double total = 0.0;
+    for (std::size_t first = 0; first < ripples.size(); first += kLanes) {
+        double s[kLanes] = {}, previous[kLanes] = {}, twiceCos[kLanes] = {}, weight[kLanes] = {}, sum[kLanes] = {};
+        for (std::size_t l = 0; l < kLanes && first + l < ripples.size(); ++l) {
+            const RippleShape& r = ripples[first + l];
+            if (!(r.duty > 0.0 && r.duty < 1.0)) continue;
+            s[l] = std::sin(kPi * r.duty);
+            twiceCos[l] = 2.0 * std::cos(kPi * r.duty);
+            const double shape = kPi * kPi * r.duty * (1.0 - r.duty);
+            weight[l] = r.dI_A * r.dI_A / (2.0 * shape * shape);
+        }
+        for (std::size_t n = 0; n < g.size(); ++n)
+            for (std::size_t l = 0; l < kLanes; ++l) {
+                sum[l] += g[n] * s[l] * s[l];
+                const double next = twiceCos[l] * s[l] - previous[l];
+                previous[l] = s[l];
+                s[l] = next;
+            }
+        for (std::size_t l = 0; l < kLanes; ++l) total += weight[l] * sum[l];
+    }
+    return total / double(ripples.size());
+}
+
+AcWindingLoss AcWindingLossOf(const HarmonicFactors& factors, const WireChoice& wire, const LossResult& dc,
+                              double Ieff2_A2, double ambient_C)
+{
+    const ThermalResult t =
+        SettleTemperature({dc.lw, wire.Sstrand, wire.strands, dc.Ssurf, dc.Pcore, std::sqrt(Ieff2_A2), ambient_C});
+    return {factors.layers, factors.Fr[0], t.Pwind, t.Ptot, t.dT};
+}
+
+int FilledLayers(const LayerModel& layers, double ID_mm, long long passes)
+{
+    return int(LayPasses(layers, ID_mm, passes).layers.size());
+}
+
+HarmonicFactors WindingHarmonicFactors(const WireChoice& wire, const LayerModel& layers, long long passes,
+                                       double ID_mm, double F_kHz)
+{
+    return FactorsForLayers(ComputeWireSkin(wire.dw, layers.dpitch, F_kHz), FilledLayers(layers, ID_mm, passes));
+}
+
+int FilledLayers(const DesignNumbers& n, const CoreNumbers& core) { return FilledLayers(n.layers, core.ID, n.passes); }
+
+HarmonicFactors DesignHarmonicFactors(const DesignNumbers& n, const CoreNumbers& core, double F_kHz)
+{
+    return WindingHarmonicFactors(n.wire, n.layers, n.passes, core.ID, F_kHz);
+}
+
+AcWindingLoss DesignAcWinding(const HarmonicFactors& factors, const DesignNumbers& n, double I_A, double ambient_C)
+{
+    const RippleShape ripple{n.rated.dI, n.op.duty};
+    const double Ieff2 = I_A * I_A + MeanRippleSquare(factors, {&ripple, 1});
+    return AcWindingLossOf(factors, n.wire, n.losses, Ieff2, ambient_C);
+}
+
+AcWindingLoss ComputeAcWinding(const DesignNumbers& n, const DesignCase& c, const CoreNumbers& core)
+{
+    return DesignAcWinding(DesignHarmonicFactors(n, core, c.in.F), n, c.in.Inom, kAmbient_C);
+}

@@ -1,0 +1,31 @@
+#include "cli/DelimitedText.h"
+
+#include <algorithm>
+
+QString DelimitedField(const QString& text, TableFormat format)
+{
+    if (format == TableFormat::Tsv) {
+        QString field = text;
+        for (QChar& c : field)
+            if (c == u'\t' || c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f') c = u' ';
+        return field;
+    }
+    const bool quoted = std::any_of(text.begin(), text.end(),
+                                    [](QChar c) { return c == u',' || c == u'"' || c == u'\r' || c == u'\n'; });
+    if (!quoted) return text;
+    return u'"' + QString(text).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
+}
+
+char FieldSeparator(TableFormat format) { return format == TableFormat::Csv ? ',' : '\t'; }
+
+const char* RowEnd(TableFormat format) { return format == TableFormat::Csv ? "\r\n" : "\n"; }
+
+QString DelimitedRow(const QStringList& fields, TableFormat format)
+{
+    QString row;
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (i > 0) row += QLatin1Char(FieldSeparator(format));
+        row += DelimitedField(fields[i], format);
+    }
+    return row + QLatin1String(RowEnd(format));
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// The two table outputs of the command line, one convention for the design and the ranking: a
+// header row, then one row per line of the table.
+//   CSV by RFC 4180: fields separated by commas; a field holding a comma, a double quote, a carriage
+//   return or a line feed stands in double quotes, its quotes doubled; rows end with CR LF.
+//   TSV: fields separated by tabs, never quoted; a tab or a line break inside a text becomes a blank
+//   so that every row keeps its columns; rows end with LF, as the text tools of a terminal expect.
+enum class TableFormat { Csv, Tsv };
+
+QString DelimitedField(const QString& text, TableFormat format);
+char FieldSeparator(TableFormat format);
+const char* RowEnd(TableFormat format);
+
+// One row: the fields, each as DelimitedField gives it, separated and ended.
+QString DelimitedRow(const QStringList& fields, TableFormat format);

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "analysis/DesignWarnings.h"
+
+#include <QLabel>
+#include <QWidget>
+
+#include <vector>
+
+// A one-line label that shows as much of its text as fits, ending in "…", with the whole text
+// kept as its text: the window around it keeps its width whatever the text.
+class ElidedLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// The standing of a run in a line: the worst warning, with the count of the others; "Расчёт
+// выполнен" when there is none.
+QString StandingText(const std::vector<DesignWarning>& warnings);
+// Every warning, a line each.
+QString WarningsTip(const std::vector<DesignWarning>& warnings);
+// The label's colours for a severity: red for a stop and a danger, amber for a caution, green for a
+// run without warnings. Cheap enough to call after every calculation.
+void ShowSeverity(QWidget* label, WarningSeverity severity, bool calculated = true);
+
+// The line under the main window's groups: the run's standing, the inductance the run used when it
+// follows from the minimum current, and the design file last saved or loaded.
+class DesignStatusLine : public QWidget {
+    Q_OBJECT
+public:
+    explicit DesignStatusLine(QWidget* parent = nullptr);
+
+    // The standing of the warnings given; `calculated` false: no calculation has run yet.
+    void ShowStanding(const std::vector<DesignWarning>& warnings, bool calculated);
+    // The inductance the run used, or none to hide it.
+    void ShowUsedInductance(const QString& text, const QString& tip);
+    // The design file's name, marked when the inputs changed since it was saved or loaded; empty hides it.
+    void ShowDesignFile(const QString& name, bool changed);
+
+    QLabel* Standing() const { return m_standing; }
+    QLabel* UsedInductance() const { return m_inductance; }
+    QLabel* DesignFile() const { return m_file; }
+
+private:
+    ElidedLabel* m_standing;
+    QLabel* m_inductance;
+    ElidedLabel* m_file;
+};

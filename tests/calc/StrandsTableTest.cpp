@@ -1,0 +1,69 @@
+#include "calc/StrandsTable.h"
+#include "calc/WireTable.h"
+#include "cores/CoreEntry.h"
+
+#include "CalculatedRun.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The main window's default design on its ring "D 27,69".
+ChokeDesign DefaultDesign()
+{
+    ChokeDesign d;
+    TakeCoreValues(d, {QStringLiteral("D 27,69"), QStringLiteral("27.69"), QStringLiteral("14.1"),
+                       QStringLiteral("11.94"), QStringLiteral("65.4"), QStringLiteral("63.5")});
+    return d;
+}
+
+StrandsTable TableOf(const ChokeDesign& d)
+{
+    const CalculatedDesign run = Calculate(d);
+    EXPECT_TRUE(run.Completed());
+    return ComputeStrandsTable(run.n, run.c, run.core);
+}
+
+// The default design in 1.32 mm wire: Sreq = (Irms + Iac)/j = 1.5557 mm², 1.1368 times one strand's
+// 1.3685 mm², so 2 strands; 28 passes at the pitch 1.15·1.423 mm, of which the first layer holds 23,
+// so 2 layers. The figures from ac_winding_reference.py.
+TEST(StrandsTable, RowOfThinnerWireMatchesTheIndependentScript)
+{
+    const StrandsTable t = TableOf(DefaultDesign());
+    ASSERT_GE(t.rows.size(), 3u);
+    EXPECT_EQ(t.rows[0].bare_mm, 1.45);  // the design's own wire first
+    EXPECT_EQ(t.rows[0].strands, 1);
+    const StrandsRow& r = t.rows[2];
+    EXPECT_EQ(r.bare_mm, 1.32);
+    EXPECT_EQ(r.strands, 2);
+    ASSERT_TRUE(r.fits);
+    EXPECT_EQ(r.ac.layers, 2);
+    EXPECT_NEAR(r.ac.Fr1, 14.375955682953112, 1e-11);
+    EXPECT_NEAR(r.ac.Pwind, 0.4855526685300271, 1e-10);
+    EXPECT_NEAR(r.ac.dT, 18.275460790064482, 1e-8);
+    // Twice the copper of the design's one strand beats every thinner wire of its window.
+    EXPECT_EQ(t.lowest, 2u);
+}
+
+// 14 A at 4 A/mm²: the thinner the wire, the more room its strands take, until 0.224 mm no longer fits.
+TEST(StrandsTable, RunsDownTheWireTableToTheFirstSizeThatDoesNotFit)
+{
+    ChokeDesign d = DefaultDesign();
+    d.Inom = QStringLiteral("14");
+    d.j = QStringLiteral("4");
+    const StrandsTable t = TableOf(d);
+    ASSERT_GE(t.rows.size(), 2u);
+    for (std::size_t i = 1; i < t.rows.size(); ++i) EXPECT_EQ(t.rows[i].wireRow, t.rows[i - 1].wireRow - 1) << i;
+    for (std::size_t i = 0; i + 1 < t.rows.size(); ++i) EXPECT_TRUE(t.rows[i].fits) << i;
+    EXPECT_FALSE(t.rows.back().fits);
+    EXPECT_EQ(t.rows.back().bare_mm, 0.224);
+    EXPECT_EQ(t.rows.back().ac.layers, 0);
+    ASSERT_TRUE(t.lowest);
+    for (const StrandsRow& r : t.rows) {
+        if (r.fits) {
+            EXPECT_GE(r.ac.Pwind, t.rows[*t.lowest].ac.Pwind);
+        }
+    }
+}
+
+}  // namespace
