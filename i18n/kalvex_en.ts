@@ -619,6 +619,136 @@ Exit status:
 </translation>
     </message>
     <message>
+        <source>  --compare          сравнить проекты: каждый файл проекта рассчитать, как после «Загрузить», и
+                     вывести таблицу исходных данных и результатов, по столбцу на проект;
+                     «*» - значение отличается от первого проекта. С --csv - CSV по RFC 4180
+                     с заголовком key,caption,unit,&lt;проекты&gt;,differs (differs = 1, если
+                     хотя бы одно значение строки отличается от первого); с --json -
+                     {&quot;designs&quot;: [{&quot;name&quot;, &quot;outcome&quot;, &quot;messages&quot;}], &quot;rows&quot;: [{&quot;key&quot;,
+                     &quot;caption&quot;, &quot;unit&quot;, &quot;values&quot;, &quot;differs&quot;}]}; код 1, если какой-либо
+                     проект не рассчитан
+</source>
+        <translation>  --compare          compare designs: calculate each design file as &quot;Load&quot; does and print
+                     the table of inputs and results, one column per design; &quot;*&quot; marks a
+                     value that differs from the first design&apos;s. With --csv: CSV after RFC 4180
+                     with the heading key,caption,unit,&lt;designs&gt;,differs (differs = 1 when
+                     any value of the row differs from the first); with --json:
+                     {&quot;designs&quot;: [{&quot;name&quot;, &quot;outcome&quot;, &quot;messages&quot;}], &quot;rows&quot;: [{&quot;key&quot;,
+                     &quot;caption&quot;, &quot;unit&quot;, &quot;values&quot;, &quot;differs&quot;}]}; exit status 1 when any
+                     design is not calculated
+</translation>
+    </message>
+    <message>
+        <source>Использование: kalvex-cli [--catalogue FILE] [--set KEY=VALUE]...
+                          [--json [--curves] [--tolerance PERCENT] [--range] | --csv]
+                          [--spice FILE [--dialect ngspice|ltspice]] [DESIGN_FILE]
+               kalvex-cli --rank [--range[=Ptot|dT] [--tolerance PERCENT]] [--json | --csv]
+                          [--catalogue FILE] [--set KEY=VALUE]... [DESIGN_FILE]
+               kalvex-cli --pfc [--json] [--catalogue FILE] [--set KEY=VALUE]...
+                          [--spice FILE [--dialect ngspice|ltspice]] [PFC_FILE]
+               kalvex-cli --pfc --rank [--json | --csv] [--catalogue FILE] [--set KEY=VALUE]... [PFC_FILE]
+               kalvex-cli --compare [--json | --csv] [--catalogue FILE] DESIGN_FILE DESIGN_FILE...
+
+Расчет дросселя на кольце из распыленного материала без окна программы, так же, как
+кнопка «Рассчитать!»: для сценариев и машин без дисплея.
+
+Порядок работы:
+  1. Исходные данные по умолчанию (кольцо «D 27,69», материал «125u Kool Mu Magnetics»,
+     L 20 мкГн, 24 В и 12 В, токи 10 А и 1 А, 100 кГц, 7 А/мм2, провод 1 мм, 1 кольцо).
+  2. DESIGN_FILE, если указан: файл проекта (*.sav или Kalvex.ini) в кодировке Windows-1251.
+  3. Каждый --set KEY=VALUE по порядку, после файла проекта.
+  4. База сердечников (по умолчанию BaseRingCores.txt в текущей папке); выбирается первый
+     сердечник списка, название которого начинается с core (регистр букв не важен), иначе
+     седьмой сердечник списка; если в списке шесть сердечников или меньше, сердечник не выбран.
+  5. Размеры сердечника берутся из базы (запятые заменяются точками), выполняется один расчет.
+
+Параметры:
+  --catalogue FILE   файл базы сердечников вместо ./BaseRingCores.txt
+  --lang ru|en       язык сообщений, справки, заголовков и единиц вместо языка системы;
+                     ключи и числа JSON и CSV от языка не зависят
+  --set KEY=VALUE    задать исходное данное; ключи как в файле проекта:
+                     core (название сердечника), mater (материал), L (мкГн), Uimp (В),
+                     Udc (В), Inom (А), Imin (А), F (кГц), j (А/мм2), dprov (мм),
+                     stek (число колец 1..3), флаги целыми числами: use_D (1 - желаемый
+                     диаметр провода), us_Imin (1 - индуктивность по минимальному току),
+                     another (0 - выходной дроссель, 1 - дроссель другого применения)
+  --json             вывести один объект JSON вместо строк текста
+  --curves           (с --json) добавить кривые L(I), µ(H), B(H) с отметками и слои обмотки
+  --tolerance PERCENT  (с --json) допуск проницаемости сердечника для наихудшего случая,
+                     от 0 до 30 %, по умолчанию 8
+  --range            (с --json) добавить режимы работы: та же обмотка при амплитуде импульса
+                     от Uimp_min до Uimp_max, токе нагрузки от I_min до I_max и проницаемости,
+                     умноженной на (1 - t), 1 и (1 + t), в воздухе при температуре Ta; задаются
+                     --set Uimp_min=В, Uimp_max=В, I_min=А, I_max=А (по умолчанию Uimp и Inom
+                     расчета), Ta=°C (температура среды от -40 до 85, по умолчанию 25),
+                     T_wire=°C (допустимая температура провода от 100 до 250, по умолчанию 155)
+  --rank             подбор сердечника: рассчитать каждый сердечник базы с каждым материалом
+                     и пакетом из 1, 2 и 3 колец при тех же электрических данных (core, mater
+                     и stek не важны) и вывести рассчитанные варианты по возрастанию полных
+                     потерь, затем объема; «*» - фронт Парето (нет варианта с меньшими и
+                     потерями, и объемом)
+  --rank --range[=Ptot|dT]  упорядочить по режимам работы (см. --range; ключи Uimp_min, Uimp_max,
+                     I_min, I_max, Ta, T_wire и --tolerance): по полным потерям худшего режима
+                     (Ptot, по умолчанию) или по перегреву самого горячего режима (dT); варианты,
+                     у которых поле в каком-либо режиме выходит за кривую материала, - после
+                     остальных; фронт Парето - по-прежнему по полным потерям расчета и объему
+</source>
+        <translation>Usage: kalvex-cli [--catalogue FILE] [--set KEY=VALUE]...
+                  [--json [--curves] [--tolerance PERCENT] [--range] | --csv]
+                  [--spice FILE [--dialect ngspice|ltspice]] [DESIGN_FILE]
+       kalvex-cli --rank [--range[=Ptot|dT] [--tolerance PERCENT]] [--json | --csv]
+                  [--catalogue FILE] [--set KEY=VALUE]... [DESIGN_FILE]
+       kalvex-cli --pfc [--json] [--catalogue FILE] [--set KEY=VALUE]...
+                  [--spice FILE [--dialect ngspice|ltspice]] [PFC_FILE]
+       kalvex-cli --pfc --rank [--json | --csv] [--catalogue FILE] [--set KEY=VALUE]... [PFC_FILE]
+       kalvex-cli --compare [--json | --csv] [--catalogue FILE] DESIGN_FILE DESIGN_FILE...
+
+Designs a choke on a powder toroid without the program&apos;s window, as the button
+&quot;Calculate!&quot; does: for scripts and machines without a display.
+
+Steps:
+  1. The default inputs (core &quot;D 27,69&quot;, material &quot;125u Kool Mu Magnetics&quot;,
+     L 20 µH, 24 V and 12 V, currents 10 A and 1 A, 100 kHz, 7 A/mm², wire 1 mm, 1 core).
+  2. DESIGN_FILE, when given: a design file (*.sav or Kalvex.ini) in Windows-1251.
+  3. Each --set KEY=VALUE in order, after the design file.
+  4. The core catalogue (BaseRingCores.txt in the current folder by default); the first core
+     of the list whose name begins with core is taken (case does not matter), otherwise the
+     seventh core of the list; with six cores or fewer in the list, no core is selected.
+  5. The core&apos;s dimensions come from the catalogue (commas become points); one calculation runs.
+
+Options:
+  --catalogue FILE   core catalogue file instead of ./BaseRingCores.txt
+  --lang ru|en       language of messages, help, headings and units instead of the system&apos;s;
+                     JSON and CSV keys and numbers do not depend on it
+  --set KEY=VALUE    set an input; keys as in the design file:
+                     core (core name), mater (material), L (µH), Uimp (V),
+                     Udc (V), Inom (A), Imin (A), F (kHz), j (A/mm²), dprov (mm),
+                     stek (cores in the stack 1..3), flags as integers: use_D (1 - the wanted
+                     wire diameter), us_Imin (1 - inductance from the minimum current),
+                     another (0 - output choke, 1 - choke of another application)
+  --json             write one JSON object instead of text lines
+  --curves           (with --json) add the curves L(I), µ(H), B(H) with markers and the winding layers
+  --tolerance PERCENT  (with --json) core permeability tolerance for the worst case,
+                     0 to 30 %, 8 by default
+  --range            (with --json) add the operating range: the same winding at pulse amplitudes
+                     from Uimp_min to Uimp_max, load currents from I_min to I_max and permeability
+                     times (1 - t), 1 and (1 + t), in air at the temperature Ta; given as
+                     --set Uimp_min=V, Uimp_max=V, I_min=A, I_max=A (the design&apos;s Uimp and Inom
+                     by default), Ta=°C (ambient temperature -40 to 85, 25 by default),
+                     T_wire=°C (rated wire temperature 100 to 250, 155 by default)
+  --rank             core selection: calculate every core of the catalogue with every material
+                     and a stack of 1, 2 and 3 cores at the same electrical inputs (core, mater
+                     and stek do not matter) and list the calculated candidates by rising total
+                     loss, then volume; &quot;*&quot; - the Pareto front (no candidate with both lower
+                     loss and smaller volume)
+  --rank --range[=Ptot|dT]  order by the operating range (see --range; keys Uimp_min, Uimp_max,
+                     I_min, I_max, Ta, T_wire and --tolerance): by the total loss of the worst
+                     corner (Ptot, the default) or by the temperature rise of the hottest corner
+                     (dT); candidates whose field leaves the material&apos;s curve at any corner come
+                     after the others; the Pareto front still by the design&apos;s total loss and volume
+</translation>
+    </message>
+    <message>
         <source>  --rank --materials tables|fits|all  (и с --pfc --rank) какие материалы подбирать: 14 табличных,
                      аппроксимации производителей или все (по умолчанию all)
   --materials [--json]  вывести библиотеку материалов по порядку списка: name, maker, family,
@@ -777,6 +907,14 @@ Exit status:
         <source>после --order нужно Ptot или ac</source>
         <translation>--order needs Ptot or ac</translation>
     </message>
+    <message>
+        <source>%1 не действует с --compare</source>
+        <translation>%1 does not work with --compare</translation>
+    </message>
+    <message>
+        <source>--compare сравнивает файлы проектов: укажите не меньше двух</source>
+        <translation>--compare compares design files: give at least two</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -795,6 +933,125 @@ Exit status:
         <translation>Kalvex: design of chokes wound on toroidal powder cores.
 The program keeps its core catalogue, help, settings and designs in the current folder;
 from the desktop menu, kalvex-launcher starts it in the user&apos;s folder.</translation>
+    </message>
+</context>
+<context>
+    <name>Comparison</name>
+    <message>
+        <source>выполнен</source>
+        <translation>completed</translation>
+    </message>
+    <message>
+        <source>прерван</source>
+        <translation>stopped</translation>
+    </message>
+    <message>
+        <source>Итог расчета</source>
+        <translation>Outcome</translation>
+    </message>
+    <message>
+        <source>сердечник не выбран</source>
+        <translation>no core selected</translation>
+    </message>
+    <message>
+        <source>* отличается от первого проекта
+</source>
+        <translation>* differs from the first design
+</translation>
+    </message>
+    <message>
+        <source>«%1»: расчет не выполнен: %2</source>
+        <translation>&quot;%1&quot;: not calculated: %2</translation>
+    </message>
+    <message>
+        <source>Нет рассчитанных проектов</source>
+        <translation>No calculated designs</translation>
+    </message>
+    <message>
+        <source>Потери</source>
+        <translation>Losses</translation>
+    </message>
+    <message>
+        <source>Сравнение</source>
+        <translation>Comparison</translation>
+    </message>
+    <message>
+        <source>Закрепить текущий</source>
+        <translation>Pin current</translation>
+    </message>
+    <message>
+        <source>Добавить столбец с проектом главного окна (Ctrl+D)</source>
+        <translation>Add a column with the main window&apos;s design (Ctrl+D)</translation>
+    </message>
+    <message>
+        <source>Из файла…</source>
+        <translation>From file…</translation>
+    </message>
+    <message>
+        <source>Добавить столбец с проектом из файла *.sav</source>
+        <translation>Add a column with the design of a *.sav file</translation>
+    </message>
+    <message>
+        <source>Убрать</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Убрать выделенный столбец</source>
+        <translation>Remove the selected column</translation>
+    </message>
+    <message>
+        <source>В главное окно</source>
+        <translation>To main window</translation>
+    </message>
+    <message>
+        <source>Исходные данные выделенного столбца в главное окно и расчет</source>
+        <translation>Take the selected column&apos;s inputs into the main window and calculate</translation>
+    </message>
+    <message>
+        <source>Копировать</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Таблица в буфер обмена для электронной таблицы</source>
+        <translation>The table to the clipboard, for a spreadsheet</translation>
+    </message>
+    <message>
+        <source>Сохранить CSV…</source>
+        <translation>Save CSV…</translation>
+    </message>
+    <message>
+        <source>Таблица в файл CSV</source>
+        <translation>The table to a CSV file</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>В сравнении уже %1 проектов: уберите один, чтобы добавить другой.</source>
+        <translation>The comparison already holds %1 designs: remove one to add another.</translation>
+    </message>
+    <message>
+        <source>сравнение.csv</source>
+        <translation>comparison.csv</translation>
+    </message>
+    <message>
+        <source>Таблица не сохранена в файл «%1»:
+%2.</source>
+        <translation>The table was not saved to the file &quot;%1&quot;:
+%2.</translation>
+    </message>
+    <message>
+        <source>Нет проектов: «Закрепить текущий» добавляет проект главного окна.</source>
+        <translation>No designs: &quot;Pin current&quot; adds the main window&apos;s design.</translation>
+    </message>
+    <message>
+        <source>Проектов: %1 из %2. Отличия от первого столбца выделены.</source>
+        <translation>Designs: %1 of %2. Differences from the first column are highlighted.</translation>
+    </message>
+    <message>
+        <source>Отличается от первого столбца</source>
+        <translation>Differs from the first column</translation>
     </message>
 </context>
 <context>
@@ -1772,6 +2029,22 @@ Help is not loaded</translation>
         <translation>Delete this core from the catalogue?</translation>
     </message>
     <message>
+        <source>Сравнить</source>
+        <translation>Compare</translation>
+    </message>
+    <message>
+        <source>Закрепить проект в окне сравнения: до шести проектов рядом</source>
+        <translation>Pin the design in the comparison window: up to six designs side by side</translation>
+    </message>
+    <message>
+        <source>Сохранить таблицу сравнения</source>
+        <translation>Save the comparison table</translation>
+    </message>
+    <message>
+        <source>Таблица CSV (*.csv)</source>
+        <translation>CSV table (*.csv)</translation>
+    </message>
+    <message>
         <source>&amp;Файл</source>
         <translation>&amp;File</translation>
     </message>
@@ -2299,6 +2572,14 @@ Choose a core from the list or add it to the catalogue.</translation>
     <message>
         <source>Наибольшие потери при минимальном напряжении сети</source>
         <translation>Highest loss at the minimum line voltage</translation>
+    </message>
+    <message>
+        <source>Данные и результаты</source>
+        <translation>Inputs and results</translation>
+    </message>
+    <message>
+        <source>Графики</source>
+        <translation>Curves</translation>
     </message>
     <message>
         <source>Файл «%1» не загружен: в нем нет ключа «%2».</source>

@@ -1,7 +1,8 @@
-// The window "Графики" keeps up with the main window: a calculation's figures recomputed and the
-// open window repainted, and one key press in the main window with both windows beyond the design
-// open over the shipped catalogue, from the key to the last paint of every window.
+// The windows beyond the design keep up: "Графики" after a calculation, a key press in the main
+// window with both windows beyond the design open over the shipped catalogue, from the key to the
+// last paint of every window, and the window "Сравнение" repainting six designs.
 #include "ui/AdviserWindow.h"
+#include "ui/CompareWindow.h"
 #include "ui/ControlIds.h"
 #include "ui/CurvesWindow.h"
 #include "ui/KalvexDlg.h"
@@ -121,6 +122,28 @@ void BM_CurvesWindowToleranceChange(benchmark::State& state)
     if (curves->Analysis().status != AnalysisStatus::Ready) state.SkipWithError("the design has no figures");
 }
 BENCHMARK(BM_CurvesWindowToleranceChange)->Unit(benchmark::kMillisecond);
+
+// The window "Сравнение" with six designs pinned: one whole repaint of the window, its table of
+// forty rows and both plots (six L(I) curves with their marks, eighteen bars).
+void BM_CompareWindowRepaint(benchmark::State& state)
+{
+    Workspace workspace;
+    CKalvexDlg dialog;
+    dialog.OnInitDialog();
+    dialog.show();
+    auto* inductance = dialog.Controls().Get<QLineEdit>(ControlId::L);
+    for (const char* L : {"20", "25", "30", "40", "50", "60"}) {
+        inductance->setText(QString::fromLatin1(L));
+        dialog.OnCompare();
+    }
+    CompareWindow* window = dialog.Compare();
+    QApplication::processEvents();
+    if (window->Designs().size() != 6) state.SkipWithError("six designs were not pinned");
+    PaintCounter painted(window->InductanceView());
+    for (auto _ : state) window->repaint();
+    if (painted.paints < int(state.iterations())) state.SkipWithError("the window did not repaint");
+}
+BENCHMARK(BM_CompareWindowRepaint)->Unit(benchmark::kMillisecond);
 
 // The moment of the last paint of any widget in the windows watched.
 class LastPaint : public QObject {

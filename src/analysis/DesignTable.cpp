@@ -43,6 +43,7 @@ QString OneCell(QString text)
 
 }  // namespace
 
+std::span<const Figure> DesignResultOrder() { return kResultOrder; }
 QString InductanceInputCaption() { return QCoreApplication::translate("DesignTable", "Индуктивность дросселя"); }
 
 std::vector<DesignTableLine> DesignInputLines(const ChokeDesign& d)

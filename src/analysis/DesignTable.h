@@ -1,11 +1,13 @@
 #pragma once
 
+#include "analysis/ResultCaptions.h"
 #include "calc/CalculatedDesign.h"
 #include "calc/ChokeDesign.h"
 
 #include <QChar>
 #include <QString>
 
+#include <span>
 #include <vector>
 
 // One line of a design's table: what the window calls the value, the value as shown, its unit.
@@ -23,6 +25,9 @@ std::vector<DesignTableLine> DesignInputLines(const ChokeDesign& design);
 // The caption of the inductance typed in, in the program's language.
 QString InductanceInputCaption();
 std::vector<DesignTableLine> DesignCoreLines(const ChokeDesign& design);
+
+// The results in the window's order: the order of DesignResultLines.
+std::span<const Figure> DesignResultOrder();
 
 // The results of a completed run from the numbers it computed, in the window's order and formats;
 // none for a stopped run.

@@ -113,6 +113,23 @@ QString CheckAnalysisOptions(const CliOptions& options, bool toleranceGiven)
     return {};
 }
 
+// --compare takes design files, the catalogue, the language and one output; nothing else.
+QString CheckCompareOptions(const CliOptions& options, const QStringList& arguments)
+{
+    if (options.json && options.table) return QCoreApplication::translate("CliOptions", "--json и --csv вместе не бывают: выберите один вывод");
+    for (const QString& arg : arguments) {
+        const QString name = arg.section(u'=', 0, 0);
+        if (!arg.startsWith(QStringLiteral("--")) || name == QStringLiteral("--compare") || name == QStringLiteral("--json") ||
+            name == QStringLiteral("--help") || name == QStringLiteral("--version") ||
+            name == QStringLiteral("--csv") || name == QStringLiteral("--catalogue") || name == QStringLiteral("--lang"))
+            continue;
+        return QCoreApplication::translate("CliOptions", "%1 не действует с --compare").arg(name);
+    }
+    if (options.compareFiles.size() < 2)
+        return QCoreApplication::translate("CliOptions", "--compare сравнивает файлы проектов: укажите не меньше двух");
+    return {};
+}
+
 // The set of materials a ranking sweeps, by its name on the command line.
 std::optional<MaterialSet> MaterialSetOfName(const QString& name)
 {
@@ -152,6 +169,7 @@ CliParseResult ParseCliArguments(const QStringList& arguments)
     CliParseResult result;
     CliOptions& options = result.options;
     bool toleranceGiven = false;
+    QStringList files;  // the arguments that are no option, in order
     bool orderGiven = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& arg = arguments[i];
@@ -184,6 +202,8 @@ CliParseResult ParseCliArguments(const QStringList& arguments)
             options.rank = true;
         } else if (arg == QStringLiteral("--pfc")) {
             options.pfc = true;
+        } else if (arg == QStringLiteral("--compare")) {
+            options.compare = true;
         } else if (arg == QStringLiteral("--csv") || arg == QStringLiteral("--tsv")) {
             const TableFormat format = arg == QStringLiteral("--csv") ? TableFormat::Csv : TableFormat::Tsv;
             if (options.table && *options.table != format) {
@@ -269,13 +289,20 @@ CliParseResult ParseCliArguments(const QStringList& arguments)
         } else if (arg.startsWith(u'-') && arg != QStringLiteral("-")) {
             result.error = QCoreApplication::translate("CliOptions", "неизвестный параметр «%1»").arg(arg);
             return result;
-        } else if (options.designFile.isEmpty()) {
-            options.designFile = arg;
         } else {
-            result.error = QCoreApplication::translate("CliOptions", "можно указать только один файл проекта, лишний: «%1»").arg(arg);
-            return result;
+            files << arg;
         }
     }
+    if (options.compare) {
+        options.compareFiles = files;
+        result.error = CheckCompareOptions(options, arguments);
+        return result;
+    }
+    if (files.size() > 1) {
+        result.error = QCoreApplication::translate("CliOptions", "можно указать только один файл проекта, лишний: «%1»").arg(files[1]);
+        return result;
+    }
+    if (!files.isEmpty()) options.designFile = files.front();
     if (options.json && options.table)
         result.error = QCoreApplication::translate("CliOptions", "%1 и %2 вместе не бывают: выберите один вывод")
                            .arg(QStringLiteral("--json"), TableOption(*options.table));
@@ -307,6 +334,18 @@ QString PfcHelpText()
         "                     [[theta_deg, i_A, L_uH, dI_A, loss_mW_cm3], ...], \"high\": [...]},\n"
         "                     \"messages\"} (мкГн, А, мм, м, Ом, Тл, Вт, °C); с --rank - подбор сердечника\n"
         "                     для дросселя ККМ по полным потерям на определяющем напряжении сети\n");
+}
+
+QString CompareHelpText()
+{
+    return QCoreApplication::translate("CliHelp", "  --compare          сравнить проекты: каждый файл проекта рассчитать, как после «Загрузить», и\n"
+        "                     вывести таблицу исходных данных и результатов, по столбцу на проект;\n"
+        "                     «*» - значение отличается от первого проекта. С --csv - CSV по RFC 4180\n"
+        "                     с заголовком key,caption,unit,<проекты>,differs (differs = 1, если\n"
+        "                     хотя бы одно значение строки отличается от первого); с --json -\n"
+        "                     {\"designs\": [{\"name\", \"outcome\", \"messages\"}], \"rows\": [{\"key\",\n"
+        "                     \"caption\", \"unit\", \"values\", \"differs\"}]}; код 1, если какой-либо\n"
+        "                     проект не рассчитан\n");
 }
 
 QString MaterialsHelpText()
@@ -346,6 +385,7 @@ QString CliHelpText()
         "                          [--spice FILE [--dialect ngspice|ltspice]] [PFC_FILE]\n"
         "               kalvex-cli --pfc --rank [--json | --csv | --tsv] [--catalogue FILE]\n"
         "                          [--set KEY=VALUE]... [PFC_FILE]\n"
+        "               kalvex-cli --compare [--json | --csv] [--catalogue FILE] DESIGN_FILE DESIGN_FILE...\n"
         "\n"
         "Расчет дросселя на кольце из распыленного материала без окна программы, так же, как\n"
         "кнопка «Рассчитать!»: для сценариев и машин без дисплея.\n"
@@ -390,7 +430,7 @@ QString CliHelpText()
         "                     (Ptot, по умолчанию) или по перегреву самого горячего режима (dT); варианты,\n"
         "                     у которых поле в каком-либо режиме выходит за кривую материала, - после\n"
         "                     остальных; фронт Парето - по-прежнему по полным потерям расчета и объему\n") +
-           MaterialsHelpText() + PfcHelpText() + AcWindingHelpText() + ExportOptionsHelp() +
+           MaterialsHelpText() + PfcHelpText() + AcWindingHelpText() + CompareHelpText() + ExportOptionsHelp() +
            QCoreApplication::translate("CliHelp", "  -h, --help         эта справка\n"
         "  -v, --version      версия программы\n"
         "\n"

@@ -22,6 +22,8 @@ struct CliOptions {
     std::optional<TableFormat> table;  // --csv or --tsv: the design's or the ranking's table
     bool rank = false;  // rank every core × material × stack of the catalogue
     bool pfc = false;   // the PFC boost choke: its inputs, file and calculation instead of the main design's
+    bool compare = false;      // the design files side by side
+    QStringList compareFiles;  // with --compare: every design file given, in order
     bool listMaterials = false;                 // --materials alone: the material library
     MaterialSet materials = MaterialSet::All;   // --rank --materials tables|fits|all
     bool materialsGiven = false;

@@ -7,6 +7,7 @@
 #include "cli/CliOptions.h"
 #include "cli/CliOutput.h"
 #include "cli/CliReport.h"
+#include "cli/CompareCli.h"
 #include "cli/MaterialsReport.h"
 #include "cli/PfcCli.h"
 #include "cli/RankReport.h"
@@ -92,6 +93,7 @@ int main(int argc, char** argv)
         return kExitCompleted;
     }
     if (options.pfc) return RunPfcCommand(options);
+    if (options.compare) return RunCompareCommand(options);
 
     ChokeDesign design;
     if (!options.designFile.isEmpty()) {

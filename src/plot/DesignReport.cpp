@@ -28,14 +28,18 @@ double Title(const Page& page, const ChokeDesign& d, const QDate& date)
 double WorstCaseTable(const Page& page, double x, double y, double w, const WorstCase& wc, const DesignNumbers& n)
 {
     y = Heading(page, x, y, w, QCoreApplication::translate("Report", "Разброс проницаемости ±%1 %").arg(wc.tolerance_pct));
-    const double first = w * 0.25, column = (w - first) / 3;
+    // A right-aligned value fills its cell to the left edge when it is long: each cell keeps a gap
+    // before it, so that two neighbouring values never read as one.
+    const double first = w * 0.25, column = (w - first) / 3, gap = 2.5;
+    const auto cell = [&](double left, const QString& text, bool bold) {
+        FittedText(page, page.Rect(left + gap, y, column - gap, kLine), text, kTextPt, bold,
+                   Qt::AlignRight | Qt::AlignVCenter);
+    };
     const auto row = [&](const QString& a, const QString& b, const QString& c, const QString& e, bool bold) {
         FittedText(page, page.Rect(x, y, first, kLine), a, kTextPt, bold, Qt::AlignLeft | Qt::AlignVCenter);
-        FittedText(page, page.Rect(x + first, y, column, kLine), b, kTextPt, bold, Qt::AlignRight | Qt::AlignVCenter);
-        FittedText(page, page.Rect(x + first + column, y, column, kLine), c, kTextPt, true,
-                   Qt::AlignRight | Qt::AlignVCenter);
-        FittedText(page, page.Rect(x + first + 2 * column, y, column, kLine), e, kTextPt, bold,
-                   Qt::AlignRight | Qt::AlignVCenter);
+        cell(x + first, b, bold);
+        cell(x + first + column, c, true);
+        cell(x + first + 2 * column, e, bold);
         y += kLine;
     };
     page.painter().setPen(Qt::black);

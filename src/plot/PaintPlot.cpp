@@ -244,6 +244,24 @@ void PaintMarker(QPainter& p, const PlacedMarker& marker, const QColor& colour, 
     p.drawPolygon(diamond, 4);
 }
 
+// Bars from zero (or the axis's foot) up to each value, cut at the frame.
+void PaintBars(QPainter& p, const PlotSeries& s, const QColor& colour, const PlotLayout& layout)
+{
+    const QRectF& area = layout.mapping.Area();
+    p.setPen(Pen(colour.darker(130), layout.metrics.Points(0.5)));
+    p.setBrush(colour);
+    for (const QPointF& d : s.points) {
+        const double centre = d.x() + s.barOffset;
+        const QPointF top = layout.mapping.ToPixel({centre - s.barWidth / 2, d.y()});
+        const QPointF foot = layout.mapping.ToPixel({centre + s.barWidth / 2, 0.0});
+        if (!Finite(top) || !Finite(d)) continue;
+        const QRectF bar = QRectF(top, QPointF(foot.x(), std::isfinite(foot.y()) ? foot.y() : area.bottom()))
+                               .normalized()
+                               .intersected(area);
+        if (!bar.isEmpty()) p.drawRect(bar);
+    }
+}
+
 void PaintSeries(QPainter& p, const Plot& plot, const PlotLayout& layout)
 {
     // Lines and dots first, so that no curve runs over a marker's label; the marks last, so that
@@ -253,6 +271,7 @@ void PaintSeries(QPainter& p, const Plot& plot, const PlotLayout& layout)
         const QColor colour = SeriesColour(s.colour, i);
         if (s.kind == SeriesKind::Line) PaintLine(p, s, colour, layout);
         if (s.kind == SeriesKind::Scatter) PaintDots(p, s, colour, layout);
+        if (s.kind == SeriesKind::Bars) PaintBars(p, s, colour, layout);
     }
     p.setFont(layout.metrics.font);
     for (const PlacedMarker& marker : layout.markers)
@@ -297,6 +316,11 @@ void PaintLegend(QPainter& p, const Plot& plot, const PlotLayout& layout)
             p.setPen(Pen(colour.darker(130), m.Points(0.4)));
             p.setBrush(colour);
             p.drawEllipse(mid, DotRadius(m), DotRadius(m));
+            break;
+        case SeriesKind::Bars:
+            p.setPen(Pen(colour.darker(130), m.Points(0.5)));
+            p.setBrush(colour);
+            p.drawRect(QRectF(mid.x() - m.Points(5.0), mid.y() - m.Points(4.0), m.Points(10.0), m.Points(8.0)));
             break;
         case SeriesKind::Markers: {
             const double r = m.MarkerReach();

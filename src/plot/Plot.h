@@ -25,6 +25,7 @@ struct PlotAxis {
     QString unit;                     // its unit as the user reads it: "А", "мкГн"; empty for a plain number
     AxisScale scale = AxisScale::Linear;
     std::optional<AxisRange> range;   // a fixed range; without one (or with an unusable one) the data decide
+    QStringList categories = {};      // x only: names at 1, 2, 3… in place of numbered ticks (bars of designs)
 
     // "quantity, unit", the caption beside the axis.
     QString Caption() const { return unit.isEmpty() ? quantity : quantity + QStringLiteral(", ") + unit; }
@@ -34,6 +35,7 @@ enum class SeriesKind {
     Line,     // points joined in their order; a non-finite point breaks the line
     Scatter,  // separate points, each a small dot; the points a click can pick
     Markers,  // named points: a mark with its label beside it ("Inom 12.3 мкГн")
+    Bars,     // a bar from zero up to each point's value, centred at its x plus the series' bar offset
 };
 
 // Colours of a small palette that stays distinct for colour-blind readers and in print.
@@ -48,6 +50,8 @@ struct PlotSeries {
     QStringList labels;               // markers only: the label of each point, in the order of the points
     PlotColour colour = PlotColour::Auto;  // Auto takes the palette's colours in the order of the series
     LineStyle style = LineStyle::Solid;    // lines only
+    double barWidth = 0.0;   // bars only: the width of each bar and the shift of its centre, in x units
+    double barOffset = 0.0;
 };
 
 // One point of one series, by index: what a click picks and what a selection highlights.

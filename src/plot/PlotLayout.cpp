@@ -118,6 +118,10 @@ std::vector<LegendEntry> LayoutLegend(const Plot& plot, const PlotMetrics& m, co
 constexpr double kOutsideCost = 1e7;
 constexpr double kCoverCost = 1e5;
 constexpr double kNearerAnotherCost = 1e4;
+// A label whose own marker is not clearly the nearest reads as either's: another marker less than
+// twice as far from it as its own.
+constexpr double kAmbiguousCost = 1e3;
+constexpr double kClearRatio = 2.0;
 // Places tried around a mark: eight sides, at four distances half a line apart.
 constexpr int kLabelSteps = 4;
 // A bound on the places weighed for all labels together, a few milliseconds' work: enough to try
@@ -165,13 +169,17 @@ std::vector<LabelCandidate> LabelCandidates(std::size_t own, const std::vector<Q
             if (!area.contains(c.rect)) c.cost += kOutsideCost;
             const double ownDistance = Distance(c.rect, at);
             bool nearerAnother = false;
+            bool ambiguous = false;
             for (std::size_t other = 0; other < marks.size(); ++other) {
                 if (other == own) continue;
                 const QPointF o = marks[other];
                 if (c.rect.intersects(QRectF(o.x() - reach, o.y() - reach, 2 * reach, 2 * reach))) c.cost += kCoverCost;
-                nearerAnother = nearerAnother || Distance(c.rect, o) <= ownDistance;
+                const double otherDistance = Distance(c.rect, o);
+                nearerAnother = nearerAnother || otherDistance <= ownDistance;
+                ambiguous = ambiguous || otherDistance < kClearRatio * ownDistance;
             }
             if (nearerAnother) c.cost += kNearerAnotherCost;
+            else if (ambiguous) c.cost += kAmbiguousCost;
             candidates.push_back(c);
         }
     }
@@ -265,6 +273,18 @@ std::vector<PlacedMarker> LayoutMarkers(const Plot& plot, const PlotMapping& map
     return markers;
 }
 
+// A tick at 1, 2, 3… for each name; where the names do not fit side by side, their numbers.
+std::vector<AxisTick> CategoryTicks(const QStringList& names, double length, const QFontMetricsF& fm)
+{
+    std::vector<AxisTick> ticks;
+    double widest = 0.0;
+    for (const QString& name : names) widest = std::max(widest, fm.horizontalAdvance(name));
+    const bool fit = widest + fm.height() <= length / std::max<qsizetype>(1, names.size());
+    for (qsizetype i = 0; i < names.size(); ++i)
+        ticks.push_back({double(i + 1), fit ? names[i] : QString::number(i + 1)});
+    return ticks;
+}
+
 }  // namespace
 
 PlotMetrics PlotMetricsFor(const QRectF& area, const QPaintDevice& device)
@@ -348,7 +368,7 @@ PlotLayout LayoutPlot(const Plot& plot, const QRectF& area, const QPaintDevice& 
             [&](double v) { return horizontal.XToPixel(v); });
     };
     double right = area.right() - pad;
-    layout.xTicks = xTicksFor(right);
+    layout.xTicks = plot.x.categories.isEmpty() ? xTicksFor(right) : CategoryTicks(plot.x.categories, right - left, fm);
     for (auto it = layout.xTicks.rbegin(); it != layout.xTicks.rend(); ++it) {
         if (it->label.isEmpty()) continue;
         const PlotMapping horizontal(QRectF(left, top, std::max(1.0, right - left), 1.0), xRange, plot.x.scale,

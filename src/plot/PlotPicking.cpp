@@ -44,10 +44,52 @@ QString Reading(const PlotAxis& axis, double value, double resolution)
 
 }  // namespace
 
+std::optional<CurveReading> CurveAtCursor(const Plot& plot, const PlotMapping& mapping, QPointF pixel)
+{
+    const QRectF& area = mapping.Area();
+    if (!area.contains(pixel)) return std::nullopt;
+    std::optional<CurveReading> nearest;
+    double best = INFINITY;
+    for (int s = 0; s < int(plot.series.size()); ++s) {
+        const PlotSeries& series = plot.series[std::size_t(s)];
+        if (series.kind != SeriesKind::Line) continue;
+        // The line is drawn straight between the pixels of its points: read it so, on either scale.
+        std::optional<QPointF> previous;
+        for (const QPointF& d : series.points) {
+            const QPointF at = mapping.ToPixel(d);
+            if (!std::isfinite(at.x()) || !std::isfinite(at.y())) {
+                previous.reset();
+                continue;
+            }
+            if (previous && previous->x() != at.x() && (pixel.x() - previous->x()) * (pixel.x() - at.x()) <= 0) {
+                const double t = (pixel.x() - previous->x()) / (at.x() - previous->x());
+                const QPointF on(pixel.x(), previous->y() + t * (at.y() - previous->y()));
+                const double distance = std::abs(on.y() - pixel.y());
+                if (area.contains(on) && distance < best) {
+                    best = distance;
+                    nearest = CurveReading{s, mapping.ToData(on), on};
+                }
+            }
+            previous = at;
+        }
+    }
+    return nearest;
+}
+
 QString ReadoutText(const Plot& plot, const PlotMapping& mapping, QPointF pixel)
 {
     if (!mapping.Area().contains(pixel)) return {};
-    const QPointF data = mapping.ToData(pixel);
-    const QPointF resolution = mapping.DataPerPixelAt(pixel);
-    return Reading(plot.x, data.x(), resolution.x()) + QStringLiteral("   ") + Reading(plot.y, data.y(), resolution.y());
+    const std::optional<CurveReading> curve = CurveAtCursor(plot, mapping, pixel);
+    const QPointF at = curve ? curve->pixel : pixel;
+    const QPointF data = curve ? curve->data : mapping.ToData(pixel);
+    const QPointF resolution = mapping.DataPerPixelAt(at);
+    QString name;
+    if (curve) {
+        int namedLines = 0;
+        for (const PlotSeries& s : plot.series) namedLines += s.kind == SeriesKind::Line && !s.name.isEmpty() ? 1 : 0;
+        if (namedLines > 1 && !plot.series[std::size_t(curve->series)].name.isEmpty())
+            name = plot.series[std::size_t(curve->series)].name + QStringLiteral(":   ");
+    }
+    return name + Reading(plot.x, data.x(), resolution.x()) + QStringLiteral("   ") +
+           Reading(plot.y, data.y(), resolution.y());
 }

@@ -18,6 +18,18 @@ constexpr double kPickRadiusPoints = 4.0;
 std::optional<PlotPointRef> NearestScatterPoint(const Plot& plot, const PlotMapping& mapping, QPointF pixel,
                                                 double radiusPixels);
 
-// "x = value unit   y = value unit" for the data under a pixel of the plot area, with as many
-// decimals as a pixel resolves; empty outside the plot area.
+// A line read at the cursor's abscissa: where the drawn polyline crosses it.
+struct CurveReading {
+    int series = -1;
+    QPointF data;   // x at the cursor, y on the line
+    QPointF pixel;  // the point on the line
+};
+
+// Of the lines that cross the cursor's abscissa inside the plot area, the one that passes nearest
+// the cursor; none where no line does (a plot of points only, or beyond a curve's end).
+std::optional<CurveReading> CurveAtCursor(const Plot& plot, const PlotMapping& mapping, QPointF pixel);
+
+// "x = value unit   y = value unit" for a pixel of the plot area, with as many decimals as a pixel
+// resolves: y on the curve under the cursor where a line crosses its abscissa (the curve's name
+// first when several lines have names), else the data under the cursor; empty outside the plot area.
 QString ReadoutText(const Plot& plot, const PlotMapping& mapping, QPointF pixel);

@@ -16,6 +16,7 @@
 #include "ui/PictureView.h"
 #include "ui/PlotView.h"
 #include "ui/RangePanel.h"
+#include "ui/WindowPlacement.h"
 #include "ui/WorstCasePanel.h"
 
 #include <QFileInfo>
@@ -181,8 +182,7 @@ void CurvesWindow::BuildWindow()
 
     // Room for four pictures, or for the range's table under the worst case, within a small laptop's
     // screen.
-    const QRect available = screen()->availableGeometry();
-    resize(std::min(1180, available.width() * 9 / 10), std::min(760, available.height() * 9 / 10));
+    FitWindowToScreen(this, {1180, 760});
     ShowAnalysis();
 }
 

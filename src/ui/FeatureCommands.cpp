@@ -83,6 +83,9 @@ void CKalvexDlg::AddFeatureCommands()
                       QT_TRANSLATE_NOOP("MainWindow",
                                         "Повышающий дроссель корректора коэффициента мощности за полупериод сети"),
                       &CKalvexDlg::OnPfc);
+    AddFeatureCommand(m_toolsMenu, QT_TRANSLATE_NOOP("MainWindow", "Сравнить"), Qt::CTRL | Qt::Key_D,
+                      QT_TRANSLATE_NOOP("MainWindow", "Закрепить проект в окне сравнения: до шести проектов рядом"),
+                      &CKalvexDlg::OnCompare);
     RefreshRecentMenu();
     UpdateUndoCommands();
     AddLanguageMenu();

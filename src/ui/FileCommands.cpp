@@ -46,6 +46,15 @@ bool CKalvexDlg::LoadDesignFile(const QString& fileName)
     if (!file.Accepted())
         return false;
     ParseDesignText(file.text, m_design);
+    ShowReadDesign();
+    RememberDesignFile(fileName);
+    return true;
+}
+
+// The design's inputs as a load leaves them: shown, the material and the core selected by name,
+// calculated, the captions and the enabled boxes following the flags.
+void CKalvexDlg::ShowReadDesign()
+{
     SelectMaterialByPrefix();
     ShowFields();
     SelectCoreByName(m_design.core);
@@ -54,6 +63,4 @@ bool CKalvexDlg::LoadDesignFile(const QString& fileName)
     OnCalculate();
     EnableInductanceOrMinCurrent(m_design.us_Imin != 0);
     m_controls.Get(ControlId::Calculate)->setFocus();
-    RememberDesignFile(fileName);
-    return true;
 }

@@ -27,6 +27,7 @@ class ToolTipRelay;
 class AdviserWindow;
 class CurvesWindow;
 class PfcWindow;
+class CompareWindow;
 class DesignStatusLine;
 
 // The main window: the design, the core catalogue and every handler of the program.
@@ -105,6 +106,14 @@ public:
     void OnPfc();
     void OnPfcAdviser();
     PfcWindow* Pfc() const { return m_pfc; }
+    // The window "Сравнение": the command pins the design as it stands (calculated first when its
+    // inputs changed since the last run); the window's buttons pin a design file or apply a column.
+    void OnCompare();
+    void PinCurrentDesign();
+    void PinDesignFile();
+    CompareWindow* Compare() const { return m_compare; }
+    // Takes the fourteen inputs of a design into the window as "Загрузить" takes a file's, and calculates.
+    void ApplyDesignInputs(const ChokeDesign& design);
     // The files and texts made from the calculated design: the PDF report, the SPICE model in one
     // dialect, the inputs and results on the clipboard.
     void OnReport();
@@ -181,6 +190,8 @@ private:
     void SelectMaterialByPrefix();
     void RebuildCoreList();
     void ConnectRangeToAdviser();
+    void CreateCompare();
+    void ShowReadDesign();
 
     DialogUnits m_units;
     ControlMap m_controls;
@@ -199,6 +210,7 @@ private:
     AdviserWindow* m_adviser = nullptr;
     CurvesWindow* m_curves = nullptr;
     PfcWindow* m_pfc = nullptr;
+    CompareWindow* m_compare = nullptr;
     QComboBox* m_coreList = nullptr;
     QComboBox* m_materialList = nullptr;
     ToolTipRelay* m_toolTips = nullptr;

@@ -32,8 +32,8 @@ public:
     // The open dialog over the design files of the current folder; the chosen name, or nothing.
     virtual std::optional<QString> AskOpenFileName() = 0;
     // The save dialog of a file made from the design, over the window the user works in: `format`
-    // is "PNG" or "SVG" (a picture), "PDF" (the report), "SPICE" (the model) or "PFC" (a PFC choke's
-    // inputs); the path chosen, or
+    // is "PNG" or "SVG" (a picture), "PDF" (the report), "SPICE" (the model), "PFC" (a PFC choke's
+    // inputs) or "CSV" (the comparison's table); the path chosen, or
     // nothing when cancelled.
     virtual std::optional<QString> AskExportFileName(const QString& proposed, const QString& format) = 0;
     // The open dialog of a file of another kind than the design files, over the window the user

@@ -17,6 +17,7 @@
 #include "ui/PlotView.h"
 #include "ui/SpiceExport.h"
 #include "ui/StatusLine.h"
+#include "ui/WindowPlacement.h"
 
 #include <QCoreApplication>
 #include <QCheckBox>
@@ -32,8 +33,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollArea>
-#include <QSplitter>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -78,6 +78,7 @@ void PfcWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange && m_calculate) {
         RetranslateTexts(this);
+        SetPageTitles();
         ShowResults();
     }
     QWidget::changeEvent(event);
@@ -93,6 +94,12 @@ PfcWindow::PfcWindow(ModalWindows& modal, QWidget* parent) : QWidget(parent, Qt:
     ShowResults();
 }
 
+void PfcWindow::SetPageTitles()
+{
+    m_pages->setTabText(0, QCoreApplication::translate("Pfc", "Данные и результаты"));
+    m_pages->setTabText(1, QCoreApplication::translate("Pfc", "Графики"));
+}
+
 void PfcWindow::BuildWindow()
 {
     auto* layout = new QVBoxLayout(this);
@@ -102,26 +109,18 @@ void PfcWindow::BuildWindow()
     m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(m_status);
 
-    // Inputs, the design's figures and both lines' figures side by side; the four plots in a row below.
+    // The inputs beside the design's figures over both lines' figures on one page, the four plots on
+    // another: each page whole within a small screen, nothing behind a scroll bar.
     auto* top = new QWidget(this);
     auto* topLayout = new QHBoxLayout(top);
-    topLayout->setContentsMargins(0, 0, 0, 0);
     topLayout->addWidget(BuildInputs(), 0, Qt::AlignTop);
     topLayout->addWidget(BuildResults(), 1, Qt::AlignTop);
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidget(top);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-
-    auto* splitter = new QSplitter(Qt::Vertical, this);
-    splitter->addWidget(scroll);
-    splitter->addWidget(BuildPlots());
-    splitter->setStretchFactor(0, 0);
-    splitter->setStretchFactor(1, 1);
-    splitter->setChildrenCollapsible(false);
-    // The inputs and results in full; the plots take the rest.
-    splitter->setSizes({top->sizeHint().height() + 4, 10000});
-    layout->addWidget(splitter, 1);
+    m_pages = new QTabWidget(this);
+    m_pages->setObjectName(QStringLiteral("pfcPages"));
+    m_pages->addTab(top, QString());
+    m_pages->addTab(BuildPlots(), QString());
+    SetPageTitles();
+    layout->addWidget(m_pages, 1);
 
     auto* buttons = new QHBoxLayout;
     m_calculate = WithText(new QPushButton(this), "Pfc", QT_TRANSLATE_NOOP("Pfc", "Рассчитать"));
@@ -171,9 +170,8 @@ void PfcWindow::BuildWindow()
     connect(report, &QPushButton::clicked, this, &PfcWindow::OnReport);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 
-    // Room for the inputs, the results and four plots, within a small laptop's screen.
-    const QRect available = screen()->availableGeometry();
-    resize(std::min(1260, available.width() * 9 / 10), std::min(860, available.height() * 9 / 10));
+    // Room for the inputs and the results, and for four plots of a useful size, within the screen.
+    FitWindowToScreen(this, sizeHint().expandedTo({960, 640}));
 }
 
 QWidget* PfcWindow::BuildInputs()
@@ -238,7 +236,7 @@ QWidget* PfcWindow::BuildInputs()
 QWidget* PfcWindow::BuildResults()
 {
     auto* results = new QWidget(this);
-    auto* row = new QHBoxLayout(results);
+    auto* row = new QVBoxLayout(results);
     row->setContentsMargins(0, 0, 0, 0);
 
     auto* design = WithText(new QGroupBox(results), "Pfc", QT_TRANSLATE_NOOP("Pfc", "Результаты расчета"));
@@ -293,14 +291,13 @@ QWidget* PfcWindow::BuildResults()
 QWidget* PfcWindow::BuildPlots()
 {
     auto* pictures = new QWidget(this);
-    auto* row = new QHBoxLayout(pictures);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto* grid = new QGridLayout(pictures);
     const char* const names[] = {"pfcCurrentPlot", "pfcInductancePlot", "pfcLossPlot", "pfcCurvePlot"};
     for (std::size_t i = 0; i < m_plots.size(); ++i) {
         m_plots[i] = new PlotView(pictures);
         m_plots[i]->setObjectName(QString::fromLatin1(names[i]));
-        m_plots[i]->setMinimumSize(240, 240);
-        row->addWidget(m_plots[i], 1);
+        m_plots[i]->setMinimumSize(300, 220);
+        grid->addWidget(m_plots[i], int(i / 2), int(i % 2));
     }
     return pictures;
 }

@@ -18,6 +18,7 @@ class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTabWidget;
 
 // The window "Дроссель ККМ": the boost choke of a power-factor corrector, calculated over the half
 // line cycle at the lowest and the highest line voltage on the cores, materials and stacks of the
@@ -82,6 +83,7 @@ private:
     QWidget* BuildInputs();
     QWidget* BuildResults();
     QWidget* BuildPlots();
+    void SetPageTitles();
     void TakeFields();
     void ShowFields();
     void ShowResults();
@@ -107,6 +109,7 @@ private:
     std::map<QString, QLabel*> m_results;  // by symbol, "low.X" and "high.X" for the lines
     std::map<QString, QLabel*> m_units;    // the units that follow a value's size, by symbol
     std::array<PlotView*, 4> m_plots{};
+    QTabWidget* m_pages = nullptr;
     double m_wireRating_C = 155.0;  // thermal class F until the main window says otherwise
     QByteArray m_geometry;  // where the user left the window, for as long as the program runs
 };

@@ -30,6 +30,7 @@ void PlotView::SetPlot(Plot plot)
     SetHighlightedPoint(highlight);
     Relayout();
     if (m_readout->isVisible()) ShowReadout(mapFromGlobal(QCursor::pos()));
+    else SetReadPoint(std::nullopt);
     update();
 }
 
@@ -53,6 +54,16 @@ void PlotView::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.fillRect(rect(), palette().window());
     PaintPlot(painter, QRectF(rect()), m_plot);
+    if (m_readPoint) {
+        // A ring around the point the read-out gives, white under dark so that it shows on any line.
+        const double r = m_layout.metrics.Points(3.5);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(Qt::white, m_layout.metrics.Points(2.5)));
+        painter.drawEllipse(*m_readPoint, r, r);
+        painter.setPen(QPen(QColor(0x20, 0x20, 0x20), m_layout.metrics.Points(1.2)));
+        painter.drawEllipse(*m_readPoint, r, r);
+    }
 }
 
 void PlotView::resizeEvent(QResizeEvent* event)
@@ -66,15 +77,25 @@ std::optional<PlotPointRef> PlotView::PointNear(QPointF pixel) const
     return NearestScatterPoint(m_plot, m_layout.mapping, pixel, m_layout.metrics.Points(kPickRadiusPoints));
 }
 
+void PlotView::SetReadPoint(std::optional<QPointF> point)
+{
+    if (point == m_readPoint) return;
+    m_readPoint = point;
+    update();
+}
+
 void PlotView::ShowReadout(QPointF pixel)
 {
     const QString text = ReadoutText(m_plot, m_layout.mapping, pixel);
     if (text.isEmpty()) {
         m_readout->hide();
         m_readout->clear();
+        SetReadPoint(std::nullopt);
         unsetCursor();
         return;
     }
+    const std::optional<CurveReading> curve = CurveAtCursor(m_plot, m_layout.mapping, pixel);
+    SetReadPoint(curve ? std::optional<QPointF>(curve->pixel) : std::nullopt);
     setCursor(PointNear(pixel) ? Qt::PointingHandCursor : Qt::CrossCursor);
     m_readout->setText(text);
     m_readout->adjustSize();
@@ -104,5 +125,6 @@ void PlotView::leaveEvent(QEvent* event)
 {
     m_readout->hide();
     m_readout->clear();
+    SetReadPoint(std::nullopt);
     QWidget::leaveEvent(event);
 }

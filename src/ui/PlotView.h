@@ -29,6 +29,8 @@ public:
 
     // The values under the mouse, as the read-out shows them; empty when the mouse is off the plot area.
     QLabel* Readout() const { return m_readout; }
+    // The point of the curve the read-out gives, marked on the plot; none while the mouse reads no curve.
+    std::optional<QPointF> ReadPoint() const { return m_readPoint; }
 
     QSize sizeHint() const override { return {480, 340}; }
     QSize minimumSizeHint() const override { return {200, 150}; }
@@ -47,9 +49,11 @@ protected:
 private:
     void Relayout();
     void ShowReadout(QPointF pixel);
+    void SetReadPoint(std::optional<QPointF> point);
     std::optional<PlotPointRef> PointNear(QPointF pixel) const;
 
     Plot m_plot;
     PlotLayout m_layout;
     QLabel* m_readout;
+    std::optional<QPointF> m_readPoint;  // widget pixels
 };

@@ -94,6 +94,9 @@ std::optional<QString> QtModalWindows::AskExportFileName(const QString& proposed
     } else if (format == QStringLiteral("PFC")) {
         title = QCoreApplication::translate("MainWindow", "Сохранить дроссель ККМ");
         filter = PfcFilter();
+    } else if (format == QStringLiteral("CSV")) {
+        title = QCoreApplication::translate("MainWindow", "Сохранить таблицу сравнения");
+        filter = QCoreApplication::translate("MainWindow", "Таблица CSV (*.csv)");
     }
     QFileDialog dialog(over, title, proposed);
     dialog.setAcceptMode(QFileDialog::AcceptSave);

@@ -143,7 +143,10 @@ void RangePanel::SetFixedTexts()
         const RangeColumn column = RangeColumn(c);
         const RangeColumnInfo info = InfoOf(column);
         QTableWidgetItem* heading = m_table->horizontalHeaderItem(int(c));
-        heading->setText(info.heading);
+        // The figure over its unit, as the report sets them: the table then fits a small screen.
+        const QString symbol = info.heading.section(QStringLiteral(", "), 0, 0);
+        const QString unit = info.heading.section(QStringLiteral(", "), 1);
+        heading->setText(unit.isEmpty() ? symbol : symbol + u'\n' + unit);
         heading->setToolTip(info.tip);
         const QString widest = column == RangeColumn::Mu                                ? QStringLiteral("−30 %")
                                : column == RangeColumn::dT || column == RangeColumn::Twinding ||
@@ -153,8 +156,8 @@ void RangePanel::SetFixedTexts()
                                        column == RangeColumn::Lratio || column == RangeColumn::Hpeak
                                    ? QStringLiteral("999.99")
                                    : QStringLiteral("9999.999");
-        const int columnWidth = std::max(headingMetrics.horizontalAdvance(info.heading),
-                                         m_table->fontMetrics().horizontalAdvance(widest)) + 14;
+        const int columnWidth = std::max({headingMetrics.horizontalAdvance(symbol), headingMetrics.horizontalAdvance(unit),
+                                          m_table->fontMetrics().horizontalAdvance(widest)}) + 12;
         m_table->setColumnWidth(int(c), columnWidth);
         // The AC winding's columns follow those of the rule's own figures, behind a scroll bar when
         // the window is narrow.

@@ -55,6 +55,9 @@ CurveMarker Mark(const char* name, double x, double y) { return {QString::fromLa
 struct MarkerCase {
     const char* name;
     std::function<Plot()> plot;
+    // The markers stand apart enough for each label to stand clearly by its own. Points a few pixels
+    // apart (µ(H) at 60 µH on its logarithmic axis) leave no such place.
+    bool clearlyApart = false;
 };
 
 void PrintTo(const MarkerCase& c, std::ostream* os) { *os << c.name; }
@@ -96,6 +99,13 @@ TEST_P(MarkerLabels, StandByTheirOwnMarkerAndCoverNone)
                     if (&other == &own) continue;
                     EXPECT_LT(Distance(own.label, own.centre), Distance(own.label, other.centre))
                         << label << " stands nearer the marker of " << otherName;
+                    // In a window's plot another marker stands at least twice as far as the label's
+                    // own; a small picture (a report's) leaves less room beside two close marks.
+                    const double clear = size.width() >= 460 ? 2.0 : 1.25;
+                    if (GetParam().clearlyApart) {
+                        EXPECT_GE(Distance(own.label, other.centre), clear * Distance(own.label, own.centre))
+                            << label << " stands about as near the marker of " << otherName;
+                    }
                     EXPECT_FALSE(own.label.intersects(other.label)) << label << " overlaps " << otherName;
                 }
             }
@@ -120,18 +130,21 @@ INSTANTIATE_TEST_SUITE_P(
     Designs, MarkerLabels,
     ::testing::Values(
         MarkerCase{"PermeabilityOfTheDefaultDesign",
-                   [] { return Permeability({Mark("Inom", 2204.7, 63.99), Mark("Ipk", 2530.7, 59.0)}); }},
+                   [] { return Permeability({Mark("Inom", 2204.7, 63.99), Mark("Ipk", 2530.7, 59.0)}); }, true},
         MarkerCase{"PermeabilityAt60uH",
                    [] { return Permeability({Mark("Inom", 5196.9, 34.06), Mark("Ipk", 5456.7, 32.41)}); }},
         MarkerCase{"InductanceOfTheDefaultDesign",
-                   [] { return Inductance(31.71, 14.9, 1.44, 22.96, {Mark("Inom", 10, 20.29), Mark("Ipk", 11.48, 18.71)}); }},
+                   [] { return Inductance(31.71, 14.9, 1.44, 22.96, {Mark("Inom", 10, 20.29), Mark("Ipk", 11.48, 18.71)}); },
+                   true},
         MarkerCase{"InductanceAt60uH",
-                   [] { return Inductance(176.2, 5.78, 1.204, 21.0, {Mark("Inom", 10, 60.01), Mark("Ipk", 10.5, 57.09)}); }},
+                   [] { return Inductance(176.2, 5.78, 1.204, 21.0, {Mark("Inom", 10, 60.01), Mark("Ipk", 10.5, 57.09)}); },
+                   true},
         MarkerCase{"ThreePointsFarApart",
                    [] {
                        return Inductance(31.71, 14.9, 1.44, 22.96,
                                          {Mark("Imin", 1, 31.2), Mark("Inom", 10, 20.29), Mark("Ipk", 20, 12.3)});
-                   }},
+                   },
+                   true},
         MarkerCase{"TwoPointsThatNearlyCoincide",
                    [] { return Inductance(31.71, 14.9, 1.44, 22.96, {Mark("Inom", 10, 20.29), Mark("Ipk", 10.05, 20.24)}); }},
         MarkerCase{"ThreePointsClose",

@@ -118,4 +118,57 @@ TEST(Readout, GivesTheDataUnderThePixelWithTheirUnits)
     EXPECT_EQ(ReadoutText(plot, m, {120, 111}), QString());
 }
 
+// Two falling curves over 0 to 24 A on 480 px (0.05 A per pixel), the mouse far below both: the
+// read-out takes the nearer curve at the mouse's current, on the curve, to within one pixel's span.
+TEST(CurveReadout, ReadsTheNearerCurveAtTheMouseCurrent)
+{
+    const auto upper = [](double I) { return 48.0 / (1.0 + std::pow(I / 14.0, 2.2)); };
+    const auto lower = [](double I) { return 20.0 / (1.0 + std::pow(I / 9.0, 1.5)); };
+    Plot plot;
+    plot.x = {QStringLiteral("I"), QStringLiteral("А"), AxisScale::Linear, AxisRange{0, 24}};
+    plot.y = {QStringLiteral("L"), QStringLiteral("мкГн"), AxisScale::Linear, AxisRange{0, 50}};
+    PlotSeries a{SeriesKind::Line, QStringLiteral("A"), {}, {}, PlotColour::Blue, LineStyle::Solid};
+    PlotSeries b{SeriesKind::Line, QStringLiteral("B"), {}, {}, PlotColour::Red, LineStyle::Solid};
+    for (int i = 0; i <= 100; ++i) {
+        a.points.emplace_back(0.2 * i, upper(0.2 * i));
+        b.points.emplace_back(0.2 * i, lower(0.2 * i));
+    }
+    plot.series = {a, b};
+    const PlotMapping m(QRectF(40, 10, 480, 250), AxisRange{0, 24}, AxisScale::Linear, AxisRange{0, 50}, AxisScale::Linear);
+
+    // At 9.1 A the lower curve is at 9.95 µH, the upper at 34.0 µH; the mouse stands at 2 µH.
+    const std::optional<CurveReading> low = CurveAtCursor(plot, m, {m.XToPixel(9.1), m.YToPixel(2.0)});
+    ASSERT_TRUE(low.has_value());
+    EXPECT_EQ(low->series, 1);
+    EXPECT_NEAR(low->data.x(), 9.1, 1e-9);
+    EXPECT_NEAR(low->data.y(), lower(9.1), 0.01);
+    EXPECT_EQ(ReadoutText(plot, m, {m.XToPixel(9.1), m.YToPixel(2.0)}), QStringLiteral("B:   I = 9.10 А   L = 9.9 мкГн"));
+
+    // Nearer the upper curve: the upper one.
+    const std::optional<CurveReading> high = CurveAtCursor(plot, m, {m.XToPixel(9.1), m.YToPixel(40.0)});
+    ASSERT_TRUE(high.has_value());
+    EXPECT_EQ(high->series, 0);
+    EXPECT_NEAR(high->data.y(), upper(9.1), 0.02);
+
+    // Beyond the curves' end at 20 A no curve is read: the data under the mouse.
+    EXPECT_FALSE(CurveAtCursor(plot, m, {m.XToPixel(22.0), m.YToPixel(2.0)}).has_value());
+    EXPECT_EQ(ReadoutText(plot, m, {m.XToPixel(22.0), m.YToPixel(2.0)}), QStringLiteral("I = 22.00 А   L = 2.0 мкГн"));
+}
+
+// On a logarithmic axis the curve is read where its drawn line passes: between two points a decade
+// apart, at the geometric middle, halfway between their values.
+TEST(CurveReadout, FollowsTheDrawnLineOnALogarithmicAxis)
+{
+    Plot plot;
+    plot.x = {QStringLiteral("H"), QStringLiteral("А/м"), AxisScale::Logarithmic, AxisRange{100, 10000}};
+    plot.y = {QStringLiteral("µ"), QStringLiteral("%"), AxisScale::Linear, AxisRange{0, 100}};
+    plot.series = {{SeriesKind::Line, {}, {{100, 90}, {1000, 70}, {10000, 10}}, {}, PlotColour::Blue, LineStyle::Solid}};
+    const PlotMapping m(QRectF(0, 0, 400, 200), AxisRange{100, 10000}, AxisScale::Logarithmic, AxisRange{0, 100},
+                        AxisScale::Linear);
+    const std::optional<CurveReading> r = CurveAtCursor(plot, m, {m.XToPixel(std::sqrt(1000.0 * 10000.0)), 190});
+    ASSERT_TRUE(r.has_value());
+    EXPECT_NEAR(r->data.x(), std::sqrt(1000.0 * 10000.0), 1e-6);
+    EXPECT_NEAR(r->data.y(), 40.0, 1e-9);
+}
+
 }  // namespace

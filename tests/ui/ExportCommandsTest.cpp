@@ -84,6 +84,22 @@ TEST_F(ExportCommands, ReportIsTwoA4PagesWithEveryResultAndItsUnit)
     EXPECT_FALSE(text.contains(QStringLiteral("Перегрев")));
 }
 
+// The default design at 60 µH: the tolerance table's corners of L0 (162.084 and 176.178 µH) stand
+// apart in the text of the page, as in every other row: no value runs into its neighbour.
+TEST_F(ExportCommands, ReportKeepsTheToleranceTableCellsApart)
+{
+    WriteCatalogue({D2769()});
+    WriteSettings({{"L", "60"}});
+    Start();
+    modal->exportAnswers = {QStringLiteral("допуск")};
+    Trigger(QStringLiteral("Отчёт…"));
+    const QString text = Run(QStringLiteral("pdftotext"), {QStringLiteral("допуск.pdf"), QStringLiteral("-")});
+    EXPECT_TRUE(text.contains(QStringLiteral("162.084 мкГн"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("176.178 мкГн"))) << text.toStdString();
+    static const QRegularExpression glued(QStringLiteral("(мкГн|мГн|А|Тл|Вт|°C)[0-9]"));
+    EXPECT_FALSE(text.contains(glued)) << text.toStdString();
+}
+
 // The range the window keeps in its file goes into the report; a winding above the wire's rating
 // is warned of there too.
 TEST_F(ExportCommands, ReportTakesTheKeptRangeAndWarnsOfAHotWinding)

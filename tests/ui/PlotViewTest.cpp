@@ -54,7 +54,9 @@ TEST_F(PlotViewTest, ClickAwayFromScatterPointsNamesNothing)
     EXPECT_EQ(clicked.count(), 0);
 }
 
-TEST_F(PlotViewTest, ReadoutShowsTheDataUnderTheMouse)
+// The mouse 12.5 µH above the line L = 5 µH: the read-out gives the line's value at the mouse's
+// current, not the value of the empty place under it, and marks that point of the line.
+TEST_F(PlotViewTest, ReadoutReadsTheCurveAtTheMouseCurrent)
 {
     QTest::mouseMove(&view, PixelOf({2.2, 17.5}));
     ASSERT_TRUE(view.Readout()->isVisible());
@@ -65,10 +67,14 @@ TEST_F(PlotViewTest, ReadoutShowsTheDataUnderTheMouse)
     // Within the span of one pixel, the mouse sitting on a whole pixel.
     const QPointF perPixel = view.Mapping().DataPerPixelAt(PixelOf({2.2, 17.5}));
     EXPECT_NEAR(match.captured(1).toDouble(), 2.2, perPixel.x());
-    EXPECT_NEAR(match.captured(2).toDouble(), 17.5, perPixel.y());
+    EXPECT_NEAR(match.captured(2).toDouble(), 5.0, perPixel.y());
+    ASSERT_TRUE(view.ReadPoint().has_value());
+    EXPECT_NEAR(view.ReadPoint()->x(), PixelOf({2.2, 5}).x(), 1.0);
+    EXPECT_NEAR(view.ReadPoint()->y(), view.Mapping().YToPixel(5.0), 0.5);
 
     QTest::mouseMove(&view, QPoint(1, 1));  // beside the plot area
     EXPECT_FALSE(view.Readout()->isVisible());
+    EXPECT_FALSE(view.ReadPoint().has_value());
 }
 
 TEST_F(PlotViewTest, HighlightNamesOnlyAPointThatExists)

@@ -1,0 +1,66 @@
+#include "ui/KalvexDlg.h"
+
+#include "analysis/DesignFileRun.h"
+#include "files/DesignFile.h"
+#include "ui/CompareWindow.h"
+
+namespace {
+
+void ShowInFront(QWidget* window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+}  // namespace
+
+void CKalvexDlg::CreateCompare()
+{
+    if (m_compare) return;
+    m_compare = new CompareWindow(*m_modal, this);
+    connect(m_compare, &CompareWindow::PinCurrentRequested, this, [this] { RunCommand(&CKalvexDlg::PinCurrentDesign); });
+    connect(m_compare, &CompareWindow::PinFileRequested, this, [this] { RunCommand(&CKalvexDlg::PinDesignFile); });
+    connect(m_compare, &CompareWindow::ApplyRequested, this, [this](const ChokeDesign& design) {
+        const CommandModalWindows::Command command(*m_modal);
+        ApplyDesignInputs(design);
+    });
+}
+
+void CKalvexDlg::OnCompare()
+{
+    CreateCompare();
+    PinCurrentDesign();
+    ShowInFront(m_compare);
+}
+
+void CKalvexDlg::PinCurrentDesign()
+{
+    CreateCompare();
+    TakeFields();
+    // The results pinned are those of the inputs as they stand.
+    if (!m_lastRun || !SameInputs(m_lastRun->design, m_design)) OnCalculate();
+    m_compare->Pin({m_lastRun->design.core, *m_lastRun, {}});
+}
+
+void CKalvexDlg::PinDesignFile()
+{
+    CreateCompare();
+    const std::optional<QString> chosen = m_modal->AskOpenFileName();
+    if (!chosen) return;
+    DesignFileRun run = CalculateDesignFile(*chosen, m_catalogue);
+    if (!run.design) {
+        ShowMessage(run.error);
+        return;
+    }
+    m_compare->Pin(std::move(*run.design));
+}
+
+void CKalvexDlg::ApplyDesignInputs(const ChokeDesign& design)
+{
+    for (const QString& key : DesignFileKeys())
+        SetDesignInput(m_design, key,
+                       IsDesignFlagKey(key) ? QString::number(DesignFlagValue(design, key)) : DesignInputText(design, key));
+    ShowReadDesign();
+    ShowInFront(this);
+}
