@@ -33,6 +33,25 @@ class DesignStatusLine;
 // The main window: the design, the core catalogue and every handler of the program.
 // Handlers read the controls into the design, act, and write the design back; they call one
 // another directly, and no handler is ever entered through a control changed by the program.
+//
+// One concern per file. In this folder (src/ui/main):
+//   KalvexDlg.cpp            the window built from the control table, the data exchange's two
+//                            directions, a user command as one step, keys, messages, the language
+//   DialogPreparation.cpp    start-up: the last design, the material and core lists, the tooltips
+//   EventTable.cpp           which control's signal calls which handler
+//   CalculateCommand.cpp     "Рассчитать!": the calculation and the refresh of every result
+//   InputModeHandlers.cpp    the check boxes, the stack count and the material list
+//   CoreHandlers.cpp         the core group: select, add and delete a catalogue core, apply a candidate
+//   FileCommands.cpp         "Сохранить" and "Загрузить" of a design file
+//   RecentDesignCommands.cpp the recent design files and the design file's mark
+//   UndoCommands.cpp         undo and redo of the calculations' inputs
+//   StatusCommands.cpp       the status line under the groups
+//   HelpAndAbout.cpp         "Помощь" and "О программе"
+// At the top of src/ui, where the windows are put together:
+//   FeatureCommands.cpp      the menus, and the windows "Подбор сердечника", "Графики", "Дроссель ККМ"
+//   CompareCommands.cpp      the window "Сравнение": pinning and applying designs
+//   ExportCommands.cpp       the report, the SPICE model and the clipboard
+//   ExitCommand.cpp          the exit command, which keeps the PFC window's inputs too
 class CKalvexDlg : public QDialog {
     Q_OBJECT
 public:
