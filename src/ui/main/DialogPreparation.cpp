@@ -51,6 +51,8 @@ bool CKalvexDlg::OnInitDialog()
     const CommandModalWindows::Command startUp(*m_modal);
     ShowFields();
     setWindowIcon(ProgramIcon());
+    // The user's materials join the list before it is filled; what could not be read is said below.
+    const QString userMaterialsMessage = LoadUserMaterialsStore();
     FillMaterialList();
     SetUpToolTips();
     ReadDesignFile(kSettingsFileName, m_design); // no settings yet: the defaults stay, quietly
@@ -62,6 +64,8 @@ bool CKalvexDlg::OnInitDialog()
     const CatalogueLoadResult loaded = LoadCatalogue(m_catalogue);
     if (!loaded.message.isEmpty())
         ShowMessage(loaded.message);
+    if (!userMaterialsMessage.isEmpty())
+        ShowMessage(userMaterialsMessage);
     RebuildCoreList();
     SelectCoreByName(m_design.core);
     DisableCoreFields();
