@@ -7,6 +7,7 @@
 #include "ui/shared/PlotView.h"
 
 #include <QAbstractItemModel>
+#include <QDialog>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -137,6 +138,39 @@ TEST_F(MaterialsWindowTest, EnglishWindowShowsNoRussian)
         if (text.contains(cyrillic)) russian << text;
     EXPECT_EQ(russian, QStringList());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Materials"));
+}
+
+// "Добавить" checks the fields with the file's own rules: a library name is refused in the form and
+// the file stays; a good material is appended and selected, and joins the main window's list.
+TEST_F(MaterialsWindowTest, AddFormRefusesALibraryNameAndAddsANewMaterial)
+{
+    MaterialsWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    QTest::mouseClick(Find<QPushButton>(window, "materialsAdd"), Qt::LeftButton);
+    auto* form = window->findChild<QDialog*>(QStringLiteral("userMaterialForm"));
+    ASSERT_NE(form, nullptr);
+    const auto type = [form](const char* key, const QString& text) {
+        auto* field = form->findChild<QLineEdit*>(QStringLiteral("userMaterial_") + QString::fromLatin1(key));
+        ASSERT_NE(field, nullptr) << key;
+        field->setText(text);
+    };
+    type("name", QStringLiteral("Kool Mu 60u Magnetics"));
+    for (const auto& [key, value] : {std::pair{"mui", "90"}, {"bias_b", "0.0001"}, {"bias_c", "1.7"}, {"loss_a", "50"},
+                                     {"loss_b", "2"}, {"loss_c", "1.5"}, {"Bsat", "1.2"}})
+        type(key, QString::fromLatin1(value));
+    auto* add = form->findChild<QPushButton*>(QStringLiteral("userMaterialAdd"));
+    QTest::mouseClick(add, Qt::LeftButton);
+    EXPECT_FALSE(form->findChild<QLabel*>(QStringLiteral("userMaterialProblem"))->text().isEmpty());
+    EXPECT_EQ(ReadFile(QStringLiteral("UserMaterials.txt")), kUserFile);
+
+    type("name", QStringLiteral("Bench ring B"));
+    QTest::mouseClick(add, Qt::LeftButton);
+    const QByteArray written = ReadFile(QStringLiteral("UserMaterials.txt"));
+    EXPECT_TRUE(written.startsWith(kUserFile));
+    EXPECT_TRUE(written.contains("[Bench ring B]\r\nmui = 90\r\n"));
+    ASSERT_EQ(window->PlottedMaterials().size(), 1u);
+    EXPECT_EQ(window->PlottedMaterials()[0]->name, QStringLiteral("Bench ring B"));
+    EXPECT_GE(List(ControlId::MaterialList)->findText(QStringLiteral("Bench ring B")), 0);
 }
 
 }  // namespace

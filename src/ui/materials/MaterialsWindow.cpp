@@ -94,7 +94,8 @@ MaterialsWindow::MaterialsWindow(ModalWindows& modal, UserMaterialsStore& store,
     connect(m_table, &QTableView::doubleClicked, this, &MaterialsWindow::OnApply);
     connect(&m_store, &UserMaterialsStore::Changed, this, &MaterialsWindow::RefillList);
     RefillList();
-    resize(960, 700);
+    m_table->resizeColumnsToContents();
+    resize(1000, 680);
 }
 
 QWidget* MaterialsWindow::BuildFilters()

@@ -154,7 +154,8 @@ QWidget* UserMaterialForm::BuildMeasurements()
                                          QCoreApplication::translate("Materials", "L расч., мкГн"),
                                          QCoreApplication::translate("Materials", "Ошибка, %")});
     m_points->verticalHeader()->hide();
-    m_points->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_points->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_points->horizontalHeader()->setStretchLastSection(true);
     SetToolTipText(m_points, "Materials",
                    QT_TRANSLATE_NOOP("Materials", "Не меньше четырёх точек: первая при нулевом токе, затем растущие токи"));
     grid->addWidget(m_points, 3, 0, 1, 2);
