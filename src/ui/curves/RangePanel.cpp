@@ -264,6 +264,25 @@ void RangePanel::Show(const DesignFigures& figures, const CalculatedDesign& run)
     warnings << StoppedCornerTexts(range);
     ShowWarning(warnings.join(u'\n'));
     m_governing->setText(GoverningTexts(range).join(u'\n'));
+    FitColumnsToTexts();
+}
+
+// Each column as wide as its heading or the widest text it shows now: every figure of the range,
+// the AC winding's included, stands in sight on a 1024-pixel screen.
+void RangePanel::FitColumnsToTexts()
+{
+    const QFontMetrics headingMetrics(m_table->horizontalHeader()->font());
+    const int padding = 2 * m_table->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, m_table) + 4;
+    for (int c = 0; c < m_table->columnCount(); ++c) {
+        int width = 0;
+        for (const QString& line : m_table->horizontalHeaderItem(c)->text().split(u'\n'))
+            width = std::max(width, headingMetrics.horizontalAdvance(line));
+        for (int r = 0; r < m_table->rowCount(); ++r) {
+            const QTableWidgetItem* item = m_table->item(r, c);
+            width = std::max(width, QFontMetrics(item->font().resolve(m_table->font())).horizontalAdvance(item->text()));
+        }
+        m_table->setColumnWidth(c, width + padding);
+    }
 }
 
 void RangePanel::Clear()

@@ -48,6 +48,7 @@ protected:
 
 private:
     void SetFixedTexts();
+    void FitColumnsToTexts();
     void ShowWarning(const QString& text);
     void MarkCell(int row, RangeColumn column, const QString& tip, bool alarm);
     void ClearCells();

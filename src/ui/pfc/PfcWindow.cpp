@@ -166,7 +166,8 @@ void PfcWindow::ShowStatus()
         m_status->setText(StandingText(warnings) + QStringLiteral(". ") + Summary(*m_run));
     else
         m_status->setText(m_run->messages.isEmpty() ? QCoreApplication::translate("Pfc", "Расчет прерван.") : m_run->messages.last());
-    m_status->setToolTip(WarningsTip(warnings));
+    const QString tip = WarningsTip(warnings);
+    m_status->setToolTip(tip.isEmpty() ? m_status->text() : m_status->text() + QStringLiteral("\n\n") + tip);
     ShowSeverity(m_status, WorstSeverity(warnings));
 }
 
@@ -299,17 +300,4 @@ void PfcWindow::closeEvent(QCloseEvent* event)
 {
     SaveSettings();
     QWidget::closeEvent(event);
-}
-
-// The window comes back where the user left it, for as long as the program runs.
-void PfcWindow::showEvent(QShowEvent* event)
-{
-    if (!m_geometry.isEmpty()) restoreGeometry(m_geometry);
-    QWidget::showEvent(event);
-}
-
-void PfcWindow::hideEvent(QHideEvent* event)
-{
-    m_geometry = saveGeometry();
-    QWidget::hideEvent(event);
 }

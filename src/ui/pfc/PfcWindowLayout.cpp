@@ -66,9 +66,9 @@ void PfcWindow::SetPageTitles()
 void PfcWindow::BuildWindow()
 {
     auto* layout = new QVBoxLayout(this);
-    m_status = new QLabel(this);
+    // One line, cut with "…" when it is longer than the window: the whole text is in its tip.
+    m_status = new ElidedLabel(this);
     m_status->setObjectName(QStringLiteral("pfcStatus"));
-    m_status->setWordWrap(true);
     m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(m_status);
 
@@ -141,6 +141,7 @@ void PfcWindow::BuildWindow()
 
     // Room for the inputs and the results, and for four plots of a useful size, within the screen.
     FitWindowToScreen(this, sizeHint().expandedTo({960, 640}));
+    KeepPlaceWhileHidden(this);
 }
 
 QWidget* PfcWindow::BuildInputs()
@@ -211,6 +212,7 @@ QWidget* PfcWindow::BuildResults()
     auto* design = WithText(new QGroupBox(results), "Pfc", QT_TRANSLATE_NOOP("Pfc", "Результаты расчета"));
     auto* designGrid = new QGridLayout(design);
     designGrid->setHorizontalSpacing(4);
+    designGrid->setVerticalSpacing(1);  // the results' two groups stand on a 768-pixel screen
     int line = 0;
     for (const PfcFigure& f : PfcDesignFigures()) {
         designGrid->addWidget(WithText(new QLabel(design), f.context, f.caption.toUtf8().constData()), line, 0);
@@ -228,6 +230,7 @@ QWidget* PfcWindow::BuildResults()
     auto* lines = WithText(new QGroupBox(results), "Pfc", QT_TRANSLATE_NOOP("Pfc", "По напряжению сети"));
     auto* grid = new QGridLayout(lines);
     grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(1);
     line = 0;
     auto* low = WithText(new QLabel(lines), "Pfc", QT_TRANSLATE_NOOP("Pfc", "мин. сеть"));
     auto* high = WithText(new QLabel(lines), "Pfc", QT_TRANSLATE_NOOP("Pfc", "макс. сеть"));
