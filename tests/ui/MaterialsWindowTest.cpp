@@ -68,6 +68,9 @@ protected:
 // A bad section is said once, after the main window shows; the good one follows the library.
 TEST_F(MaterialsWindowTest, BadSectionIsSaidOnceAndTheGoodOneIsListed)
 {
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(modal->shown.empty());
+    EXPECT_TRUE(dialog->isVisible()) << "said before the main window shows";
     int said = 0;
     for (const auto& shown : modal->shown) said += shown.text.contains(QStringLiteral("Broken ring"));
     EXPECT_EQ(said, 1);

@@ -10,6 +10,7 @@
 #include "ui/shared/ProgramIcon.h"
 #include "ui/main/ToolTipRelay.h"
 
+#include <QTimer>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QSignalBlocker>
@@ -64,8 +65,12 @@ bool CKalvexDlg::OnInitDialog()
     const CatalogueLoadResult loaded = LoadCatalogue(m_catalogue);
     if (!loaded.message.isEmpty())
         ShowMessage(loaded.message);
+    // Said once the main window shows, over it: the program has started with every good section.
     if (!userMaterialsMessage.isEmpty())
-        ShowMessage(userMaterialsMessage);
+        QTimer::singleShot(0, this, [this, userMaterialsMessage] {
+            const CommandModalWindows::Command command(*m_modal);
+            ShowMessage(userMaterialsMessage);
+        });
     RebuildCoreList();
     SelectCoreByName(m_design.core);
     DisableCoreFields();
