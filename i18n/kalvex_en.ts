@@ -1988,6 +1988,247 @@ Help is not loaded</translation>
         <source>L по Imin: %1 мкГн</source>
         <translation>L from Imin: %1 µH</translation>
     </message>
+    <message>
+        <source>Материалы</source>
+        <translation>Materials</translation>
+    </message>
+    <message>
+        <source>Все материалы рядом: таблица, графики, ваши материалы</source>
+        <translation>Every material side by side: table, plots, your own materials</translation>
+    </message>
+</context>
+<context>
+    <name>Materials</name>
+    <message>
+        <source>аппроксимация производителя</source>
+        <translation>maker&apos;s fit</translation>
+    </message>
+    <message>
+        <source>свой</source>
+        <translation>your own</translation>
+    </message>
+    <message>
+        <source>таблица</source>
+        <translation>table</translation>
+    </message>
+    <message>
+        <source>Материал</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Производитель</source>
+        <translation>Maker</translation>
+    </message>
+    <message>
+        <source>Семейство</source>
+        <translation>Family</translation>
+    </message>
+    <message>
+        <source>µ при 50 Э, %</source>
+        <translation>µ at 50 Oe, %</translation>
+    </message>
+    <message>
+        <source>µ при 100 Э, %</source>
+        <translation>µ at 100 Oe, %</translation>
+    </message>
+    <message>
+        <source>Pv при 100 мТл, мВт/см³</source>
+        <translation>Pv at 100 mT, mW/cm³</translation>
+    </message>
+    <message>
+        <source>Bsat, Тл</source>
+        <translation>Bsat, T</translation>
+    </message>
+    <message>
+        <source>Tc, °C</source>
+        <translation>Tc, °C</translation>
+    </message>
+    <message>
+        <source>Модель</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Источник</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Материалы</source>
+        <translation>Materials</translation>
+    </message>
+    <message>
+        <source>Любая часть названия, регистр не важен</source>
+        <translation>Any part of the name, in any case</translation>
+    </message>
+    <message>
+        <source>Прои&amp;зводитель:</source>
+        <translation>Ma&amp;ker:</translation>
+    </message>
+    <message>
+        <source>Се&amp;мейство:</source>
+        <translation>&amp;Family:</translation>
+    </message>
+    <message>
+        <source>µi о&amp;т</source>
+        <translation>µi &amp;from</translation>
+    </message>
+    <message>
+        <source>д&amp;о</source>
+        <translation>t&amp;o</translation>
+    </message>
+    <message>
+        <source>&amp;Название:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Применить</source>
+        <translation>&amp;Apply</translation>
+    </message>
+    <message>
+        <source>&amp;Добавить…</source>
+        <translation>A&amp;dd…</translation>
+    </message>
+    <message>
+        <source>&amp;Удалить</source>
+        <translation>De&amp;lete</translation>
+    </message>
+    <message>
+        <source>График в PNG…</source>
+        <translation>Plot to PNG…</translation>
+    </message>
+    <message>
+        <source>График в SVG…</source>
+        <translation>Plot to SVG…</translation>
+    </message>
+    <message>
+        <source>все</source>
+        <translation>all</translation>
+    </message>
+    <message>
+        <source>свои</source>
+        <translation>your own</translation>
+    </message>
+    <message>
+        <source>Удалить ваш материал «%1»?</source>
+        <translation>Delete your material &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Рисунок не сохранен в файл «%1»:
+%2.</source>
+        <translation>The picture was not saved to the file &quot;%1&quot;:
+%2.</translation>
+    </message>
+    <message>
+        <source>Новый материал</source>
+        <translation>New material</translation>
+    </message>
+    <message>
+        <source>&amp;Добавить</source>
+        <translation>A&amp;dd</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Из документации</source>
+        <translation>From the data sheet</translation>
+    </message>
+    <message>
+        <source>Новое название, не более 64 знаков, без скобок; не название из библиотеки</source>
+        <translation>A new name of at most 64 characters, without brackets; not a name of the library</translation>
+    </message>
+    <message>
+        <source>Название</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Начальная проницаемость, больше нуля</source>
+        <translation>Initial permeability, above zero</translation>
+    </message>
+    <message>
+        <source>a &gt; 0; 0.01 сохраняет 100 % при нулевом поле</source>
+        <translation>a &gt; 0; 0.01 keeps 100 % at zero field</translation>
+    </message>
+    <message>
+        <source>b ≥ 0</source>
+        <translation>b ≥ 0</translation>
+    </message>
+    <message>
+        <source>c &gt; 0, показатель степени поля в эрстедах</source>
+        <translation>c &gt; 0, the power of the field in oersted</translation>
+    </message>
+    <message>
+        <source>Коэффициент формулы потерь, больше нуля</source>
+        <translation>A coefficient of the core loss formula, above zero</translation>
+    </message>
+    <message>
+        <source>Только для четырёх членов: вихревые токи, больше нуля</source>
+        <translation>Four terms only: the eddy-current term, above zero</translation>
+    </message>
+    <message>
+        <source>Индукция насыщения, больше нуля</source>
+        <translation>Saturation flux density, above zero</translation>
+    </message>
+    <message>
+        <source>Откуда взяты числа: одна строка</source>
+        <translation>Where the numbers come from: one line</translation>
+    </message>
+    <message>
+        <source>Pv = a·B^b·f^c, мВт/см³: B в Тл, f в кГц</source>
+        <translation>Pv = a·B^b·f^c, mW/cm³: B in T, f in kHz</translation>
+    </message>
+    <message>
+        <source>Pv = f / (a/B³ + b/B^2.3 + c/B^1.65) + d·B²·f², мВт/см³: B в Гс, f в Гц</source>
+        <translation>Pv = f / (a/B³ + b/B^2.3 + c/B^1.65) + d·B²·f², mW/cm³: B in G, f in Hz</translation>
+    </message>
+    <message>
+        <source>По измерениям кольца</source>
+        <translation>From a measured ring</translation>
+    </message>
+    <message>
+        <source>Сердечник</source>
+        <translation>Core</translation>
+    </message>
+    <message>
+        <source>Колец в пакете</source>
+        <translation>Cores in the stack</translation>
+    </message>
+    <message>
+        <source>Витков N</source>
+        <translation>Turns N</translation>
+    </message>
+    <message>
+        <source>I, А</source>
+        <translation>I, A</translation>
+    </message>
+    <message>
+        <source>L изм., мкГн</source>
+        <translation>L measured, µH</translation>
+    </message>
+    <message>
+        <source>L расч., мкГн</source>
+        <translation>L fitted, µH</translation>
+    </message>
+    <message>
+        <source>Ошибка, %</source>
+        <translation>Error, %</translation>
+    </message>
+    <message>
+        <source>Не меньше четырёх точек: первая при нулевом токе, затем растущие токи</source>
+        <translation>At least four points: the first at zero current, then rising currents</translation>
+    </message>
+    <message>
+        <source>&amp;Вычислить mui и bias</source>
+        <translation>&amp;Work out mui and bias</translation>
+    </message>
+    <message>
+        <source>Строка %1 таблицы измерений: нужны два числа.</source>
+        <translation>Row %1 of the measurements: two numbers are needed.</translation>
+    </message>
+    <message>
+        <source>%1: нужно число.</source>
+        <translation>%1: a number is needed.</translation>
+    </message>
 </context>
 <context>
     <name>MeasuredRingFit</name>
@@ -2686,6 +2927,26 @@ Ve = %4 cm³   Ptot = %5 W</translation>
         <source>Обмотка</source>
         <translation>Winding</translation>
     </message>
+    <message>
+        <source>Проницаемость под подмагничиванием</source>
+        <translation>Permeability under DC bias</translation>
+    </message>
+    <message>
+        <source>Выберите материалы в таблице</source>
+        <translation>Choose materials in the table</translation>
+    </message>
+    <message>
+        <source>Удельные потери в сердечнике на %1 кГц</source>
+        <translation>Core loss density at %1 kHz</translation>
+    </message>
+    <message>
+        <source>Проницаемость от температуры</source>
+        <translation>Permeability against temperature</translation>
+    </message>
+    <message>
+        <source>У выбранных материалов нет температурной зависимости</source>
+        <translation>None of the chosen materials has a temperature fit</translation>
+    </message>
 </context>
 <context>
     <name>Range</name>
@@ -3131,6 +3392,10 @@ Ve = %4 cm³   Ptot = %5 W</translation>
     <message>
         <source>мВт/см³</source>
         <translation>mW/cm³</translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation>°C</translation>
     </message>
 </context>
 <context>

@@ -15,7 +15,8 @@ void AddOnce(QStringList& list, const QString& text)
 QStringList MaterialMakers()
 {
     QStringList makers;
-    for (const Material& m : MaterialLibrary()) AddOnce(makers, m.maker);
+    for (const Material& m : MaterialLibrary())
+        if (!m.maker.isEmpty()) AddOnce(makers, m.maker);  // the user's own materials name no maker
     return makers;
 }
 

@@ -14,7 +14,7 @@
 // The library's materials by their places in it, as the adviser's filter shows or hides them.
 using MaterialMask = std::bitset<kMaxSweptMaterial + 1>;
 
-// The makers of the library, in the order they first come in it.
+// The makers of the list, in the order they first come in it.
 QStringList MaterialMakers();
 
 // The families of one maker's materials (of every maker's for an empty maker), in library order.

@@ -39,11 +39,12 @@ bool Before(const SortKey& a, const SortKey& b)
            std::tie(b.stopped, b.cornerStopped, b.rank, b.Ve, b.core, b.materialRank, b.stack);
 }
 
-// Each library material's place in the order of the names, so that the order never compares texts.
+// Each built-in material's place in the order of the names, so that the order never compares texts.
+// The user's materials follow them in their own order.
 const std::vector<std::uint8_t>& MaterialRanks()
 {
     static const std::vector<std::uint8_t> ranks = [] {
-        const std::size_t count = MaterialLibrary().size();
+        const std::size_t count = BuiltInMaterialCount();
         std::vector<std::size_t> byName(count);
         for (std::size_t i = 0; i < count; ++i) byName[i] = i;
         std::sort(byName.begin(), byName.end(),
@@ -67,7 +68,7 @@ SortKey KeyOf(const Candidate& c, std::uint32_t index, RankKey key)
             stopped ? 0.0 : c.Ve,
             std::uint32_t(c.core),
             index,
-            MaterialRanks()[c.material],
+            c.material < MaterialRanks().size() ? MaterialRanks()[c.material] : c.material,
             c.stack,
             stopped,
             !stopped && (key == RankKey::WorstCornerPtot || key == RankKey::HottestCornerRise) &&
@@ -146,11 +147,10 @@ private:
     std::vector<WireSkin> m_skins;  // by row of the wire table, when ranked by the AC winding
 };
 
-// The library's materials a sweep takes, by their places in the library.
-std::vector<std::uint8_t> ChosenMaterials(MaterialSet set)
+// The materials of the list a sweep takes, by their places in it.
+std::vector<std::uint8_t> ChosenMaterials(std::span<const Material> library, MaterialSet set)
 {
     std::vector<std::uint8_t> chosen;
-    const std::span<const Material> library = MaterialLibrary();
     for (std::size_t i = 0; i < library.size() && i <= kMaxSweptMaterial; ++i)
         if (IsInMaterialSet(library[i], set)) chosen.push_back(std::uint8_t(i));
     return chosen;
@@ -163,7 +163,8 @@ struct FirstRefusal {
 };
 
 // Every candidate of one core and its sort key, into their places.
-void SweepCore(const CandidateCalculation& calculation, const std::vector<std::uint8_t>& materials,
+void SweepCore(const CandidateCalculation& calculation, std::span<const Material> library,
+               const std::vector<std::uint8_t>& materials,
                const AdviserCore& core, std::size_t coreIndex, Candidate* out, SortKey* keys, std::size_t firstIndex,
                FirstRefusal& first)
 {
@@ -183,7 +184,7 @@ void SweepCore(const CandidateCalculation& calculation, const std::vector<std::u
             c.kind = kind;
             c.Ve = stacked.Ve;
             c.outcome = RunOutcome::StoppedByInput;
-            if (!refusal) calculation.Calculate(MaterialLibrary()[materials[m]], stacked, c);
+            if (!refusal) calculation.Calculate(library[materials[m]], stacked, c);
             if (c.outcome == RunOutcome::StoppedByInput && firstIndex + slot < first.index)
                 first = {firstIndex + slot, refusal ? *refusal : StopMessage(c.outcome)};
             std::construct_at(keys + slot, KeyOf(c, std::uint32_t(firstIndex + slot), key));
@@ -279,7 +280,8 @@ bool SweepCandidates(const ChokeDesign& design, std::span<const AdviserCore> cor
 bool SweepCandidates(const CandidateCalculation& calculation, std::span<const AdviserCore> cores,
                      std::vector<Candidate>& candidates, SweepWorkspace& workspace, const SweepControl& control)
 {
-    const std::vector<std::uint8_t> materials = ChosenMaterials(control.materials);
+    const std::span<const Material> library = control.list.empty() ? MaterialLibrary() : control.list;
+    const std::vector<std::uint8_t> materials = ChosenMaterials(library, control.materials);
     SweepWorkspace::Buffers& b = workspace.Get();
     const std::size_t perCore = materials.size() * kMaxStack;
     const std::size_t n = cores.size() * perCore;
@@ -299,7 +301,7 @@ bool SweepCandidates(const CandidateCalculation& calculation, std::span<const Ad
             if (first >= cores.size()) return;
             const std::size_t last = std::min(first + kCoresPerBatch, cores.size());
             for (std::size_t i = first; i < last; ++i)
-                SweepCore(calculation, materials, cores[i], i, calculated + i * perCore, keys + i * perCore, i * perCore,
+                SweepCore(calculation, library, materials, cores[i], i, calculated + i * perCore, keys + i * perCore, i * perCore,
                           refusals[part]);
         }
     });

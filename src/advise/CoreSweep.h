@@ -59,7 +59,7 @@ struct Candidate {
     double PtotAc = 0;          // total loss with the winding's AC resistance, W, when ranked by it
     double Ve = 0;              // core volume of the stack, cm³
     int core = 0;               // index into the sweep's cores
-    std::uint8_t material = 0;  // index into MaterialLibrary(), up to kMaxSweptMaterial
+    std::uint8_t material = 0;  // index into the sweep's material list, up to kMaxSweptMaterial
     std::uint8_t stack = 1;     // rings in the stack, 1 to 3
     bool pareto = false;        // no other completed candidate has both less loss and less volume
     CandidateKind kind = CandidateKind::Design;
@@ -78,7 +78,8 @@ inline constexpr int kMaxStack = 3;
 // The last place in the library a candidate's material can take.
 inline constexpr std::size_t kMaxSweptMaterial = 255;
 
-// Which materials of the library a sweep takes: every one, the fourteen tables, or the makers' fits.
+// Which materials of the list a sweep takes: every one (the user's included), the fourteen tables,
+// or the makers' fits.
 enum class MaterialSet : std::uint8_t { All, Tables, Fits };
 
 bool IsInMaterialSet(const Material& material, MaterialSet set);
@@ -106,11 +107,13 @@ private:
 };
 
 // How a sweep runs: on how many threads (0: one per processor), a flag that, once raised, ends
-// the sweep early (its inputs are outdated), and over which materials.
+// the sweep early (its inputs are outdated), and over which materials of which list (empty: the
+// list as it stands; a caller that names its candidates' materials later passes the list it keeps).
 struct SweepControl {
     unsigned threads = 0;
     const std::atomic<bool>* stop = nullptr;
     MaterialSet materials = MaterialSet::All;
+    std::span<const Material> list{};
 };
 
 // The operating range a ranking takes for the design's electrical inputs, or the box it refuses.

@@ -20,7 +20,7 @@ double CurvePointField(int i) { return i == 0 ? 0.0 : std::ldexp(100.0, i - 1); 
 std::vector<CurvePoint> TableCurvePoints(const Material& material, double endField_Apm)
 {
     std::vector<CurvePoint> points;
-    if (material.model == MaterialModel::Fit) return points;
+    if (HasBiasFit(material)) return points;
     for (int i = 0; i < kCurvePoints && CurvePointField(i) <= endField_Apm; ++i)
         points.push_back({CurvePointField(i), 100.0 * material.muFrac[std::size_t(i)]});
     return points;
@@ -81,7 +81,7 @@ PermeabilityFigure ComputePermeabilityFigure(const Material& material, const Des
     for (int octave = 0; CurvePointField(octave + 1) < figure.endField_Apm; ++octave)
         for (int step = 0; step < kPermeabilityStepsPerOctave; ++step)
             add(100.0 * std::exp2(octave + double(step) / kPermeabilityStepsPerOctave));
-    if (material.model == MaterialModel::Fit)
+    if (HasBiasFit(material))
         add(figure.endField_Apm);  // a fit is used up to its end field
     else
         points.push_back(figure.curvePoints.back());  // beyond the usable curve: its data point closes it

@@ -13,8 +13,8 @@ enum class LossKind : std::uint8_t {
 };
 
 // How a material's fall of permeability under bias is known: a table of fractions at fixed fields,
-// or the maker's curve fit. (A user's own material will be a third kind.)
-enum class MaterialModel : std::uint8_t { Table, Fit };
+// the maker's curve fit, or the user's own fit in the maker's form.
+enum class MaterialModel : std::uint8_t { Table, Fit, User };
 
 // Field strengths of the bias curve points: 0, then 100·2^(i-1) A/m for i = 1..9.
 inline constexpr int kCurvePoints = 10;
@@ -62,3 +62,7 @@ struct Material {
     std::optional<double> curie_C;  // Curie temperature, when known
     TemperatureFit temperature{};
 };
+
+// A material whose permeability under bias follows the fit %µ = 1 / (a + b·H^c): the makers' and
+// the user's own, which take every rule of a fit.
+inline bool HasBiasFit(const Material& material) { return material.model != MaterialModel::Table; }

@@ -5,7 +5,10 @@
 
 #include <QHash>
 
+#include <atomic>
+
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <unordered_map>
@@ -69,26 +72,53 @@ void AddTableMaterials(std::vector<Material>& library)
         Curve{1, 0.975, 0.967, 0.933, 0.833, 0.81, 0.64, 0.228, 0, 0}, 140, PowerLaw, {215, 1.13, 1, 0}, Ru, u"МП"));
 }
 
-// The library, shared: a material handed out keeps the whole list alive.
-const std::shared_ptr<const std::vector<Material>>& Library()
+// The materials built into the program: the tables, then the makers' fits.
+const std::vector<Material>& BuiltInMaterials()
 {
-    static const std::shared_ptr<const std::vector<Material>> library = [] {
-        auto built = std::make_shared<std::vector<Material>>();
-        built->reserve(kTableMaterials + MaterialFitRows().size());
-        AddTableMaterials(*built);
-        for (const MaterialFitRow& row : MaterialFitRows()) built->push_back(FitMaterial(row));
-        return std::shared_ptr<const std::vector<Material>>(std::move(built));
+    static const std::vector<Material> library = [] {
+        std::vector<Material> built;
+        built.reserve(kTableMaterials + MaterialFitRows().size());
+        AddTableMaterials(built);
+        for (const MaterialFitRow& row : MaterialFitRows()) built.push_back(FitMaterial(row));
+        return built;
     }();
     return library;
 }
 
-// The index of a material in the library, or none when it is a material of its own.
+// The list as it stands, and every list it replaced: a list handed out is never freed, so that a
+// span or a material taken from it stays valid on any thread whatever the user adds or deletes
+// later (a change is rare, and a list of a few hundred materials small).
+struct MaterialLists {
+    std::mutex changing;
+    std::vector<std::unique_ptr<const std::vector<Material>>> replaced;
+    std::atomic<const std::vector<Material>*> current{&BuiltInMaterials()};
+};
+
+MaterialLists& Lists()
+{
+    static MaterialLists lists;
+    return lists;
+}
+
+const std::vector<Material>& CurrentList() { return *Lists().current.load(std::memory_order_acquire); }
+
+// The index of a material in the built-in part of a list, or none when it is a material of its own:
+// the same place of any list holds the same built-in material.
 std::optional<std::size_t> LibraryIndexOf(const Material& material)
 {
-    const std::span<const Material> library = MaterialLibrary();
-    const std::less<const Material*> before;
-    if (before(&material, library.data()) || !before(&material, library.data() + library.size())) return std::nullopt;
-    return std::size_t(&material - library.data());
+    const std::size_t builtIn = BuiltInMaterials().size();
+    for (const std::vector<Material>* list : {&BuiltInMaterials(), &CurrentList()}) {
+        const std::less<const Material*> before;
+        if (before(&material, list->data()) || !before(&material, list->data() + builtIn)) continue;
+        return std::size_t(&material - list->data());
+    }
+    return std::nullopt;
+}
+
+// A material of a list that is never freed, as a shared pointer that owns nothing.
+std::shared_ptr<const Material> Lasting(const Material& material)
+{
+    return std::shared_ptr<const Material>(std::shared_ptr<const Material>(), &material);
 }
 
 bool SameCurve(const Material& a, const Material& b)
@@ -113,7 +143,7 @@ const QHash<QString, std::size_t>& PlacesByName()
 {
     static const QHash<QString, std::size_t> places = [] {
         QHash<QString, std::size_t> built;
-        const std::span<const Material> library = MaterialLibrary();
+        const std::vector<Material>& library = BuiltInMaterials();
         for (std::size_t i = library.size(); i-- > 0;) built.insert(library[i].name, i);  // the first of a name wins
         return built;
     }();
@@ -122,15 +152,37 @@ const QHash<QString, std::size_t>& PlacesByName()
 
 }  // namespace
 
-std::span<const Material> MaterialLibrary() { return *Library(); }
+std::span<const Material> MaterialLibrary() { return CurrentList(); }
+
+std::size_t BuiltInMaterialCount() { return BuiltInMaterials().size(); }
+
+std::span<const Material> UserMaterialsOf(std::span<const Material> list)
+{
+    return list.size() > BuiltInMaterialCount() ? list.subspan(BuiltInMaterialCount()) : std::span<const Material>();
+}
+
+void SetUserMaterials(std::vector<Material> user)
+{
+    auto list = std::make_unique<std::vector<Material>>(BuiltInMaterials());
+    for (Material& m : user) {
+        m.model = MaterialModel::User;
+        list->push_back(std::move(m));
+    }
+    MaterialLists& lists = Lists();
+    const std::lock_guard lock(lists.changing);
+    lists.current.store(list.get(), std::memory_order_release);
+    lists.replaced.push_back(std::move(list));
+}
 
 std::shared_ptr<const Material> FindMaterial(const QString& mater)
 {
-    const std::shared_ptr<const std::vector<Material>>& library = Library();
+    const std::vector<Material>& library = BuiltInMaterials();
     if (const auto place = PlacesByName().constFind(mater); place != PlacesByName().constEnd())
-        return {library, &(*library)[*place]};
+        return Lasting(library[*place]);
+    for (const Material& m : UserMaterialsOf(MaterialLibrary()))
+        if (m.name == mater) return Lasting(m);
     for (std::size_t i = 0; i < kTableMaterials; ++i)
-        if (mater.contains((*library)[i].fragment, Qt::CaseSensitive)) return {library, &(*library)[i]};
+        if (mater.contains(library[i].fragment, Qt::CaseSensitive)) return Lasting(library[i]);
     return nullptr;
 }
 
@@ -138,7 +190,7 @@ QString FitMaterialTag(const QString& mater)
 {
     const auto place = PlacesByName().constFind(mater);
     if (place == PlacesByName().constEnd()) return {};
-    const Material& m = MaterialLibrary()[*place];
+    const Material& m = BuiltInMaterials()[*place];
     if (m.model != MaterialModel::Fit) return {};
     const QString ending = u' ' + m.maker;
     return m.name.endsWith(ending) ? m.name.chopped(ending.size()) : m.name;
@@ -151,7 +203,7 @@ std::shared_ptr<const BHTable> MaterialBHTable(const Material& material)
         std::once_flag once;
         std::shared_ptr<const BHTable> table;
     };
-    static const std::unique_ptr<Slot[]> built = std::make_unique<Slot[]>(MaterialLibrary().size());
+    static const std::unique_ptr<Slot[]> built = std::make_unique<Slot[]>(BuiltInMaterialCount());
     if (const std::optional<std::size_t> index = LibraryIndexOf(material)) {
         Slot& slot = built[*index];
         std::call_once(slot.once, [&] { slot.table = std::make_shared<const BHTable>(BuildBHTable(material)); });

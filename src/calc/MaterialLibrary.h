@@ -7,16 +7,30 @@
 #include <memory>
 #include <span>
 
-// The library in list order: the fourteen table materials, then the makers' curve fits in the
-// order of their table.
+// The material list in its order: the fourteen table materials, the makers' curve fits in the
+// order of their table, then the user's own materials in the order of their file. The span stays
+// valid for the life of the program on any thread, whatever the user adds or deletes later: a run
+// that refers to materials by their places takes the list once and keeps it.
 std::span<const Material> MaterialLibrary();
 
 // How many of the library's first materials are the tables.
 inline constexpr std::size_t kTableMaterials = 14;
 
-// The material a name stands for: the library entry of exactly that display name, else the first
-// table material whose fragment occurs in the text (case matters), else none. The material is
-// shared: it stays valid for as long as its holder keeps it, whatever becomes of the library.
+// How many materials are built into the program: the tables and the makers' fits. Their places
+// are the same in every list.
+std::size_t BuiltInMaterialCount();
+
+// The user's materials of a list: those after the built-in ones.
+std::span<const Material> UserMaterialsOf(std::span<const Material> list);
+
+// Puts the user's materials after the built-in ones, each as a material of the user's model; the
+// lists taken before keep what they held. Safe while other threads read the list.
+void SetUserMaterials(std::vector<Material> user);
+
+// The material a name stands for: the built-in entry of exactly that display name, else the user's
+// material of that name, else the first table material whose fragment occurs in the text (case
+// matters), else none. The material stays valid for as long as its holder keeps it, whatever
+// becomes of the list.
 std::shared_ptr<const Material> FindMaterial(const QString& mater);
 
 // The short name a proposed file name carries for a fit material: its display name without the

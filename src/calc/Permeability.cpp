@@ -80,13 +80,13 @@ std::optional<double> PermeabilityFraction(const BiasFit& fit, double H_Apm)
 
 std::optional<double> PermeabilityFraction(const Material& material, double H_Apm)
 {
-    if (material.model == MaterialModel::Fit) return PermeabilityFraction(material.bias, H_Apm);
+    if (HasBiasFit(material)) return PermeabilityFraction(material.bias, H_Apm);
     return PermeabilityFraction(material.muFrac, H_Apm);
 }
 
 BHTable BuildBHTable(const Material& material)
 {
-    if (material.model != MaterialModel::Fit) return BuildBHTable(material.muFrac, material.mui);
+    if (!HasBiasFit(material)) return BuildBHTable(material.muFrac, material.mui);
     BHTable table;
     table.B_T[0] = 0.0;
     double yPrev = kMu0_uHpm * material.mui;  // the fraction is 1 at H = 0
@@ -103,6 +103,6 @@ BHTable BuildBHTable(const Material& material)
 
 double CurveEndField(const Material& material)
 {
-    if (material.model == MaterialModel::Fit) return kLongestCurveField_Apm;
+    if (HasBiasFit(material)) return kLongestCurveField_Apm;
     return std::ldexp(100.0, std::max(LastCurvePoint(material.muFrac), 1) - 1);
 }

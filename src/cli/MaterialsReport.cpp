@@ -11,7 +11,15 @@
 
 namespace {
 
-QString ModelName(MaterialModel model) { return model == MaterialModel::Fit ? QStringLiteral("fit") : QStringLiteral("table"); }
+QString ModelName(MaterialModel model)
+{
+    switch (model) {
+    case MaterialModel::Fit: return QStringLiteral("fit");
+    case MaterialModel::User: return QStringLiteral("user");
+    case MaterialModel::Table: break;
+    }
+    return QStringLiteral("table");
+}
 
 QJsonObject MaterialJson(const Material& m)
 {

@@ -15,6 +15,7 @@
 #include "cores/CoreSelection.h"
 #include "files/DesignFile.h"
 #include "files/ProgramLanguage.h"
+#include "files/UserMaterialLibrary.h"
 
 #include <QCoreApplication>
 
@@ -88,6 +89,10 @@ int main(int argc, char** argv)
         Print(stdout, QByteArrayLiteral("kalvex-cli " KALVEX_VERSION "\n"));
         return kExitCompleted;
     }
+    // The user's own materials of the working folder join the list; a fault of the file is said once.
+    UserMaterials userMaterials;
+    if (const QString message = LoadUserMaterialsIntoList(userMaterials); !message.isEmpty())
+        Print(stderr, (message + u'\n').toUtf8());
     if (options.listMaterials) {
         Print(stdout, MaterialsOutput(options.json));
         return kExitCompleted;

@@ -86,6 +86,9 @@ void CKalvexDlg::AddFeatureCommands()
     AddFeatureCommand(m_toolsMenu, QT_TRANSLATE_NOOP("MainWindow", "Сравнить"), Qt::CTRL | Qt::Key_D,
                       QT_TRANSLATE_NOOP("MainWindow", "Закрепить проект в окне сравнения: до шести проектов рядом"),
                       &CKalvexDlg::OnCompare);
+    AddFeatureCommand(m_toolsMenu, QT_TRANSLATE_NOOP("MainWindow", "Материалы"), Qt::CTRL | Qt::Key_L,
+                      QT_TRANSLATE_NOOP("MainWindow", "Все материалы рядом: таблица, графики, ваши материалы"),
+                      &CKalvexDlg::OnMaterials);
     RefreshRecentMenu();
     UpdateUndoCommands();
     AddLanguageMenu();
@@ -266,6 +269,7 @@ void CKalvexDlg::OnPfc()
             if (m_adviser && m_adviser->isVisible()) m_adviser->FollowPfc(m_pfc->Design());
         });
         connect(m_pfc, &PfcWindow::AdviserRequested, this, [this] { RunCommand(&CKalvexDlg::OnPfcAdviser); });
+        connect(m_pfc, &PfcWindow::MaterialsRequested, this, [this] { RunCommand(&CKalvexDlg::OnPfcMaterials); });
     }
     m_pfc->SetCatalogue(m_catalogue);
     ShowInFront(m_pfc);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 #include <set>
 #include <tuple>
 
@@ -129,6 +130,46 @@ TEST(CoreSweep, CoversEveryStopKindAndBothCompletions)
     EXPECT_TRUE(seen.count(RunOutcome::StoppedByInput));   // the empty and the inside-out ring
     EXPECT_TRUE(seen.count(RunOutcome::StoppedByField));   // the smallest rings at 25 A
     EXPECT_TRUE(seen.count(RunOutcome::StoppedByWindow));  // 25 A of copper through 2.29 mm
+}
+
+// A user's material is swept after the library's: its candidates are those of the maker's fit it
+// copies, under its own place in the list the sweep was given, which later changes leave alone.
+TEST(CoreSweep, SweepsTheUsersMaterialsAfterTheLibrary)
+{
+    QTemporaryDir folder;
+    const std::vector<AdviserCore> cores = ReadAdviserCores(FixtureCatalogue(folder));
+    const QString fitName = QStringLiteral("Kool Mu 60u Magnetics");
+    Material copy = *FindMaterial(fitName);
+    copy.name = QStringLiteral("Bench ring A");
+    SetUserMaterials({copy});
+    const std::span<const Material> list = MaterialLibrary();
+    std::vector<Candidate> candidates;
+    SweepWorkspace workspace;
+    SweepControl control;
+    control.list = list;
+    ChokeDesign design;
+    design.Inom = QStringLiteral("5");
+    SweepCandidates(design, cores, candidates, workspace, control);
+    SetUserMaterials({});
+
+    const std::size_t userPlace = list.size() - 1;
+    ASSERT_EQ(list[userPlace].name, copy.name);
+    std::size_t fitPlace = 0;
+    while (list[fitPlace].name != fitName) ++fitPlace;
+    EXPECT_EQ(candidates.size(), cores.size() * list.size() * kMaxStack);
+    std::map<std::tuple<int, int, std::size_t>, const Candidate*> byKey;
+    for (const Candidate& c : candidates) byKey[{c.core, c.stack, c.material}] = &c;
+    int completed = 0;
+    for (std::size_t core = 0; core < cores.size(); ++core)
+        for (int stack = 1; stack <= kMaxStack; ++stack) {
+            const Candidate* user = byKey.at({int(core), stack, userPlace});
+            const Candidate* fit = byKey.at({int(core), stack, fitPlace});
+            EXPECT_EQ(user->outcome, fit->outcome);
+            EXPECT_EQ(user->shown.Ptot, fit->shown.Ptot);
+            EXPECT_EQ(user->shown.N, fit->shown.N);
+            completed += IsCompleted(user->outcome);
+        }
+    EXPECT_GT(completed, 0);
 }
 
 TEST(CoreSweep, CompletedFirstInLossThenVolumeOrder)

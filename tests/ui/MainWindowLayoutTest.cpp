@@ -76,7 +76,8 @@ TEST_F(MainWindowLayout, WindowHasItsCaptionMenuAndFixedFrame)
               Strings({"Недавние", "|", "Отчёт…\tCtrl+P", "Модель SPICE…", "Копировать результаты\tCtrl+Shift+C"}));
     EXPECT_EQ(entries(dialog->EditMenu()->actions()), Strings({"Отменить\tCtrl+Z", "Повторить\tCtrl+Y"}));
     EXPECT_EQ(entries(dialog->ToolsMenu()->actions()),
-              Strings({"Подбор сердечника\tCtrl+F", "Графики\tCtrl+G", "Дроссель ККМ\tCtrl+K", "Сравнить\tCtrl+D"}));
+              Strings({"Подбор сердечника\tCtrl+F", "Графики\tCtrl+G", "Дроссель ККМ\tCtrl+K", "Сравнить\tCtrl+D",
+                       "Материалы\tCtrl+L"}));
     // The two commands of the program's start are commands, not menus.
     for (QAction* action : dialog->MenuBar()->actions().mid(0, 3))
         EXPECT_EQ(action->menu(), nullptr);

@@ -39,10 +39,10 @@ Plot AdviserScatter(std::span<const Candidate> candidates, std::span<const int> 
     return plot;
 }
 
-QString CandidateReadout(const Candidate& c, std::span<const AdviserCore> cores)
+QString CandidateReadout(const Candidate& c, std::span<const AdviserCore> cores, std::span<const Material> materials)
 {
     const QString core = std::size_t(c.core) < cores.size() ? cores[std::size_t(c.core)].name : QString();
     return QCoreApplication::translate("Plots", "%1, %2, колец: %3\nVe = %4 см³   Ptot = %5 Вт")
-        .arg(core, MaterialLibrary()[c.material].name, QString::number(c.stack), FormatFixed(c.Ve, 2),
+        .arg(core, materials[c.material].name, QString::number(c.stack), FormatFixed(c.Ve, 2),
              FormatFixed(c.shown.Ptot, 3));
 }

@@ -16,4 +16,5 @@ Plot AdviserScatter(std::span<const Candidate> candidates, std::span<const int> 
                     int completed);
 
 // A candidate as the plot's read-out names it: core, material, stack, volume and total loss.
-QString CandidateReadout(const Candidate& candidate, std::span<const AdviserCore> cores);
+QString CandidateReadout(const Candidate& candidate, std::span<const AdviserCore> cores,
+                         std::span<const Material> materials);

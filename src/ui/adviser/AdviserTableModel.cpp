@@ -37,11 +37,14 @@ QString RangeText(const Candidate& c, double value, int decimals)
     return FormatFixed(value, decimals) + (c.range.cornerStopped ? QStringLiteral("!") : QString());
 }
 
-const QString& MaterialName(const Candidate& c) { return MaterialLibrary()[std::size_t(c.material)].name; }
-
 }  // namespace
 
 AdviserTableModel::AdviserTableModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+const QString& AdviserTableModel::MaterialName(const Candidate& c) const
+{
+    return m_materials[std::size_t(c.material)].name;
+}
 
 void AdviserTableModel::SetRows(std::span<const Candidate> candidates, std::span<const AdviserCore> cores,
                                 std::vector<int> rows, std::vector<bool> onFront)

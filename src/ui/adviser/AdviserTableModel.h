@@ -1,6 +1,7 @@
 #pragma once
 
 #include "advise/CoreSweep.h"
+#include "calc/MaterialLibrary.h"
 
 #include <QAbstractTableModel>
 #include <QHash>
@@ -26,6 +27,8 @@ public:
     // The rows: candidates (by index into `candidates`) in the order given, and which candidates are
     // on the Pareto front of the rows (one flag per candidate). The candidates and cores must outlive
     // the rows.
+    // The material list the candidates' materials are places in; it must outlive the rows.
+    void SetMaterials(std::span<const Material> materials) { m_materials = materials; }
     void SetRows(std::span<const Candidate> candidates, std::span<const AdviserCore> cores, std::vector<int> rows,
                  std::vector<bool> onFront);
 
@@ -45,9 +48,11 @@ private:
     QString Text(const Candidate& c, int column) const;
     double SortKey(const Candidate& c, int column) const;
     const ResultTexts& TextsOf(const Candidate& c) const;
+    const QString& MaterialName(const Candidate& c) const;
 
     std::span<const Candidate> m_candidates;
     std::span<const AdviserCore> m_cores;
+    std::span<const Material> m_materials = MaterialLibrary();
     std::vector<int> m_rows;
     std::vector<bool> m_onFront;
     // The result texts of the candidates shown so far, formatted once each: the view asks for a

@@ -66,6 +66,7 @@ struct AdviserWindow::SweepJob {
     Ranking ranking;
     PfcDesign pfcDesign;
     std::shared_ptr<const std::vector<AdviserCore>> cores;
+    std::span<const Material> materials;  // the list the candidates' materials are places in
     std::vector<Candidate> candidates;
     std::unique_ptr<SweepWorkspace> workspace;
     std::atomic<bool> stop{false};
@@ -179,6 +180,12 @@ void AdviserWindow::ShowApplyHint(Source source)
                                                      "сердечник, материал и число колец в главное окно."));
 }
 
+void AdviserWindow::MaterialsChanged()
+{
+    m_materials->Refill();
+    if (isVisible()) StartSweep();
+}
+
 // The sweep runs on the processors the window's thread leaves free; a sweep still running is told
 // to stop, and the newest inputs sweep as soon as it has.
 void AdviserWindow::StartSweep()
@@ -198,6 +205,7 @@ void AdviserWindow::StartSweep()
     job->ranking = CurrentRanking();
     job->pfcDesign = m_pfcDesign;
     job->cores = m_cores;
+    job->materials = MaterialLibrary();
     job->candidates = std::move(m_spare);
     job->workspace = std::move(m_workspace);
     m_job = job;
@@ -205,7 +213,7 @@ void AdviserWindow::StartSweep()
     m_watcher->setFuture(QtConcurrent::run(m_pool, [job] {
         YieldToTheWindow();
         const unsigned processors = std::max(1u, std::thread::hardware_concurrency());
-        const SweepControl control{std::max(1u, processors - 1), &job->stop};
+        const SweepControl control{std::max(1u, processors - 1), &job->stop, MaterialSet::All, job->materials};
         job->complete = job->source == Source::Pfc
                             ? SweepPfcCandidates(job->pfcDesign, *job->cores, job->candidates, *job->workspace, control)
                             : SweepCandidates(job->design, *job->cores, job->candidates, *job->workspace, control,
@@ -241,6 +249,7 @@ void AdviserWindow::SweepFinished()
     m_spare = std::move(m_candidates);
     m_candidates = std::move(job->candidates);
     m_shownCores = job->cores;
+    m_shownMaterials = job->materials;
     m_shownSource = job->source;
     ShowApplyHint(m_shownSource);
     // A range the design's inputs refuse ranks by the total loss; the window says why. The PFC choke
@@ -295,6 +304,7 @@ void AdviserWindow::ShowRows()
     }
     m_onFront = ParetoFrontAmong(m_candidates, rows);
     m_plotted = rows;
+    m_model->SetMaterials(m_shownMaterials);
     m_model->SetRows(m_candidates, Cores(), std::move(rows), m_onFront);
     // The range's figures show when the rows are ranked by them.
     for (const int column : {AdviserTableModel::kWorstPtot, AdviserTableModel::kHottestRise})
@@ -340,7 +350,7 @@ void AdviserWindow::Apply()
     if (selected < 0) return;
     const Candidate& c = m_candidates[std::size_t(selected)];
     const QString& core = Cores()[std::size_t(c.core)].name;
-    const QString& material = MaterialLibrary()[std::size_t(c.material)].name;
+    const QString& material = m_shownMaterials[std::size_t(c.material)].name;
     if (m_shownSource == Source::Pfc)
         emit PfcApplyRequested(core, material, c.stack);
     else

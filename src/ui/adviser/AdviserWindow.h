@@ -49,6 +49,8 @@ public:
     void SetRange(const AnalysisSettings& settings);
     // New inputs of the PFC choke: sweeps again when they are the ones chosen.
     void FollowPfc(const PfcDesign& design);
+    // The user added or deleted a material of their own: the filter's makers and the sweep anew.
+    void MaterialsChanged();
 
     // Chooses whose inputs the next sweep is for, as the list at the top of the window does; the
     // sweep itself comes with the next Follow.
@@ -101,6 +103,7 @@ private:
 
     // What the window shows: the candidates of the last finished sweep and the cores they index.
     std::vector<Candidate> m_candidates;
+    std::span<const Material> m_shownMaterials = MaterialLibrary();  // the list of the shown sweep
     std::shared_ptr<const std::vector<AdviserCore>> m_shownCores;
     RankKey m_shownKey = RankKey::Ptot;  // what they are ranked by
     QString m_rangeRefusal;              // why the range's ranking fell back to the total loss

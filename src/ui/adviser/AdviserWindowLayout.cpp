@@ -87,7 +87,7 @@ void AdviserWindow::BuildWindow()
     m_plot->setObjectName(QStringLiteral("adviserPlot"));
     m_plot->SetPointText([this](int series, int point) {
         if (series != 0 || point < 0 || point >= int(m_plotted.size())) return QString();
-        return CandidateReadout(m_candidates[std::size_t(m_plotted[std::size_t(point)])], Cores());
+        return CandidateReadout(m_candidates[std::size_t(m_plotted[std::size_t(point)])], Cores(), m_shownMaterials);
     });
 
     auto* splitter = new QSplitter(Qt::Vertical, this);

@@ -56,3 +56,22 @@ void MaterialFilterBox::FillFamilies()
     m_family->addItems(MaterialFamilies(ChosenName(m_maker)));
     m_family->setCurrentIndex(0);
 }
+
+void MaterialFilterBox::Refill()
+{
+    {
+        const QSignalBlocker blocker(m_maker);
+        const QString maker = ChosenName(m_maker);
+        m_maker->clear();
+        AddEveryEntry(m_maker);
+        m_maker->addItems(MaterialMakers());
+        m_maker->setCurrentIndex(std::max(0, m_maker->findText(maker)));
+    }
+    const QString family = ChosenName(m_family);
+    FillFamilies();
+    {
+        const QSignalBlocker blocker(m_family);
+        m_family->setCurrentIndex(std::max(0, m_family->findText(family)));
+    }
+    emit Changed();
+}

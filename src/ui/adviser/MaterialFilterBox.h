@@ -16,6 +16,9 @@ public:
     // The materials the choice leaves out.
     MaterialMask HiddenMaterials() const;
 
+    // The makers anew after the material list changed, the choice kept where it still exists.
+    void Refill();
+
     QComboBox* MakerList() const { return m_maker; }
     QComboBox* FamilyList() const { return m_family; }
 

@@ -10,6 +10,7 @@
 #include "ui/shared/ProgramIcon.h"
 #include "ui/main/ToolTipRelay.h"
 
+#include <QTimer>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QSignalBlocker>
@@ -51,6 +52,8 @@ bool CKalvexDlg::OnInitDialog()
     const CommandModalWindows::Command startUp(*m_modal);
     ShowFields();
     setWindowIcon(ProgramIcon());
+    // The user's materials join the list before it is filled; what could not be read is said below.
+    const QString userMaterialsMessage = LoadUserMaterialsStore();
     FillMaterialList();
     SetUpToolTips();
     ReadDesignFile(kSettingsFileName, m_design); // no settings yet: the defaults stay, quietly
@@ -62,6 +65,12 @@ bool CKalvexDlg::OnInitDialog()
     const CatalogueLoadResult loaded = LoadCatalogue(m_catalogue);
     if (!loaded.message.isEmpty())
         ShowMessage(loaded.message);
+    // Said once the main window shows, over it: the program has started with every good section.
+    if (!userMaterialsMessage.isEmpty())
+        QTimer::singleShot(0, this, [this, userMaterialsMessage] {
+            const CommandModalWindows::Command command(*m_modal);
+            ShowMessage(userMaterialsMessage);
+        });
     RebuildCoreList();
     SelectCoreByName(m_design.core);
     DisableCoreFields();

@@ -28,6 +28,8 @@ class AdviserWindow;
 class CurvesWindow;
 class PfcWindow;
 class CompareWindow;
+class MaterialsWindow;
+class UserMaterialsStore;
 class DesignStatusLine;
 
 // The main window: the design, the core catalogue and every handler of the program.
@@ -50,6 +52,7 @@ class DesignStatusLine;
 // At the top of src/ui, where the windows are put together:
 //   FeatureCommands.cpp      the menus, and the windows "Подбор сердечника", "Графики", "Дроссель ККМ"
 //   CompareCommands.cpp      the window "Сравнение": pinning and applying designs
+//   MaterialsCommands.cpp    the window "Материалы" and the user's materials in every material list
 //   ExportCommands.cpp       the report, the SPICE model and the clipboard
 //   ExitCommand.cpp          the exit command, which keeps the PFC window's inputs too
 class CKalvexDlg : public QDialog {
@@ -131,6 +134,12 @@ public:
     void PinCurrentDesign();
     void PinDesignFile();
     CompareWindow* Compare() const { return m_compare; }
+    // The window "Материалы", applying to the main window or to "Дроссель ККМ" when opened from it.
+    void OnMaterials();
+    void OnPfcMaterials();
+    MaterialsWindow* Materials() const { return m_materials; }
+    // The material into the design, selected in the list, and calculated.
+    void ApplyMaterial(const QString& material);
     // Takes the fourteen inputs of a design into the window as "Загрузить" takes a file's, and calculates.
     void ApplyDesignInputs(const ChokeDesign& design);
     // The files and texts made from the calculated design: the PDF report, the SPICE model in one
@@ -210,6 +219,9 @@ private:
     void RebuildCoreList();
     void ConnectRangeToAdviser();
     void CreateCompare();
+    void OpenMaterials(bool forPfc);
+    void RefillMaterialLists();
+    QString LoadUserMaterialsStore();
     void ShowReadDesign();
 
     DialogUnits m_units;
@@ -230,6 +242,8 @@ private:
     CurvesWindow* m_curves = nullptr;
     PfcWindow* m_pfc = nullptr;
     CompareWindow* m_compare = nullptr;
+    MaterialsWindow* m_materials = nullptr;
+    UserMaterialsStore* m_userMaterials = nullptr;
     QComboBox* m_coreList = nullptr;
     QComboBox* m_materialList = nullptr;
     ToolTipRelay* m_toolTips = nullptr;

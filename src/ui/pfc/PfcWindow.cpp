@@ -272,6 +272,19 @@ void PfcWindow::ApplyCandidate(const QString& core, const QString& material, int
     OnCalculate();
 }
 
+void PfcWindow::ApplyMaterial(const QString& material)
+{
+    TakeFields();
+    m_design.mater = material;
+    ShowFields();
+    OnCalculate();
+}
+
+void PfcWindow::RefillMaterials()
+{
+    RefillMaterialList(m_materialList);
+}
+
 void PfcWindow::SaveSettings()
 {
     TakeFields();

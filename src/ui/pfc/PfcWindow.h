@@ -45,6 +45,10 @@ public:
     void OnSpiceModel(bool forLTspice);
     // Takes a core, a material and a stack count chosen in the adviser and calculates.
     void ApplyCandidate(const QString& core, const QString& material, int stack);
+    // Takes a material chosen in the window "Материалы" and calculates.
+    void ApplyMaterial(const QString& material);
+    // Fills the material list anew after the user added or deleted a material of their own.
+    void RefillMaterials();
     // The wire's rated temperature the status line judges the winding by, °C.
     void SetWireRating(double wireRating_C);
     // Writes the inputs as they stand in the boxes to KalvexPfc.ini; a failure is reported.
@@ -71,6 +75,8 @@ signals:
     void Calculated();
     // The user asks for the adviser over the PFC choke's inputs.
     void AdviserRequested();
+    // The user asks for the window "Материалы", to apply a material here.
+    void MaterialsRequested();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -33,6 +33,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QKeySequence>
+#include <QShortcut>
 #include <QScreen>
 #include <QTabWidget>
 #include <QToolButton>
@@ -100,6 +102,12 @@ void PfcWindow::BuildWindow()
     connect(adviser, &QPushButton::clicked, this, [this] {
         TakeFields();
         emit AdviserRequested();
+    });
+    // Ctrl+L here opens the window "Материалы" for this choke: "Применить" there puts a material here.
+    auto* materials = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this);
+    connect(materials, &QShortcut::activated, this, [this] {
+        TakeFields();
+        emit MaterialsRequested();
     });
     auto* report = WithText(new QPushButton(this), "Pfc", QT_TRANSLATE_NOOP("Pfc", "Отчёт…"));
     report->setObjectName(QStringLiteral("pfcReport"));

@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCompleter>
+#include <QSignalBlocker>
 #include <QStyle>
 
 #include <algorithm>
@@ -22,7 +23,7 @@ void FillMaterialList(QComboBox* list)
     const QFontMetrics metrics = list->fontMetrics();
     int widest = 0;
     for (std::size_t i = 0; i < library.size(); ++i) {
-        if (i == kTableMaterials) list->insertSeparator(list->count());
+        if (i == kTableMaterials || i == BuiltInMaterialCount()) list->insertSeparator(list->count());
         list->addItem(library[i].name);
         widest = std::max(widest, metrics.horizontalAdvance(library[i].name));
     }
@@ -36,4 +37,15 @@ void FillMaterialList(QComboBox* list)
     completer->setCaseSensitivity(Qt::CaseInsensitive);
     completer->setCompletionMode(QCompleter::PopupCompletion);
     list->setCompleter(completer);
+}
+
+void RefillMaterialList(QComboBox* list)
+{
+    const QSignalBlocker blocker(list);
+    const QString chosen = list->currentIndex() >= 0 ? list->currentText() : QString();
+    QCompleter* old = list->completer();
+    list->clear();
+    FillMaterialList(list);
+    delete old;
+    list->setCurrentIndex(chosen.isEmpty() ? -1 : list->findText(chosen, Qt::MatchFixedString | Qt::MatchCaseSensitive));
 }

@@ -1,0 +1,95 @@
+#include "ui/main/KalvexDlg.h"
+
+#include "calc/InputCheck.h"
+#include "ui/adviser/AdviserWindow.h"
+#include "ui/materials/MaterialsWindow.h"
+#include "ui/materials/UserMaterialsStore.h"
+#include "ui/pfc/PfcWindow.h"
+#include "ui/shared/CommandModalWindows.h"
+#include "ui/shared/MaterialList.h"
+#include "ui/shared/WindowKeys.h"
+
+#include <QComboBox>
+
+namespace {
+
+void ShowInFront(QWidget* window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+// The switching frequency of a PFC choke as typed, kHz; none when it is no number.
+double FrequencyOf(const QString& typed)
+{
+    bool ok = false;
+    const double F_kHz = QString(typed).trimmed().replace(u',', u'.').toDouble(&ok);
+    return ok ? F_kHz : 0.0;
+}
+
+}  // namespace
+
+QString CKalvexDlg::LoadUserMaterialsStore()
+{
+    m_userMaterials = new UserMaterialsStore(this);
+    const QString message = m_userMaterials->Load();
+    connect(m_userMaterials, &UserMaterialsStore::Changed, this, &CKalvexDlg::RefillMaterialLists);
+    return message;
+}
+
+// Every open list of materials shows the list as it now stands, its selection kept where it exists.
+void CKalvexDlg::RefillMaterialLists()
+{
+    {
+        const QSignalBlocker blocker(m_materialList);
+        RefillMaterialList(m_materialList);
+    }
+    SelectMaterialByPrefix();
+    if (m_pfc) m_pfc->RefillMaterials();
+    if (m_adviser) m_adviser->MaterialsChanged();
+}
+
+void CKalvexDlg::OnMaterials() { OpenMaterials(false); }
+
+void CKalvexDlg::OnPfcMaterials() { OpenMaterials(true); }
+
+void CKalvexDlg::OpenMaterials(bool forPfc)
+{
+    if (!m_materials) {
+        m_materials = new MaterialsWindow(*m_modal, *m_userMaterials, m_catalogue, this);
+        CloseOnEscape(m_materials);
+        connect(m_materials, &MaterialsWindow::ApplyRequested, this,
+                [this](MaterialsWindow::Target target, const QString& material) {
+                    if (target == MaterialsWindow::Target::Pfc && m_pfc) {
+                        ShowInFront(m_pfc);
+                        m_pfc->ApplyMaterial(material);
+                    } else {
+                        RunCommand([&] { ApplyMaterial(material); });
+                    }
+                });
+        // The losses follow the frequency of the design the window serves.
+        connect(this, &CKalvexDlg::Calculated, m_materials, [this] {
+            if (!m_materials->isVisible() || m_materials->CurrentTarget() != MaterialsWindow::Target::Main) return;
+            ChokeDesign design = m_design;
+            m_materials->Follow(MaterialsWindow::Target::Main, ReadInputNumbers(design).F);
+        });
+    }
+    TakeFields();
+    if (forPfc && m_pfc)
+        m_materials->Follow(MaterialsWindow::Target::Pfc, FrequencyOf(m_pfc->Design().F));
+    else {
+        ChokeDesign design = m_design;
+        m_materials->Follow(MaterialsWindow::Target::Main, ReadInputNumbers(design).F);
+    }
+    ShowInFront(m_materials);
+}
+
+void CKalvexDlg::ApplyMaterial(const QString& material)
+{
+    TakeFields();
+    m_design.mater = material;
+    SelectMaterialByPrefix();
+    ShowFields();
+    OnCalculate();
+}
