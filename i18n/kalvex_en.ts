@@ -3397,6 +3397,10 @@ Ve = %4 cm³   Ptot = %5 W</translation>
         <source>°C</source>
         <translation>°C</translation>
     </message>
+    <message>
+        <source>Э</source>
+        <translation>Oe</translation>
+    </message>
 </context>
 <context>
     <name>UserMaterials</name>

@@ -1,5 +1,6 @@
 #include "analysis/MaterialFigures.h"
 
+#include "calc/Constants.h"
 #include "calc/MaterialLibrary.h"
 #include "calc/Permeability.h"
 
@@ -7,7 +8,7 @@ namespace {
 
 std::optional<double> PercentAt(const Material& material, double H_Oe)
 {
-    const std::optional<double> fraction = PermeabilityFraction(material, H_Oe * kAmperePerMetreInOersted);
+    const std::optional<double> fraction = PermeabilityFraction(material, H_Oe * kAmperePerMetrePerOersted);
     return fraction ? std::optional<double>(100.0 * *fraction) : std::nullopt;
 }
 

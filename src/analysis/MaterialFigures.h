@@ -10,9 +10,6 @@
 
 // What a designer compares materials by: the columns of the materials' table, numbers only.
 
-// A field in oersted in amperes per metre: 1000/(4π) A/m per Oe.
-inline constexpr double kAmperePerMetreInOersted = 79.5774715459;
-
 // The fields the table shows the permeability kept at, Oe.
 inline constexpr double kFirstBiasColumn_Oe = 50.0;
 inline constexpr double kSecondBiasColumn_Oe = 100.0;

@@ -1,5 +1,6 @@
 #include "analysis/MeasuredRingFit.h"
 
+#include "calc/Constants.h"
 #include "calc/CoreGeometry.h"
 #include "calc/MagneticDesign.h"
 
@@ -10,7 +11,6 @@
 namespace {
 
 // One oersted in A/m (1000 / 4 pi), the unit of the field in the makers' bias fits.
-constexpr double kAmperePerMetrePerOersted = 79.5774715459;
 
 // A stack of one, two or three rings, as the main window winds them.
 constexpr int kLargestStack = 3;

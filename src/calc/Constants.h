@@ -20,6 +20,9 @@ inline constexpr int kMaxStackRings = 3;
 // Ambient temperature of the choke, °C.
 inline constexpr double kAmbient_C = 25.0;
 
+// A field of one oersted in A/m (1000/4π), the unit the makers' bias fits take.
+inline constexpr double kAmperePerMetrePerOersted = 79.5774715459;
+
 // Winding pitch over the enamelled diameter: wires never lie perfectly tight.
 inline constexpr double kPitchFactor = 1.15;
 

@@ -22,7 +22,6 @@ double SegmentFraction(const std::array<double, kCurvePoints>& f, int i, double 
 }
 
 // Amperes per metre in one oersted (1000 / 4π).
-constexpr double kAmperePerMetrePerOersted = 79.5774715459;
 
 // Percent of mui the fit keeps, at H in oersted; the power worked out by the caller.
 double FitFraction(const BiasFit& fit, double powerOfH)

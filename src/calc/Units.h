@@ -19,6 +19,7 @@ inline const QString kKilohertz = QString::fromUtf8(QT_TRANSLATE_NOOP("Units", "
 inline const QString kMillisecond = QString::fromUtf8(QT_TRANSLATE_NOOP("Units", "мс"));
 inline const QString kCurrentDensity = QString::fromUtf8(QT_TRANSLATE_NOOP("Units", "А/мм²"));
 inline const QString kFieldStrength = QString::fromUtf8(QT_TRANSLATE_NOOP("Units", "А/м"));
+inline const QString kOersted = QString::fromUtf8(QT_TRANSLATE_NOOP("Units", "Э"));
 inline const QString kMillimetre = QString::fromUtf8(QT_TRANSLATE_NOOP("Units", "мм"));
 inline const QString kSquareMillimetre = QString::fromUtf8(QT_TRANSLATE_NOOP("Units", "мм²"));
 inline const QString kCubicCentimetre = QString::fromUtf8(QT_TRANSLATE_NOOP("Units", "см³"));

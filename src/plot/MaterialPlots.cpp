@@ -1,5 +1,6 @@
 #include "plot/MaterialPlots.h"
 
+#include "calc/Constants.h"
 #include "calc/MaterialLibrary.h"
 #include "calc/Permeability.h"
 #include "calc/TemperatureFit.h"
@@ -56,6 +57,8 @@ Plot MaterialBiasPlot(std::span<const Material* const> materials)
     plot.title = QCoreApplication::translate("Plots", "Проницаемость под подмагничиванием");
     plot.x = {QStringLiteral("H"), QCoreApplication::translate("Units", "А/м"), AxisScale::Linear,
               AxisRange{0.0, kLongestCurveField_Apm}};
+    plot.xTop = SecondXAxis{{QStringLiteral("H"), QCoreApplication::translate("Units", "Э"), AxisScale::Linear, std::nullopt},
+                             kAmperePerMetrePerOersted};
     plot.y = {QStringLiteral("µ/µi"), QStringLiteral("%"), AxisScale::Linear, AxisRange{0.0, 105.0}};
     plot.noDataText = QCoreApplication::translate("Plots", "Выберите материалы в таблице");
     for (std::size_t k = 0; k < materials.size(); ++k) {

@@ -67,6 +67,16 @@ void PaintGridAndTicks(QPainter& p, const PlotLayout& layout)
         p.drawText(box, Qt::AlignHCenter | Qt::AlignTop, t.label);
         p.setPen(Pen(kFrameColour, m.Points(0.75)));
     }
+    for (const AxisTick& t : layout.xTopTicks) {
+        const double x = layout.mapping.XToPixel(t.value);
+        const double length = t.label.isEmpty() ? tick / 2 : tick;
+        p.drawLine(QPointF(x, a.top() - length), QPointF(x, a.top()));
+        if (t.label.isEmpty()) continue;
+        const QRectF box(x - 50 * m.lineHeight, a.top() - m.LabelOffset() - m.lineHeight, 100 * m.lineHeight, m.lineHeight);
+        p.setPen(kTextColour);
+        p.drawText(box, Qt::AlignHCenter | Qt::AlignBottom, t.label);
+        p.setPen(Pen(kFrameColour, m.Points(0.75)));
+    }
     for (const AxisTick& t : layout.yTicks) {
         const double y = layout.mapping.YToPixel(t.value);
         const double length = t.label.isEmpty() ? tick / 2 : tick;
@@ -91,6 +101,8 @@ void PaintCaptions(QPainter& p, const Plot& plot, const PlotLayout& layout)
     p.setFont(m.font);
     if (!layout.xCaptionRect.isNull())
         p.drawText(layout.xCaptionRect, Qt::AlignHCenter | Qt::AlignVCenter, plot.x.Caption());
+    if (!layout.xTopCaptionRect.isNull())
+        p.drawText(layout.xTopCaptionRect, Qt::AlignHCenter | Qt::AlignVCenter, plot.xTop->axis.Caption());
     if (!layout.yCaptionRect.isNull()) {
         // A quarter turn to the left, centred on the height of the plot area.
         const QRectF& r = layout.yCaptionRect;

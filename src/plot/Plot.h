@@ -61,10 +61,17 @@ struct PlotPointRef {
     friend bool operator==(const PlotPointRef&, const PlotPointRef&) = default;
 };
 
+// A second scale along the top of the plot: the same x in another unit.
+struct SecondXAxis {
+    PlotAxis axis;          // its caption (linear only; the range follows x)
+    double xPerUnit = 1.0;  // x values in one unit of this axis: 79.577 A/m in an oersted
+};
+
 struct Plot {
     QString title;
     PlotAxis x;
     PlotAxis y;
+    std::optional<SecondXAxis> xTop;  // a linear x only
     std::vector<PlotSeries> series;
     std::optional<PlotPointRef> highlighted;  // drawn with a ring; an index out of range is ignored
     QString noDataText;                        // shown in the middle of the plot area when no series has a point

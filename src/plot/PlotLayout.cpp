@@ -330,6 +330,12 @@ PlotLayout LayoutPlot(const Plot& plot, const QRectF& area, const QPaintDevice& 
     layout.legend = LayoutLegend(plot, m, fm, QRectF(area.left() + pad, top, std::max(0.0, area.width() - 2 * pad), em));
     if (!layout.legend.empty()) top = layout.legend.back().rect.bottom() + 0.4 * em;
     else if (plot.title.isEmpty()) top += 0.4 * em;  // room for the half of the top tick label above the frame
+    const bool secondX = plot.xTop && plot.xTop->xPerUnit > 0 && plot.x.scale == AxisScale::Linear && plot.x.categories.isEmpty();
+    if (secondX) {
+        // Its caption, then its tick labels over the frame.
+        layout.xTopCaptionRect = QRectF(area.left(), top, area.width(), em);
+        top += em + labelGap + em + tickLength + labelGap;
+    }
 
     const QString xCaption = plot.x.Caption();
     const QString yCaption = plot.y.Caption();
@@ -387,6 +393,15 @@ PlotLayout LayoutPlot(const Plot& plot, const QRectF& area, const QPaintDevice& 
     if (!layout.xCaptionRect.isNull())
         layout.xCaptionRect = QRectF(plotArea.left(), layout.xCaptionRect.top(), plotArea.width(), em);
     if (!layout.yCaptionRect.isNull()) layout.yCaptionRect.setBottom(bottom);
+    if (secondX) {
+        const double perUnit = plot.xTop->xPerUnit;
+        layout.xTopTicks = FittingTicks(
+            AxisRange{xRange.min / perUnit, xRange.max / perUnit}, AxisScale::Linear, plotArea.width(), 5.0 * em, em,
+            [&](const QString& s) { return fm.horizontalAdvance(s); },
+            [&](double v) { return layout.mapping.XToPixel(v * perUnit); });
+        for (AxisTick& t : layout.xTopTicks) t.value *= perUnit;
+        layout.xTopCaptionRect = QRectF(plotArea.left(), layout.xTopCaptionRect.top(), plotArea.width(), em);
+    }
     layout.markers = LayoutMarkers(plot, layout.mapping, m, fm);
     return layout;
 }

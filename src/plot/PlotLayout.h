@@ -58,6 +58,8 @@ struct PlotLayout {
     QRectF titleRect;     // empty without a title
     std::vector<LegendEntry> legend;  // empty unless more than one series has a name
     QRectF xCaptionRect;
+    std::vector<AxisTick> xTopTicks;  // the second x scale's ticks, their values in x's own units
+    QRectF xTopCaptionRect;           // empty without a second x scale
     QRectF yCaptionRect;  // the caption is drawn turned a quarter turn to the left within it
     std::vector<PlacedMarker> markers;  // of every marker series, in the order of the series and points
 };

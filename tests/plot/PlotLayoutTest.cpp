@@ -5,6 +5,8 @@
 
 #include <QFontMetricsF>
 
+#include <algorithm>
+
 namespace {
 
 struct FontCase {
@@ -192,3 +194,34 @@ TEST(PlotLayout, LongTitleWrapsWithinTheArea)
 }
 
 }  // namespace
+
+// The field in A/m along the bottom and in oersted along the top: a top tick labelled 100 stands
+// where 7957.747 A/m does below (100 Oe · 79.5774715459 A/m per Oe), its caption above the frame.
+TEST(PlotLayout, SecondScaleAlongTheTopStandsAtTheSameValues)
+{
+    const QImage device = ImageAtDpi({1, 1}, 96);
+    const QRectF area(0, 0, 600, 400);
+    Plot plot;
+    plot.x = {QStringLiteral("H"), QStringLiteral("А/м"), AxisScale::Linear, AxisRange{0.0, 25600.0}};
+    plot.y = {QStringLiteral("µ/µi"), QStringLiteral("%"), AxisScale::Linear, AxisRange{0.0, 105.0}};
+    PlotSeries line;
+    line.name = QStringLiteral("a");
+    line.points = {{0.0, 100.0}, {25600.0, 10.0}};
+    plot.series.push_back(line);
+    EXPECT_TRUE(LayoutPlot(plot, area, device).xTopTicks.empty());
+    const double frameTopWithout = LayoutPlot(plot, area, device).mapping.Area().top();
+
+    plot.xTop = SecondXAxis{{QStringLiteral("H"), QStringLiteral("Э"), AxisScale::Linear, std::nullopt}, 79.5774715459};
+    const PlotLayout layout = LayoutPlot(plot, area, device);
+    const auto hundred = std::find_if(layout.xTopTicks.begin(), layout.xTopTicks.end(),
+                                      [](const AxisTick& t) { return t.label == QStringLiteral("100"); });
+    ASSERT_NE(hundred, layout.xTopTicks.end());
+    EXPECT_NEAR(hundred->value, 7957.74715459, 1e-6);
+    for (const AxisTick& t : layout.xTopTicks) {
+        EXPECT_GE(t.value, 0.0);
+        EXPECT_LE(t.value, 25600.0);
+    }
+    EXPECT_GT(layout.mapping.Area().top(), frameTopWithout);  // room made for the scale
+    EXPECT_LT(layout.xTopCaptionRect.bottom(), layout.mapping.Area().top());
+    EXPECT_TRUE(area.contains(layout.xTopCaptionRect));
+}

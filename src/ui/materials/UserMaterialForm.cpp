@@ -2,6 +2,7 @@
 
 #include "analysis/MeasuredRingFit.h"
 #include "calc/NumberFormat.h"
+#include "calc/Units.h"
 #include "cores/CoreCatalogue.h"
 #include "ui/materials/UserMaterialsStore.h"
 #include "ui/shared/TranslatedTexts.h"
@@ -86,7 +87,7 @@ QWidget* UserMaterialForm::BuildFields()
                    QT_TRANSLATE_NOOP("Materials", "Новое название, не более 64 знаков, без скобок; не название из библиотеки"));
     grid->addWidget(WithText(new QLabel(box), "Materials", QT_TRANSLATE_NOOP("Materials", "Название")), 0, 0);
     grid->addWidget(m_name, 0, 1, 1, 2);
-    auto* biasFormula = new QLabel(QStringLiteral("%µ = 1 / (a + b·H^c), H, Э"), box);
+    auto* biasFormula = new QLabel(QStringLiteral("%µ = 1 / (a + b·H^c), H, ") + DisplayedUnit(unit::kOersted), box);
     grid->addWidget(biasFormula, 1, 0, 1, 3);
     m_numbers.resize(kFields);
     m_numbers[kMui] = AddField(grid, "mui", "", QT_TRANSLATE_NOOP("Materials", "Начальная проницаемость, больше нуля"));
