@@ -29,7 +29,8 @@ constexpr std::size_t kCoresPerBatch = 4;
 struct SortKey {
     double rank = 0, Ve = 0;  // rank: the total loss, or the range's figure the ranking takes
     std::uint32_t core = 0, index = 0;
-    std::uint8_t materialRank = 0, stack = 0;
+    MaterialPlace materialRank = 0;
+    std::uint8_t stack = 0;
     bool stopped = false, cornerStopped = false, pareto = false;
 };
 
@@ -40,16 +41,16 @@ bool Before(const SortKey& a, const SortKey& b)
 }
 
 // Each library material's place in the order of the names, so that the order never compares texts.
-const std::vector<std::uint8_t>& MaterialRanks()
+const std::vector<MaterialPlace>& MaterialRanks()
 {
-    static const std::vector<std::uint8_t> ranks = [] {
+    static const std::vector<MaterialPlace> ranks = [] {
         const std::size_t count = MaterialLibrary().size();
         std::vector<std::size_t> byName(count);
         for (std::size_t i = 0; i < count; ++i) byName[i] = i;
         std::sort(byName.begin(), byName.end(),
                   [](std::size_t a, std::size_t b) { return MaterialLibrary()[a].name < MaterialLibrary()[b].name; });
-        std::vector<std::uint8_t> rank(count);
-        for (std::size_t r = 0; r < count; ++r) rank[byName[r]] = std::uint8_t(r);
+        std::vector<MaterialPlace> rank(count);
+        for (std::size_t r = 0; r < count; ++r) rank[byName[r]] = MaterialPlace(r);
         return rank;
     }();
     return ranks;
@@ -147,12 +148,12 @@ private:
 };
 
 // The library's materials a sweep takes, by their places in the library.
-std::vector<std::uint8_t> ChosenMaterials(MaterialSet set)
+std::vector<MaterialPlace> ChosenMaterials(MaterialSet set)
 {
-    std::vector<std::uint8_t> chosen;
+    std::vector<MaterialPlace> chosen;
     const std::span<const Material> library = MaterialLibrary();
-    for (std::size_t i = 0; i < library.size() && i <= kMaxSweptMaterial; ++i)
-        if (IsInMaterialSet(library[i], set)) chosen.push_back(std::uint8_t(i));
+    for (std::size_t i = 0; i < library.size() && i <= std::numeric_limits<MaterialPlace>::max(); ++i)
+        if (IsInMaterialSet(library[i], set)) chosen.push_back(MaterialPlace(i));
     return chosen;
 }
 
@@ -163,7 +164,7 @@ struct FirstRefusal {
 };
 
 // Every candidate of one core and its sort key, into their places.
-void SweepCore(const CandidateCalculation& calculation, const std::vector<std::uint8_t>& materials,
+void SweepCore(const CandidateCalculation& calculation, const std::vector<MaterialPlace>& materials,
                const AdviserCore& core, std::size_t coreIndex, Candidate* out, SortKey* keys, std::size_t firstIndex,
                FirstRefusal& first)
 {
@@ -279,7 +280,7 @@ bool SweepCandidates(const ChokeDesign& design, std::span<const AdviserCore> cor
 bool SweepCandidates(const CandidateCalculation& calculation, std::span<const AdviserCore> cores,
                      std::vector<Candidate>& candidates, SweepWorkspace& workspace, const SweepControl& control)
 {
-    const std::vector<std::uint8_t> materials = ChosenMaterials(control.materials);
+    const std::vector<MaterialPlace> materials = ChosenMaterials(control.materials);
     SweepWorkspace::Buffers& b = workspace.Get();
     const std::size_t perCore = materials.size() * kMaxStack;
     const std::size_t n = cores.size() * perCore;
