@@ -156,8 +156,10 @@ void RangePanel::SetFixedTexts()
                                           m_table->fontMetrics().horizontalAdvance(widest)}) + 12;
         m_table->setColumnWidth(int(c), columnWidth);
         // The AC winding's columns follow those of the rule's own figures, behind a scroll bar when
-        // the window is narrow.
-        if (c <= std::size_t(ColumnOf(RangeColumn::Twinding))) width += columnWidth;
+        // the window is narrow; so do the rule's own when the hot core's stand among them, so that
+        // a material with a temperature fit never widens the window past a small screen.
+        const bool hotCore = column == RangeColumn::Tcore || column == RangeColumn::kT || column == RangeColumn::LT;
+        if (c <= std::size_t(ColumnOf(RangeColumn::Twinding)) && !hotCore) width += columnWidth;
     }
     for (int r = 0; r < kRows; ++r)
         m_table->verticalHeaderItem(r)->setText(RangeRowName(r == 0 ? std::nullopt : std::optional<std::size_t>(r - 1)));
