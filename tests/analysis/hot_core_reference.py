@@ -8,13 +8,12 @@ with mui · scale · kT.
 
 Usage: tests/analysis/hot_core_reference.py
 """
-import csv
 import sys
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "tests" / "calc"))
-from fit_design_reference import MU0, fraction, design  # noqa: E402
+from fit_design_reference import MU0, design, fit_rows, fraction, material  # noqa: E402
 
 AE, LE, TA, LREQ = 65.4, 63.5, 40.0, 20.0
 
@@ -32,13 +31,10 @@ def k_t(r, T):
 
 
 def main():
-    with (ROOT / "data" / "material-fits.csv").open(encoding="utf-8", newline="") as f:
-        rows = {r["name"]: r for r in csv.DictReader(f)}
+    rows = fit_rows()
     for name in ("Mix -26 Micrometals", "Kool Mu 60u Magnetics"):
         r = rows[name]
-        m = dict(mui=float(r["mu_i"]), a=float(r["bias_a"]), b=float(r["bias_b"]), c=float(r["bias_c"]),
-                 form=r["loss_form"], la=float(r["loss_a"]), lb=float(r["loss_b"]), lc=float(r["loss_c"]),
-                 ld=float(r["loss_d"] or 0))
+        m = material(r)
         built = design(m)
         print(name, "N", built["N"], "wire", built["dw"], built["strands"])
         ratios = []

@@ -140,14 +140,23 @@ def design(m, L=20.0, Uimp=24.0, Udc=12.0, Inom=10.0, F=100.0, j=7.0, OD=27.7, I
     return dict(N=N, Lnom=Lnom, Bmax=Bmax, Pcore=Pcore, Pwind=Pwind, dT=dT, dw=dw, strands=strands)
 
 
-def main():
+def fit_rows():
+    """The rows of data/material-fits.csv by name."""
     with (ROOT / "data" / "material-fits.csv").open(encoding="utf-8", newline="") as f:
-        rows = {r["name"]: r for r in csv.DictReader(f)}
+        return {r["name"]: r for r in csv.DictReader(f)}
+
+
+def material(r):
+    """A row's bias and loss fit as design() takes it."""
+    return dict(mui=float(r["mu_i"]), a=float(r["bias_a"]), b=float(r["bias_b"]), c=float(r["bias_c"]),
+                form=r["loss_form"], la=float(r["loss_a"]), lb=float(r["loss_b"]), lc=float(r["loss_c"]),
+                ld=float(r["loss_d"] or 0))
+
+
+def main():
+    rows = fit_rows()
     for name in ("Kool Mu MAX 60u Magnetics", "Mix -26 Micrometals"):
-        r = rows[name]
-        m = dict(mui=float(r["mu_i"]), a=float(r["bias_a"]), b=float(r["bias_b"]), c=float(r["bias_c"]),
-                 form=r["loss_form"], la=float(r["loss_a"]), lb=float(r["loss_b"]), lc=float(r["loss_c"]),
-                 ld=float(r["loss_d"] or 0))
+        m = material(rows[name])
         print(name, {k: (round(v, 9) if isinstance(v, float) else v) for k, v in design(m).items()})
 
 
