@@ -389,116 +389,6 @@ Help: kalvex-cli --help</translation>
 </translation>
     </message>
     <message>
-        <source>Использование: kalvex-cli [--catalogue FILE] [--set KEY=VALUE]...
-                          [--json [--curves] [--tolerance PERCENT] [--range] | --csv | --tsv]
-                          [--spice FILE [--dialect ngspice|ltspice]] [DESIGN_FILE]
-               kalvex-cli --rank [--range[=Ptot|dT] [--tolerance PERCENT]] [--json | --csv | --tsv]
-                          [--catalogue FILE] [--set KEY=VALUE]... [DESIGN_FILE]
-               kalvex-cli --pfc [--json] [--catalogue FILE] [--set KEY=VALUE]...
-                          [--spice FILE [--dialect ngspice|ltspice]] [PFC_FILE]
-               kalvex-cli --pfc --rank [--json | --csv | --tsv] [--catalogue FILE]
-                          [--set KEY=VALUE]... [PFC_FILE]
-
-Расчет дросселя на кольце из распыленного материала без окна программы, так же, как
-кнопка «Рассчитать!»: для сценариев и машин без дисплея.
-
-Порядок работы:
-  1. Исходные данные по умолчанию (кольцо «D 27,69», материал «125u Kool Mu Magnetics»,
-     L 20 мкГн, 24 В и 12 В, токи 10 А и 1 А, 100 кГц, 7 А/мм², провод 1 мм, 1 кольцо).
-  2. DESIGN_FILE, если указан: файл проекта (*.sav или Kalvex.ini) в кодировке Windows-1251.
-  3. Каждый --set KEY=VALUE по порядку, после файла проекта.
-  4. База сердечников (по умолчанию BaseRingCores.txt в текущей папке); выбирается первый
-     сердечник списка, название которого начинается с core (регистр букв не важен), иначе
-     седьмой сердечник списка; если в списке шесть сердечников или меньше, сердечник не выбран.
-  5. Размеры сердечника берутся из базы (запятые заменяются точками), выполняется один расчет.
-
-Параметры:
-  --catalogue FILE   файл базы сердечников вместо ./BaseRingCores.txt
-  --lang ru|en       язык сообщений, справки, заголовков и единиц вместо языка системы;
-                     ключи и числа JSON и CSV от языка не зависят
-  --set KEY=VALUE    задать исходное данное; ключи как в файле проекта:
-                     core (название сердечника), mater (материал), L (мкГн), Uimp (В),
-                     Udc (В), Inom (А), Imin (А), F (кГц), j (А/мм²), dprov (мм),
-                     stek (число колец 1..3), флаги целыми числами: use_D (1 - желаемый
-                     диаметр провода), us_Imin (1 - индуктивность по минимальному току),
-                     another (0 - выходной дроссель, 1 - дроссель другого применения)
-  --json             вывести один объект JSON вместо строк текста
-  --curves           (с --json) добавить кривые L(I), µ(H), B(H) с отметками и слои обмотки
-  --tolerance PERCENT  (с --json) допуск проницаемости сердечника для наихудшего случая,
-                     от 0 до 30 %, по умолчанию 8
-  --range            (с --json) добавить режимы работы: та же обмотка при амплитуде импульса
-                     от Uimp_min до Uimp_max, токе нагрузки от I_min до I_max и проницаемости,
-                     умноженной на (1 - t), 1 и (1 + t), в воздухе при температуре Ta; задаются
-                     --set Uimp_min=В, Uimp_max=В, I_min=А, I_max=А (по умолчанию Uimp и Inom
-                     расчета), Ta=°C (температура среды от -40 до 85, по умолчанию 25),
-                     T_wire=°C (допустимая температура провода от 100 до 250, по умолчанию 155)
-  --rank             подбор сердечника: рассчитать каждый сердечник базы с каждым материалом
-                     и пакетом из 1, 2 и 3 колец при тех же электрических данных (core, mater
-                     и stek не важны) и вывести рассчитанные варианты по возрастанию полных
-                     потерь, затем объема; «*» - фронт Парето (нет варианта с меньшими и
-                     потерями, и объемом)
-  --rank --range[=Ptot|dT]  упорядочить по режимам работы (см. --range; ключи Uimp_min, Uimp_max,
-                     I_min, I_max, Ta, T_wire и --tolerance): по полным потерям худшего режима
-                     (Ptot, по умолчанию) или по перегреву самого горячего режима (dT); варианты,
-                     у которых поле в каком-либо режиме выходит за кривую материала, - после
-                     остальных; фронт Парето - по-прежнему по полным потерям расчета и объему
-</source>
-        <translation>Usage: kalvex-cli [--catalogue FILE] [--set KEY=VALUE]...
-                  [--json [--curves] [--tolerance PERCENT] [--range] | --csv | --tsv]
-                  [--spice FILE [--dialect ngspice|ltspice]] [DESIGN_FILE]
-       kalvex-cli --rank [--range[=Ptot|dT] [--tolerance PERCENT]] [--json | --csv | --tsv]
-                  [--catalogue FILE] [--set KEY=VALUE]... [DESIGN_FILE]
-       kalvex-cli --pfc [--json] [--catalogue FILE] [--set KEY=VALUE]...
-                  [--spice FILE [--dialect ngspice|ltspice]] [PFC_FILE]
-       kalvex-cli --pfc --rank [--json | --csv | --tsv] [--catalogue FILE]
-                  [--set KEY=VALUE]... [PFC_FILE]
-
-Designs a choke on a powder toroid without the program&apos;s window, as the button
-&quot;Calculate!&quot; does: for scripts and machines without a display.
-
-Steps:
-  1. The default inputs (core &quot;D 27,69&quot;, material &quot;125u Kool Mu Magnetics&quot;,
-     L 20 µH, 24 V and 12 V, currents 10 A and 1 A, 100 kHz, 7 A/mm², wire 1 mm, 1 core).
-  2. DESIGN_FILE, when given: a design file (*.sav or Kalvex.ini) in Windows-1251.
-  3. Each --set KEY=VALUE in order, after the design file.
-  4. The core catalogue (BaseRingCores.txt in the current folder by default); the first core
-     of the list whose name begins with core is taken (case does not matter), otherwise the
-     seventh core of the list; with six cores or fewer in the list, no core is selected.
-  5. The core&apos;s dimensions come from the catalogue (commas become points); one calculation runs.
-
-Options:
-  --catalogue FILE   core catalogue file instead of ./BaseRingCores.txt
-  --lang ru|en       language of messages, help, headings and units instead of the system&apos;s;
-                     JSON and CSV keys and numbers do not depend on it
-  --set KEY=VALUE    set an input; keys as in the design file:
-                     core (core name), mater (material), L (µH), Uimp (V),
-                     Udc (V), Inom (A), Imin (A), F (kHz), j (A/mm²), dprov (mm),
-                     stek (cores in the stack 1..3), flags as integers: use_D (1 - the preferred
-                     wire diameter), us_Imin (1 - inductance from the minimum current),
-                     another (0 - output choke, 1 - choke of another application)
-  --json             write one JSON object instead of text lines
-  --curves           (with --json) add the curves L(I), µ(H), B(H) with markers and the winding layers
-  --tolerance PERCENT  (with --json) core permeability tolerance for the worst case,
-                     0 to 30 %, 8 by default
-  --range            (with --json) add the operating range: the same winding at pulse amplitudes
-                     from Uimp_min to Uimp_max, load currents from I_min to I_max and permeability
-                     times (1 - t), 1 and (1 + t), in air at the temperature Ta; given as
-                     --set Uimp_min=V, Uimp_max=V, I_min=A, I_max=A (the design&apos;s Uimp and Inom
-                     by default), Ta=°C (ambient temperature -40 to 85, 25 by default),
-                     T_wire=°C (rated wire temperature 100 to 250, 155 by default)
-  --rank             core selection: calculate every core of the catalogue with every material
-                     and a stack of 1, 2 and 3 cores at the same electrical inputs (core, mater
-                     and stek do not matter) and list the calculated candidates by rising total
-                     loss, then volume; &quot;*&quot; - the Pareto front (no candidate with both lower
-                     loss and smaller volume)
-  --rank --range[=Ptot|dT]  order by the operating range (see --range; keys Uimp_min, Uimp_max,
-                     I_min, I_max, Ta, T_wire and --tolerance): by the total loss of the worst
-                     corner (Ptot, the default) or by the temperature rise of the hottest corner
-                     (dT); candidates whose field leaves the material&apos;s curve at any corner come
-                     after the others; the Pareto front still by the design&apos;s total loss and volume
-</translation>
-    </message>
-    <message>
         <source>  -h, --help         эта справка
   -v, --version      версия программы
 
@@ -639,116 +529,6 @@ Exit status:
 </translation>
     </message>
     <message>
-        <source>Использование: kalvex-cli [--catalogue FILE] [--set KEY=VALUE]...
-                          [--json [--curves] [--tolerance PERCENT] [--range] | --csv]
-                          [--spice FILE [--dialect ngspice|ltspice]] [DESIGN_FILE]
-               kalvex-cli --rank [--range[=Ptot|dT] [--tolerance PERCENT]] [--json | --csv]
-                          [--catalogue FILE] [--set KEY=VALUE]... [DESIGN_FILE]
-               kalvex-cli --pfc [--json] [--catalogue FILE] [--set KEY=VALUE]...
-                          [--spice FILE [--dialect ngspice|ltspice]] [PFC_FILE]
-               kalvex-cli --pfc --rank [--json | --csv] [--catalogue FILE] [--set KEY=VALUE]... [PFC_FILE]
-               kalvex-cli --compare [--json | --csv] [--catalogue FILE] DESIGN_FILE DESIGN_FILE...
-
-Расчет дросселя на кольце из распыленного материала без окна программы, так же, как
-кнопка «Рассчитать!»: для сценариев и машин без дисплея.
-
-Порядок работы:
-  1. Исходные данные по умолчанию (кольцо «D 27,69», материал «125u Kool Mu Magnetics»,
-     L 20 мкГн, 24 В и 12 В, токи 10 А и 1 А, 100 кГц, 7 А/мм2, провод 1 мм, 1 кольцо).
-  2. DESIGN_FILE, если указан: файл проекта (*.sav или Kalvex.ini) в кодировке Windows-1251.
-  3. Каждый --set KEY=VALUE по порядку, после файла проекта.
-  4. База сердечников (по умолчанию BaseRingCores.txt в текущей папке); выбирается первый
-     сердечник списка, название которого начинается с core (регистр букв не важен), иначе
-     седьмой сердечник списка; если в списке шесть сердечников или меньше, сердечник не выбран.
-  5. Размеры сердечника берутся из базы (запятые заменяются точками), выполняется один расчет.
-
-Параметры:
-  --catalogue FILE   файл базы сердечников вместо ./BaseRingCores.txt
-  --lang ru|en       язык сообщений, справки, заголовков и единиц вместо языка системы;
-                     ключи и числа JSON и CSV от языка не зависят
-  --set KEY=VALUE    задать исходное данное; ключи как в файле проекта:
-                     core (название сердечника), mater (материал), L (мкГн), Uimp (В),
-                     Udc (В), Inom (А), Imin (А), F (кГц), j (А/мм2), dprov (мм),
-                     stek (число колец 1..3), флаги целыми числами: use_D (1 - желаемый
-                     диаметр провода), us_Imin (1 - индуктивность по минимальному току),
-                     another (0 - выходной дроссель, 1 - дроссель другого применения)
-  --json             вывести один объект JSON вместо строк текста
-  --curves           (с --json) добавить кривые L(I), µ(H), B(H) с отметками и слои обмотки
-  --tolerance PERCENT  (с --json) допуск проницаемости сердечника для наихудшего случая,
-                     от 0 до 30 %, по умолчанию 8
-  --range            (с --json) добавить режимы работы: та же обмотка при амплитуде импульса
-                     от Uimp_min до Uimp_max, токе нагрузки от I_min до I_max и проницаемости,
-                     умноженной на (1 - t), 1 и (1 + t), в воздухе при температуре Ta; задаются
-                     --set Uimp_min=В, Uimp_max=В, I_min=А, I_max=А (по умолчанию Uimp и Inom
-                     расчета), Ta=°C (температура среды от -40 до 85, по умолчанию 25),
-                     T_wire=°C (допустимая температура провода от 100 до 250, по умолчанию 155)
-  --rank             подбор сердечника: рассчитать каждый сердечник базы с каждым материалом
-                     и пакетом из 1, 2 и 3 колец при тех же электрических данных (core, mater
-                     и stek не важны) и вывести рассчитанные варианты по возрастанию полных
-                     потерь, затем объема; «*» - фронт Парето (нет варианта с меньшими и
-                     потерями, и объемом)
-  --rank --range[=Ptot|dT]  упорядочить по режимам работы (см. --range; ключи Uimp_min, Uimp_max,
-                     I_min, I_max, Ta, T_wire и --tolerance): по полным потерям худшего режима
-                     (Ptot, по умолчанию) или по перегреву самого горячего режима (dT); варианты,
-                     у которых поле в каком-либо режиме выходит за кривую материала, - после
-                     остальных; фронт Парето - по-прежнему по полным потерям расчета и объему
-</source>
-        <translation>Usage: kalvex-cli [--catalogue FILE] [--set KEY=VALUE]...
-                  [--json [--curves] [--tolerance PERCENT] [--range] | --csv]
-                  [--spice FILE [--dialect ngspice|ltspice]] [DESIGN_FILE]
-       kalvex-cli --rank [--range[=Ptot|dT] [--tolerance PERCENT]] [--json | --csv]
-                  [--catalogue FILE] [--set KEY=VALUE]... [DESIGN_FILE]
-       kalvex-cli --pfc [--json] [--catalogue FILE] [--set KEY=VALUE]...
-                  [--spice FILE [--dialect ngspice|ltspice]] [PFC_FILE]
-       kalvex-cli --pfc --rank [--json | --csv] [--catalogue FILE] [--set KEY=VALUE]... [PFC_FILE]
-       kalvex-cli --compare [--json | --csv] [--catalogue FILE] DESIGN_FILE DESIGN_FILE...
-
-Designs a choke on a powder toroid without the program&apos;s window, as the button
-&quot;Calculate!&quot; does: for scripts and machines without a display.
-
-Steps:
-  1. The default inputs (core &quot;D 27,69&quot;, material &quot;125u Kool Mu Magnetics&quot;,
-     L 20 µH, 24 V and 12 V, currents 10 A and 1 A, 100 kHz, 7 A/mm², wire 1 mm, 1 core).
-  2. DESIGN_FILE, when given: a design file (*.sav or Kalvex.ini) in Windows-1251.
-  3. Each --set KEY=VALUE in order, after the design file.
-  4. The core catalogue (BaseRingCores.txt in the current folder by default); the first core
-     of the list whose name begins with core is taken (case does not matter), otherwise the
-     seventh core of the list; with six cores or fewer in the list, no core is selected.
-  5. The core&apos;s dimensions come from the catalogue (commas become points); one calculation runs.
-
-Options:
-  --catalogue FILE   core catalogue file instead of ./BaseRingCores.txt
-  --lang ru|en       language of messages, help, headings and units instead of the system&apos;s;
-                     JSON and CSV keys and numbers do not depend on it
-  --set KEY=VALUE    set an input; keys as in the design file:
-                     core (core name), mater (material), L (µH), Uimp (V),
-                     Udc (V), Inom (A), Imin (A), F (kHz), j (A/mm²), dprov (mm),
-                     stek (cores in the stack 1..3), flags as integers: use_D (1 - the wanted
-                     wire diameter), us_Imin (1 - inductance from the minimum current),
-                     another (0 - output choke, 1 - choke of another application)
-  --json             write one JSON object instead of text lines
-  --curves           (with --json) add the curves L(I), µ(H), B(H) with markers and the winding layers
-  --tolerance PERCENT  (with --json) core permeability tolerance for the worst case,
-                     0 to 30 %, 8 by default
-  --range            (with --json) add the operating range: the same winding at pulse amplitudes
-                     from Uimp_min to Uimp_max, load currents from I_min to I_max and permeability
-                     times (1 - t), 1 and (1 + t), in air at the temperature Ta; given as
-                     --set Uimp_min=V, Uimp_max=V, I_min=A, I_max=A (the design&apos;s Uimp and Inom
-                     by default), Ta=°C (ambient temperature -40 to 85, 25 by default),
-                     T_wire=°C (rated wire temperature 100 to 250, 155 by default)
-  --rank             core selection: calculate every core of the catalogue with every material
-                     and a stack of 1, 2 and 3 cores at the same electrical inputs (core, mater
-                     and stek do not matter) and list the calculated candidates by rising total
-                     loss, then volume; &quot;*&quot; - the Pareto front (no candidate with both lower
-                     loss and smaller volume)
-  --rank --range[=Ptot|dT]  order by the operating range (see --range; keys Uimp_min, Uimp_max,
-                     I_min, I_max, Ta, T_wire and --tolerance): by the total loss of the worst
-                     corner (Ptot, the default) or by the temperature rise of the hottest corner
-                     (dT); candidates whose field leaves the material&apos;s curve at any corner come
-                     after the others; the Pareto front still by the design&apos;s total loss and volume
-</translation>
-    </message>
-    <message>
         <source>  --rank --materials tables|fits|all  (и с --pfc --rank) какие материалы подбирать: 14 табличных,
                      аппроксимации производителей или все (по умолчанию all)
   --materials [--json]  вывести библиотеку материалов по порядку списка: name, maker, family,
@@ -786,6 +566,118 @@ Options:
                      &quot;Ptot_ac&quot;, &quot;dT_ac&quot;} (W, K): the winding with its resistance at F and its
                      harmonics up to the 100th (Dowell, triangular ripple); so does each
                      calculated operating point of --range, and results.low and results.high of --pfc --json
+</translation>
+    </message>
+    <message>
+        <source>Использование: kalvex-cli [--catalogue FILE] [--set KEY=VALUE]...
+                          [--json [--curves] [--tolerance PERCENT] [--range] | --csv | --tsv]
+                          [--spice FILE [--dialect ngspice|ltspice]] [DESIGN_FILE]
+               kalvex-cli --rank [--range[=Ptot|dT] [--tolerance PERCENT]] [--json | --csv | --tsv]
+                          [--catalogue FILE] [--set KEY=VALUE]... [DESIGN_FILE]
+               kalvex-cli --pfc [--json] [--catalogue FILE] [--set KEY=VALUE]...
+                          [--spice FILE [--dialect ngspice|ltspice]] [PFC_FILE]
+               kalvex-cli --pfc --rank [--json | --csv | --tsv] [--catalogue FILE]
+                          [--set KEY=VALUE]... [PFC_FILE]
+               kalvex-cli --compare [--json | --csv] [--catalogue FILE] DESIGN_FILE DESIGN_FILE...
+
+Расчет дросселя на кольце из распыленного материала без окна программы, так же, как
+кнопка «Рассчитать!»: для сценариев и машин без дисплея.
+
+Порядок работы:
+  1. Исходные данные по умолчанию (кольцо «D 27,69», материал «125u Kool Mu Magnetics»,
+     L 20 мкГн, 24 В и 12 В, токи 10 А и 1 А, 100 кГц, 7 А/мм², провод 1 мм, 1 кольцо).
+  2. DESIGN_FILE, если указан: файл проекта (*.sav или Kalvex.ini) в кодировке Windows-1251.
+  3. Каждый --set KEY=VALUE по порядку, после файла проекта.
+  4. База сердечников (по умолчанию BaseRingCores.txt в текущей папке); выбирается первый
+     сердечник списка, название которого начинается с core (регистр букв не важен), иначе
+     седьмой сердечник списка; если в списке шесть сердечников или меньше, сердечник не выбран.
+  5. Размеры сердечника берутся из базы (запятые заменяются точками), выполняется один расчет.
+
+Параметры:
+  --catalogue FILE   файл базы сердечников вместо ./BaseRingCores.txt
+  --lang ru|en       язык сообщений, справки, заголовков и единиц вместо языка системы;
+                     ключи и числа JSON и CSV от языка не зависят
+  --set KEY=VALUE    задать исходное данное; ключи как в файле проекта:
+                     core (название сердечника), mater (материал), L (мкГн), Uimp (В),
+                     Udc (В), Inom (А), Imin (А), F (кГц), j (А/мм²), dprov (мм),
+                     stek (число колец 1..3), флаги целыми числами: use_D (1 - желаемый
+                     диаметр провода), us_Imin (1 - индуктивность по минимальному току),
+                     another (0 - выходной дроссель, 1 - дроссель другого применения)
+  --json             вывести один объект JSON вместо строк текста
+  --curves           (с --json) добавить кривые L(I), µ(H), B(H) с отметками и слои обмотки
+  --tolerance PERCENT  (с --json) допуск проницаемости сердечника для наихудшего случая,
+                     от 0 до 30 %, по умолчанию 8
+  --range            (с --json) добавить режимы работы: та же обмотка при амплитуде импульса
+                     от Uimp_min до Uimp_max, токе нагрузки от I_min до I_max и проницаемости,
+                     умноженной на (1 - t), 1 и (1 + t), в воздухе при температуре Ta; задаются
+                     --set Uimp_min=В, Uimp_max=В, I_min=А, I_max=А (по умолчанию Uimp и Inom
+                     расчета), Ta=°C (температура среды от -40 до 85, по умолчанию 25),
+                     T_wire=°C (допустимая температура провода от 100 до 250, по умолчанию 155)
+  --rank             подбор сердечника: рассчитать каждый сердечник базы с каждым материалом
+                     и пакетом из 1, 2 и 3 колец при тех же электрических данных (core, mater
+                     и stek не важны) и вывести рассчитанные варианты по возрастанию полных
+                     потерь, затем объема; «*» - фронт Парето (нет варианта с меньшими и
+                     потерями, и объемом)
+  --rank --range[=Ptot|dT]  упорядочить по режимам работы (см. --range; ключи Uimp_min, Uimp_max,
+                     I_min, I_max, Ta, T_wire и --tolerance): по полным потерям худшего режима
+                     (Ptot, по умолчанию) или по перегреву самого горячего режима (dT); варианты,
+                     у которых поле в каком-либо режиме выходит за кривую материала, - после
+                     остальных; фронт Парето - по-прежнему по полным потерям расчета и объему
+</source>
+        <translation>Usage: kalvex-cli [--catalogue FILE] [--set KEY=VALUE]...
+                  [--json [--curves] [--tolerance PERCENT] [--range] | --csv | --tsv]
+                  [--spice FILE [--dialect ngspice|ltspice]] [DESIGN_FILE]
+       kalvex-cli --rank [--range[=Ptot|dT] [--tolerance PERCENT]] [--json | --csv | --tsv]
+                  [--catalogue FILE] [--set KEY=VALUE]... [DESIGN_FILE]
+       kalvex-cli --pfc [--json] [--catalogue FILE] [--set KEY=VALUE]...
+                  [--spice FILE [--dialect ngspice|ltspice]] [PFC_FILE]
+       kalvex-cli --pfc --rank [--json | --csv | --tsv] [--catalogue FILE]
+                  [--set KEY=VALUE]... [PFC_FILE]
+       kalvex-cli --compare [--json | --csv] [--catalogue FILE] DESIGN_FILE DESIGN_FILE...
+
+Designs a choke on a powder toroid without the program&apos;s window, as the button
+&quot;Calculate!&quot; does: for scripts and machines without a display.
+
+Steps:
+  1. The default inputs (core &quot;D 27,69&quot;, material &quot;125u Kool Mu Magnetics&quot;,
+     L 20 µH, 24 V and 12 V, currents 10 A and 1 A, 100 kHz, 7 A/mm², wire 1 mm, 1 core).
+  2. DESIGN_FILE, when given: a design file (*.sav or Kalvex.ini) in Windows-1251.
+  3. Each --set KEY=VALUE in order, after the design file.
+  4. The core catalogue (BaseRingCores.txt in the current folder by default); the first core
+     of the list whose name begins with core is taken (case does not matter), otherwise the
+     seventh core of the list; with six cores or fewer in the list, no core is selected.
+  5. The core&apos;s dimensions come from the catalogue (commas become points); one calculation runs.
+
+Options:
+  --catalogue FILE   core catalogue file instead of ./BaseRingCores.txt
+  --lang ru|en       language of messages, help, headings and units instead of the system&apos;s;
+                     JSON and CSV keys and numbers do not depend on it
+  --set KEY=VALUE    set an input; keys as in the design file:
+                     core (core name), mater (material), L (µH), Uimp (V),
+                     Udc (V), Inom (A), Imin (A), F (kHz), j (A/mm²), dprov (mm),
+                     stek (cores in the stack 1..3), flags as integers: use_D (1 - the preferred
+                     wire diameter), us_Imin (1 - inductance from the minimum current),
+                     another (0 - output choke, 1 - choke of another application)
+  --json             write one JSON object instead of text lines
+  --curves           (with --json) add the curves L(I), µ(H), B(H) with markers and the winding layers
+  --tolerance PERCENT  (with --json) core permeability tolerance for the worst case,
+                     0 to 30 %, 8 by default
+  --range            (with --json) add the operating range: the same winding at pulse amplitudes
+                     from Uimp_min to Uimp_max, load currents from I_min to I_max and permeability
+                     times (1 - t), 1 and (1 + t), in air at the temperature Ta; given as
+                     --set Uimp_min=V, Uimp_max=V, I_min=A, I_max=A (the design&apos;s Uimp and Inom
+                     by default), Ta=°C (ambient temperature -40 to 85, 25 by default),
+                     T_wire=°C (rated wire temperature 100 to 250, 155 by default)
+  --rank             core selection: calculate every core of the catalogue with every material
+                     and a stack of 1, 2 and 3 cores at the same electrical inputs (core, mater
+                     and stek do not matter) and list the calculated candidates by rising total
+                     loss, then volume; &quot;*&quot; - the Pareto front (no candidate with both lower
+                     loss and smaller volume)
+  --rank --range[=Ptot|dT]  order by the operating range (see --range; keys Uimp_min, Uimp_max,
+                     I_min, I_max, Ta, T_wire and --tolerance): by the total loss of the worst
+                     corner (Ptot, the default) or by the temperature rise of the hottest corner
+                     (dT); candidates whose field leaves the material&apos;s curve at any corner come
+                     after the others; the Pareto front still by the design&apos;s total loss and volume
 </translation>
     </message>
 </context>

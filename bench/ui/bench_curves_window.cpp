@@ -1,12 +1,12 @@
 // The windows beyond the design keep up: "Графики" after a calculation, a key press in the main
 // window with both windows beyond the design open over the shipped catalogue, from the key to the
 // last paint of every window, and the window "Сравнение" repainting six designs.
-#include "ui/AdviserWindow.h"
-#include "ui/CompareWindow.h"
-#include "ui/ControlIds.h"
-#include "ui/CurvesWindow.h"
-#include "ui/KalvexDlg.h"
-#include "ui/PlotView.h"
+#include "ui/adviser/AdviserWindow.h"
+#include "ui/compare/CompareWindow.h"
+#include "ui/shared/ControlIds.h"
+#include "ui/curves/CurvesWindow.h"
+#include "ui/main/KalvexDlg.h"
+#include "ui/shared/PlotView.h"
 
 #include <benchmark/benchmark.h>
 

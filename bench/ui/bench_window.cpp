@@ -1,7 +1,7 @@
 // The window adds no lag of its own: one "Рассчитать!" with the refresh of every control, and the
 // start-up of the program to its first shown window beside that of an empty Qt dialog.
-#include "ui/ControlIds.h"
-#include "ui/KalvexDlg.h"
+#include "ui/shared/ControlIds.h"
+#include "ui/main/KalvexDlg.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,8 +4,8 @@
 //   label     a dialog showing one line of text
 //   controls  the main window's 110 controls as stock Qt widgets with their texts, at their places,
 //             in the same font, and nothing else: no menu, catalogue, settings or calculation
-#include "ui/ControlTable.h"
-#include "ui/DialogUnits.h"
+#include "ui/shared/ControlTable.h"
+#include "ui/shared/DialogUnits.h"
 #include "ui/KalvexApp.h"
 
 #include <QApplication>

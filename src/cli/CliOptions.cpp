@@ -116,7 +116,9 @@ QString CheckAnalysisOptions(const CliOptions& options, bool toleranceGiven)
 // --compare takes design files, the catalogue, the language and one output; nothing else.
 QString CheckCompareOptions(const CliOptions& options, const QStringList& arguments)
 {
-    if (options.json && options.table) return QCoreApplication::translate("CliOptions", "--json и --csv вместе не бывают: выберите один вывод");
+    if (options.json && options.table)
+        return QCoreApplication::translate("CliOptions", "%1 и %2 вместе не бывают: выберите один вывод")
+            .arg(QStringLiteral("--json"), TableOption(*options.table));
     for (const QString& arg : arguments) {
         const QString name = arg.section(u'=', 0, 0);
         if (!arg.startsWith(QStringLiteral("--")) || name == QStringLiteral("--compare") || name == QStringLiteral("--json") ||

@@ -1,8 +1,8 @@
-#include "ui/KalvexDlg.h"
+#include "ui/main/KalvexDlg.h"
 
 #include "analysis/DesignFileRun.h"
 #include "files/DesignFile.h"
-#include "ui/CompareWindow.h"
+#include "ui/compare/CompareWindow.h"
 
 namespace {
 

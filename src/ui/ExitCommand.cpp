@@ -1,8 +1,8 @@
-#include "ui/KalvexDlg.h"
+#include "ui/main/KalvexDlg.h"
 
 #include "files/DesignFile.h"
-#include "ui/PfcWindow.h"
-#include "ui/UiTexts.h"
+#include "ui/pfc/PfcWindow.h"
+#include "ui/shared/UiTexts.h"
 
 // The inputs are written as they stand in their boxes, without a calculation; the window closes
 // even when the settings cannot be written, after saying so. The file is written here rather than

@@ -1,12 +1,12 @@
-#include "ui/KalvexDlg.h"
+#include "ui/main/KalvexDlg.h"
 
 #include "analysis/DesignAnalysis.h"
 #include "analysis/DesignTable.h"
 #include "analysis/SpiceModel.h"
 #include "files/FileNames.h"
 #include "plot/DesignReport.h"
-#include "ui/CurvesWindow.h"
-#include "ui/SpiceExport.h"
+#include "ui/curves/CurvesWindow.h"
+#include "ui/shared/SpiceExport.h"
 
 #include <QClipboard>
 #include <QDate>

@@ -1,14 +1,14 @@
-#include "ui/KalvexDlg.h"
+#include "ui/main/KalvexDlg.h"
 
 #include "analysis/CurvesSettingsFile.h"
-#include "ui/AdviserWindow.h"
-#include "ui/CommandModalWindows.h"
-#include "ui/ControlTable.h"
+#include "ui/adviser/AdviserWindow.h"
+#include "ui/shared/CommandModalWindows.h"
+#include "ui/shared/ControlTable.h"
 #include "ui/KalvexApp.h"
-#include "ui/CurvesWindow.h"
+#include "ui/curves/CurvesWindow.h"
 #include "pfc/PfcFile.h"
-#include "ui/PfcWindow.h"
-#include "ui/WindowKeys.h"
+#include "ui/pfc/PfcWindow.h"
+#include "ui/shared/WindowKeys.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -1,7 +1,7 @@
 #include "ui/KalvexApp.h"
 
-#include "ui/DialogUnits.h"
-#include "ui/KalvexDlg.h"
+#include "ui/shared/DialogUnits.h"
+#include "ui/main/KalvexDlg.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

@@ -1,8 +1,8 @@
 #include "ui/LauncherFailure.h"
 
 #include "ui/KalvexApp.h"
-#include "ui/ProgramIcon.h"
-#include "ui/UiTexts.h"
+#include "ui/shared/ProgramIcon.h"
+#include "ui/shared/UiTexts.h"
 
 #include <QApplication>
 #include <QMessageBox>

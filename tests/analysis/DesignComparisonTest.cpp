@@ -137,7 +137,7 @@ TEST_F(Comparison, CsvHasAHeadingQuotesWhatNeedsItAndEndsLinesInCrLf)
     EXPECT_EQ(lines[0], QStringLiteral("key,caption,unit,A,\"B, вариант\",C,differs"));
     EXPECT_TRUE(lines.contains(QStringLiteral("core,Магнитопровод,,\"D 51,69\",\"D 58,04 x 25,58\",T130,1")));
     EXPECT_TRUE(lines.contains(QStringLiteral("Ptot,Полная мощность потерь,Вт,10.556,7.264,,1")));
-    EXPECT_TRUE(lines.contains(QStringLiteral("L,Индуктивность  дросселя,мкГн,728.5,701.5,781,1")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("L,Индуктивность дросселя,мкГн,728.5,701.5,781,1")));
     // A caption with a comma is quoted; a quote inside a field is doubled.
     EXPECT_TRUE(csv.contains(QStringLiteral("\"Плотность тока, максимальная\"")));
     DesignComparison quoted = table;

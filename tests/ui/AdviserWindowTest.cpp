@@ -1,12 +1,12 @@
 #include "UiFixture.h"
 
 #include "calc/MaterialLibrary.h"
-#include "ui/AdviserTableModel.h"
-#include "ui/AdviserWindow.h"
-#include "ui/CurvesWindow.h"
+#include "ui/adviser/AdviserTableModel.h"
+#include "ui/adviser/AdviserWindow.h"
+#include "ui/curves/CurvesWindow.h"
 #include "plot/PlotPicking.h"
-#include "ui/PlotView.h"
-#include "ui/RangePanel.h"
+#include "ui/shared/PlotView.h"
+#include "ui/curves/RangePanel.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,12 +2,10 @@
 #include "UiFixture.h"
 
 #include "files/DesignFile.h"
-#include "ui/CompareWindow.h"
-#include "ui/PlotView.h"
+#include "ui/compare/CompareWindow.h"
+#include "ui/shared/PlotView.h"
 
-#include <QAction>
 #include <QFile>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -29,12 +27,7 @@ protected:
         Start();
     }
 
-    void Compare()
-    {
-        for (QAction* action : dialog->MenuBar()->actions())
-            if (action->text() == QStringLiteral("Сравнить")) return action->trigger();
-        ADD_FAILURE() << "no command Сравнить";
-    }
+    void Compare() { TriggerCommand(QStringLiteral("Сравнить")); }
     CompareWindow* Window() const { return dialog->Compare(); }
     QTableWidget* Table() const { return Window()->TableView(); }
     void ClickButton(const char* name)

@@ -3,12 +3,12 @@
 #include "calc/Messages.h"
 #include "files/FileNames.h"
 #include "analysis/OperatingRangeTexts.h"
-#include "ui/AcWindingPanel.h"
-#include "ui/CurvesWindow.h"
-#include "ui/PictureView.h"
-#include "ui/PlotView.h"
-#include "ui/RangePanel.h"
-#include "ui/WorstCasePanel.h"
+#include "ui/curves/AcWindingPanel.h"
+#include "ui/curves/CurvesWindow.h"
+#include "ui/shared/PictureView.h"
+#include "ui/shared/PlotView.h"
+#include "ui/curves/RangePanel.h"
+#include "ui/curves/WorstCasePanel.h"
 
 #include <QAction>
 #include <QApplication>

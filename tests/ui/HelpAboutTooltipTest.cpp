@@ -1,9 +1,9 @@
 #include "UiFixture.h"
 
-#include "ui/AboutDlg.h"
-#include "ui/HelpDlg.h"
+#include "ui/shared/AboutDlg.h"
+#include "ui/shared/HelpDlg.h"
 #include "ui/KalvexApp.h"
-#include "ui/ToolTipRelay.h"
+#include "ui/main/ToolTipRelay.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

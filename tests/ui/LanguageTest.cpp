@@ -2,13 +2,13 @@
 
 #include "files/ProgramLanguage.h"
 #include "plot/Plot.h"
-#include "ui/AdviserWindow.h"
-#include "ui/CurvesWindow.h"
+#include "ui/adviser/AdviserWindow.h"
+#include "ui/curves/CurvesWindow.h"
 #include "ui/KalvexApp.h"
-#include "ui/PfcWindow.h"
-#include "ui/PlotView.h"
-#include "ui/RangePanel.h"
-#include "ui/WorstCasePanel.h"
+#include "ui/pfc/PfcWindow.h"
+#include "ui/shared/PlotView.h"
+#include "ui/curves/RangePanel.h"
+#include "ui/curves/WorstCasePanel.h"
 
 #include <QAbstractButton>
 #include <QAction>

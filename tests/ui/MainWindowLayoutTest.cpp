@@ -1,6 +1,6 @@
 #include "UiFixture.h"
 
-#include "ui/ControlTable.h"
+#include "ui/shared/ControlTable.h"
 
 #include <QAbstractButton>
 #include <QApplication>

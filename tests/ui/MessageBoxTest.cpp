@@ -1,5 +1,5 @@
 #include "calc/Messages.h"
-#include "ui/QtModalWindows.h"
+#include "ui/shared/QtModalWindows.h"
 
 #include <gtest/gtest.h>
 

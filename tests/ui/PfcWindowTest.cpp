@@ -6,10 +6,10 @@
 #include "calc/NumberFormat.h"
 #include "files/Cp1251Codec.h"
 #include "pfc/PfcFile.h"
-#include "ui/AdviserTableModel.h"
-#include "ui/AdviserWindow.h"
-#include "ui/PfcWindow.h"
-#include "ui/PlotView.h"
+#include "ui/adviser/AdviserTableModel.h"
+#include "ui/adviser/AdviserWindow.h"
+#include "ui/pfc/PfcWindow.h"
+#include "ui/shared/PlotView.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "ui/PlotView.h"
+#include "ui/shared/PlotView.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 #include "UiFixture.h"
 
 #include "files/Cp1251Codec.h"
-#include "ui/OpenFileDlg.h"
-#include "ui/SaveFileDlg.h"
+#include "ui/shared/OpenFileDlg.h"
+#include "ui/shared/SaveFileDlg.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/ModalWindows.h"
+#include "ui/shared/ModalWindows.h"
 
 #include <QStringList>
 #include <QWidget>

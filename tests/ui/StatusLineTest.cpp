@@ -1,8 +1,8 @@
 #include "UiFixture.h"
 
 #include "calc/Messages.h"
-#include "ui/PfcWindow.h"
-#include "ui/StatusLine.h"
+#include "ui/pfc/PfcWindow.h"
+#include "ui/shared/StatusLine.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -3,8 +3,8 @@
 #include "QtPrinters.h"
 #include "ScriptedModalWindows.h"
 #include "calc/ChokeDesign.h"
-#include "ui/ControlIds.h"
-#include "ui/KalvexDlg.h"
+#include "ui/shared/ControlIds.h"
+#include "ui/main/KalvexDlg.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "UiFixture.h"
 
 #include "files/RecentDesigns.h"
-#include "ui/StatusLine.h"
+#include "ui/shared/StatusLine.h"
 
 #include <QAction>
 #include <QFile>

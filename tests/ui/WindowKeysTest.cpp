@@ -1,9 +1,9 @@
 #include "UiFixture.h"
 
-#include "ui/CurvesWindow.h"
-#include "ui/ModalWindows.h"
-#include "ui/PfcWindow.h"
-#include "ui/QtModalWindows.h"
+#include "ui/curves/CurvesWindow.h"
+#include "ui/shared/ModalWindows.h"
+#include "ui/pfc/PfcWindow.h"
+#include "ui/shared/QtModalWindows.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -4,11 +4,11 @@
 #include "UiFixture.h"
 
 #include "files/ProgramLanguage.h"
-#include "ui/CompareWindow.h"
-#include "ui/CurvesWindow.h"
+#include "ui/compare/CompareWindow.h"
+#include "ui/curves/CurvesWindow.h"
 #include "ui/KalvexApp.h"
-#include "ui/PfcWindow.h"
-#include "ui/RangePanel.h"
+#include "ui/pfc/PfcWindow.h"
+#include "ui/curves/RangePanel.h"
 
 #include <QAbstractScrollArea>
 #include <QCheckBox>
