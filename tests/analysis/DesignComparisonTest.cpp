@@ -5,6 +5,7 @@
 #include "cores/CoreEntry.h"
 
 #include "QtPrinters.h"
+#include "ReferenceDesigns.h"
 #include "RunRecorder.h"
 
 #include <QFile>
@@ -16,36 +17,9 @@
 
 namespace {
 
-QJsonObject ReferenceDesign(int index)
-{
-    QFile file(QStringLiteral(KALVEX_TEST_DATA_DIR "/reference-designs.json"));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    return QJsonDocument::fromJson(file.readAll()).object().value(u"designs").toArray().at(index).toObject();
-}
-
-QString Text(const QJsonObject& o, const char* key) { return o.value(QString::fromUtf8(key)).toString(); }
-
 ComparedDesign Reference(int index, const QString& name)
 {
-    const QJsonObject ref = ReferenceDesign(index);
-    const QJsonObject in = ref.value(u"inputs").toObject();
-    const QJsonObject core = ref.value(u"core").toObject();
-    ChokeDesign d;
-    d.core = Text(in, "core");
-    d.mater = Text(in, "mater");
-    d.L = Text(in, "L");
-    d.Uimp = Text(in, "Uimp");
-    d.Udc = Text(in, "Udc");
-    d.Inom = Text(in, "Inom");
-    d.Imin = Text(in, "Imin");
-    d.F = Text(in, "F");
-    d.j = Text(in, "j");
-    d.dprov = Text(in, "dprov");
-    d.stek = Text(in, "stek");
-    d.use_D = in.value(u"use_D").toInt();
-    d.us_Imin = in.value(u"us_Imin").toInt();
-    d.another = in.value(u"another").toInt();
-    TakeCoreValues(d, {d.core, Text(core, "OD"), Text(core, "ID"), Text(core, "H"), Text(core, "Ae"), Text(core, "le")});
+    ChokeDesign d = DesignFromReference(ReferenceDesign(index));
     RunRecorder recorder;
     return {name, RunCalculation(d, recorder), {}};
 }

@@ -6,6 +6,7 @@
 
 #include "Designs.h"
 #include "QtPrinters.h"
+#include "ReferenceDesigns.h"
 #include "RunRecorder.h"
 
 #include <QFile>
@@ -20,13 +21,6 @@
 namespace {
 
 using Line = std::tuple<QString, QString, QString>;
-
-QJsonObject ReferenceDesign(int index)
-{
-    QFile file(QStringLiteral(KALVEX_TEST_DATA_DIR "/reference-designs.json"));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    return QJsonDocument::fromJson(file.readAll()).object().value(u"designs").toArray().at(index).toObject();
-}
 
 QString Text(const QJsonObject& o, const char* key) { return o.value(QString::fromUtf8(key)).toString(); }
 QString Points(QString text) { return text.replace(u',', u'.'); }
@@ -44,24 +38,7 @@ Line Of(const char* caption, const char* value, const char* unit)
 
 CalculatedDesign CalculatedReference(const QJsonObject& ref)
 {
-    const QJsonObject in = ref.value(u"inputs").toObject();
-    const QJsonObject core = ref.value(u"core").toObject();
-    ChokeDesign d;
-    d.core = Text(in, "core");
-    d.mater = Text(in, "mater");
-    d.L = Text(in, "L");
-    d.Uimp = Text(in, "Uimp");
-    d.Udc = Text(in, "Udc");
-    d.Inom = Text(in, "Inom");
-    d.Imin = Text(in, "Imin");
-    d.F = Text(in, "F");
-    d.j = Text(in, "j");
-    d.dprov = Text(in, "dprov");
-    d.stek = Text(in, "stek");
-    d.use_D = in.value(u"use_D").toInt();
-    d.us_Imin = in.value(u"us_Imin").toInt();
-    d.another = in.value(u"another").toInt();
-    TakeCoreValues(d, {d.core, Text(core, "OD"), Text(core, "ID"), Text(core, "H"), Text(core, "Ae"), Text(core, "le")});
+    ChokeDesign d = DesignFromReference(ref);
     RunRecorder recorder;
     return RunCalculation(d, recorder);
 }

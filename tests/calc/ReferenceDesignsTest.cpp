@@ -4,6 +4,7 @@
 #include "calc/Messages.h"
 #include "cores/CoreEntry.h"
 
+#include "ReferenceDesigns.h"
 #include "RunRecorder.h"
 
 #include <QFile>
@@ -14,40 +15,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Empty when the file cannot be read (this program copied and run where the sources are out of
-// reach): then every design fails, while the tests that need no data still run.
-QJsonArray ReferenceDesigns()
-{
-    static const QJsonArray designs = [] {
-        QFile file(QStringLiteral(KALVEX_TEST_DATA_DIR "/reference-designs.json"));
-        if (!file.open(QIODevice::ReadOnly)) return QJsonArray{};
-        return QJsonDocument::fromJson(file.readAll()).object().value(u"designs").toArray();
-    }();
-    return designs;
-}
-
-ChokeDesign DesignFromJson(const QJsonObject& inputs, const QJsonObject& core)
-{
-    ChokeDesign d;
-    d.core = inputs[u"core"].toString();
-    d.mater = inputs[u"mater"].toString();
-    d.L = inputs[u"L"].toString();
-    d.Uimp = inputs[u"Uimp"].toString();
-    d.Udc = inputs[u"Udc"].toString();
-    d.Inom = inputs[u"Inom"].toString();
-    d.Imin = inputs[u"Imin"].toString();
-    d.F = inputs[u"F"].toString();
-    d.j = inputs[u"j"].toString();
-    d.dprov = inputs[u"dprov"].toString();
-    d.stek = inputs[u"stek"].toString();
-    d.use_D = inputs[u"use_D"].toInt();
-    d.us_Imin = inputs[u"us_Imin"].toInt();
-    d.another = inputs[u"another"].toInt();
-    TakeCoreValues(d, {d.core, core[u"OD"].toString(), core[u"ID"].toString(), core[u"H"].toString(),
-                       core[u"Ae"].toString(), core[u"le"].toString()});
-    return d;
-}
 
 QString ShownText(const ChokeDesign& d, const QString& key)
 {
@@ -75,7 +42,7 @@ class ReferenceDesign : public ::testing::TestWithParam<int> {};
 TEST_P(ReferenceDesign, MatchesEveryTextAndMessage)
 {
     const QJsonObject ref = ReferenceDesigns().at(GetParam()).toObject();
-    ChokeDesign d = DesignFromJson(ref[u"inputs"].toObject(), ref[u"core"].toObject());
+    ChokeDesign d = DesignFromReference(ref);
     RunRecorder recorder;
     const RunOutcome outcome = RunCalculation(d, recorder).outcome;
 

@@ -131,6 +131,7 @@ void CompareWindow::BuildWindow()
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 
     FitWindowToScreen(this, {980, 720});
+    KeepPlaceWhileHidden(this);
 }
 
 bool CompareWindow::Pin(ComparedDesign design)
@@ -248,17 +249,4 @@ void CompareWindow::changeEvent(QEvent* event)
         ShowDesigns();
     }
     QWidget::changeEvent(event);
-}
-
-// The window comes back where the user left it, for as long as the program runs.
-void CompareWindow::showEvent(QShowEvent* event)
-{
-    if (!m_geometry.isEmpty()) restoreGeometry(m_geometry);
-    QWidget::showEvent(event);
-}
-
-void CompareWindow::hideEvent(QHideEvent* event)
-{
-    m_geometry = saveGeometry();
-    QWidget::hideEvent(event);
 }

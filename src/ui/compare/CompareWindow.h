@@ -52,8 +52,6 @@ signals:
 
 protected:
     void changeEvent(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     void BuildWindow();
@@ -71,5 +69,4 @@ private:
     QLabel* m_status = nullptr;
     QPushButton* m_remove = nullptr;
     QPushButton* m_apply = nullptr;
-    QByteArray m_geometry;  // where the user left the window, for as long as the program runs
 };

@@ -183,6 +183,7 @@ void CurvesWindow::BuildWindow()
     // Room for four pictures, or for the range's table under the worst case, within a small laptop's
     // screen.
     FitWindowToScreen(this, {1180, 760});
+    KeepPlaceWhileHidden(this);
     ShowAnalysis();
 }
 
@@ -343,17 +344,4 @@ void CurvesWindow::SavePicture(Picture picture, Format format)
         m_modal.ShowMessageOver(this, QCoreApplication::translate("Curves", "Рисунок не сохранен в файл «%1»:\n%2.")
                                 .arg(QFileInfo(path).fileName(), written.error),
                             Translated("Messages", kWarningCaption), ModalWindows::Icon::Warning);
-}
-
-// The window comes back where the user left it, for as long as the program runs.
-void CurvesWindow::showEvent(QShowEvent* event)
-{
-    if (!m_geometry.isEmpty()) restoreGeometry(m_geometry);
-    QWidget::showEvent(event);
-}
-
-void CurvesWindow::hideEvent(QHideEvent* event)
-{
-    m_geometry = saveGeometry();
-    QWidget::hideEvent(event);
 }

@@ -61,8 +61,6 @@ public:
     void SavePicture(Picture picture, Format format);
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -89,5 +87,4 @@ private:
     AcWindingPanel* m_acWinding = nullptr;
     QTabWidget* m_tabs = nullptr;
     QByteArray m_keptSettings;  // the settings file's bytes as last read or written
-    QByteArray m_geometry;  // where the user left the window, for as long as the program runs
 };

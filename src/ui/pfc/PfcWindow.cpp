@@ -288,16 +288,3 @@ void PfcWindow::closeEvent(QCloseEvent* event)
     SaveSettings();
     QWidget::closeEvent(event);
 }
-
-// The window comes back where the user left it, for as long as the program runs.
-void PfcWindow::showEvent(QShowEvent* event)
-{
-    if (!m_geometry.isEmpty()) restoreGeometry(m_geometry);
-    QWidget::showEvent(event);
-}
-
-void PfcWindow::hideEvent(QHideEvent* event)
-{
-    m_geometry = saveGeometry();
-    QWidget::hideEvent(event);
-}

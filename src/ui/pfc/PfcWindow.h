@@ -74,8 +74,6 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -111,5 +109,4 @@ private:
     std::array<PlotView*, 4> m_plots{};
     QTabWidget* m_pages = nullptr;
     double m_wireRating_C = 155.0;  // thermal class F until the main window says otherwise
-    QByteArray m_geometry;  // where the user left the window, for as long as the program runs
 };

@@ -133,6 +133,7 @@ void PfcWindow::BuildWindow()
 
     // Room for the inputs and the results, and for four plots of a useful size, within the screen.
     FitWindowToScreen(this, sizeHint().expandedTo({960, 640}));
+    KeepPlaceWhileHidden(this);
 }
 
 QWidget* PfcWindow::BuildInputs()

@@ -1,5 +1,6 @@
 #include "ui/shared/WindowPlacement.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -14,6 +15,25 @@ constexpr int kShareOfScreen_percent = 90;
 
 // Room left around the window's outside for the frame, px.
 constexpr int kFrameRoom = 40;
+
+// Takes the window's geometry as it hides and gives it back as it shows again.
+class PlaceKeeper : public QObject {
+public:
+    explicit PlaceKeeper(QWidget* window) : QObject(window), m_window(window) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_window && event->type() == QEvent::Show && !m_geometry.isEmpty())
+            m_window->restoreGeometry(m_geometry);
+        if (watched == m_window && event->type() == QEvent::Hide) m_geometry = m_window->saveGeometry();
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+    QByteArray m_geometry;
+};
 
 }  // namespace
 
@@ -48,3 +68,5 @@ void FitWindowToScreen(QWidget* window, QSize wanted)
     window->resize(size);
     window->move(OpeningPosition(size, owner && owner->isVisible() ? owner->frameGeometry() : QRect(), available));
 }
+
+void KeepPlaceWhileHidden(QWidget* window) { window->installEventFilter(new PlaceKeeper(window)); }

@@ -16,3 +16,6 @@ QPoint OpeningPosition(QSize size, const QRect& owner, const QRect& available);
 // Sizes a top-level window for the screen it opens on and, when it has a parent, places it over
 // the parent's window; a window larger than the screen is never left with an edge out of reach.
 void FitWindowToScreen(QWidget* window, QSize wanted);
+
+// The window comes back where the user left it when it is shown again, for as long as the program runs.
+void KeepPlaceWhileHidden(QWidget* window);
