@@ -3186,6 +3186,30 @@ Ve = %4 cm³   Ptot = %5 W</translation>
         <source>%1: нужно %2 (%3)</source>
         <translation>%1: needs %2 (%3)</translation>
     </message>
+    <message>
+        <source>Tсерд</source>
+        <translation>Tcore</translation>
+    </message>
+    <message>
+        <source>Температура сердечника: Tсреды + dT</source>
+        <translation>Core temperature: Tamb + dT</translation>
+    </message>
+    <message>
+        <source>Проницаемость при температуре сердечника в долях от справочной (по данным производителя)</source>
+        <translation>Permeability at the core temperature as a share of the data sheet&apos;s (maker&apos;s fit)</translation>
+    </message>
+    <message>
+        <source>Индуктивность при токе нагрузки с проницаемостью при температуре сердечника</source>
+        <translation>Inductance at the load current with the permeability at the core temperature</translation>
+    </message>
+    <message>
+        <source>Наименьшая индуктивность: %1, L(T) %2 мкГн при Tсерд %3 °C, %4 % от требуемой %5 мкГн</source>
+        <translation>Lowest inductance: %1, L(T) %2 µH at Tcore %3 °C, %4 % of the required %5 µH</translation>
+    </message>
+    <message>
+        <source>Определяющий режим: наименьшая индуктивность при температуре сердечника относительно требуемой</source>
+        <translation>Governing corner: lowest inductance at the core temperature against the required one</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>

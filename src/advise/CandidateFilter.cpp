@@ -30,10 +30,10 @@ QStringList MaterialFamilies(const QString& maker)
 
 MaterialMask MaterialsOf(const QString& maker, const QString& family)
 {
-    MaterialMask mask;
     const std::span<const Material> library = MaterialLibrary();
-    for (std::size_t i = 0; i < library.size() && i < mask.size(); ++i)
-        mask[i] = (maker.isEmpty() || library[i].maker == maker) && (family.isEmpty() || library[i].family == family);
+    MaterialMask mask(library.size());
+    for (std::size_t i = 0; i < library.size(); ++i)
+        mask.Set(i, (maker.isEmpty() || library[i].maker == maker) && (family.isEmpty() || library[i].family == family));
     return mask;
 }
 

@@ -1,18 +1,15 @@
 #pragma once
 
 #include "advise/CoreSweep.h"
+#include "advise/MaterialMask.h"
 #include "calc/MaterialLibrary.h"
 
 #include <QString>
 
 #include <QStringList>
 
-#include <bitset>
 #include <optional>
 #include <span>
-
-// The library's materials by their places in it, as the adviser's filter shows or hides them.
-using MaterialMask = std::bitset<kMaxSweptMaterial + 1>;
 
 // The makers of the list, in the order they first come in it.
 QStringList MaterialMakers();

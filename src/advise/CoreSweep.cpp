@@ -29,7 +29,8 @@ constexpr std::size_t kCoresPerBatch = 4;
 struct SortKey {
     double rank = 0, Ve = 0;  // rank: the total loss, or the range's figure the ranking takes
     std::uint32_t core = 0, index = 0;
-    std::uint8_t materialRank = 0, stack = 0;
+    MaterialPlace materialRank = 0;
+    std::uint8_t stack = 0;
     bool stopped = false, cornerStopped = false, pareto = false;
 };
 
@@ -41,16 +42,16 @@ bool Before(const SortKey& a, const SortKey& b)
 
 // Each built-in material's place in the order of the names, so that the order never compares texts.
 // The user's materials follow them in their own order.
-const std::vector<std::uint8_t>& MaterialRanks()
+const std::vector<MaterialPlace>& MaterialRanks()
 {
-    static const std::vector<std::uint8_t> ranks = [] {
+    static const std::vector<MaterialPlace> ranks = [] {
         const std::size_t count = BuiltInMaterialCount();
         std::vector<std::size_t> byName(count);
         for (std::size_t i = 0; i < count; ++i) byName[i] = i;
         std::sort(byName.begin(), byName.end(),
                   [](std::size_t a, std::size_t b) { return MaterialLibrary()[a].name < MaterialLibrary()[b].name; });
-        std::vector<std::uint8_t> rank(count);
-        for (std::size_t r = 0; r < count; ++r) rank[byName[r]] = std::uint8_t(r);
+        std::vector<MaterialPlace> rank(count);
+        for (std::size_t r = 0; r < count; ++r) rank[byName[r]] = MaterialPlace(r);
         return rank;
     }();
     return ranks;
@@ -148,11 +149,11 @@ private:
 };
 
 // The materials of the list a sweep takes, by their places in it.
-std::vector<std::uint8_t> ChosenMaterials(std::span<const Material> library, MaterialSet set)
+std::vector<MaterialPlace> ChosenMaterials(std::span<const Material> library, MaterialSet set)
 {
-    std::vector<std::uint8_t> chosen;
-    for (std::size_t i = 0; i < library.size() && i <= kMaxSweptMaterial; ++i)
-        if (IsInMaterialSet(library[i], set)) chosen.push_back(std::uint8_t(i));
+    std::vector<MaterialPlace> chosen;
+    for (std::size_t i = 0; i < library.size() && i <= std::numeric_limits<MaterialPlace>::max(); ++i)
+        if (IsInMaterialSet(library[i], set)) chosen.push_back(MaterialPlace(i));
     return chosen;
 }
 
@@ -164,7 +165,7 @@ struct FirstRefusal {
 
 // Every candidate of one core and its sort key, into their places.
 void SweepCore(const CandidateCalculation& calculation, std::span<const Material> library,
-               const std::vector<std::uint8_t>& materials,
+               const std::vector<MaterialPlace>& materials,
                const AdviserCore& core, std::size_t coreIndex, Candidate* out, SortKey* keys, std::size_t firstIndex,
                FirstRefusal& first)
 {
@@ -281,7 +282,7 @@ bool SweepCandidates(const CandidateCalculation& calculation, std::span<const Ad
                      std::vector<Candidate>& candidates, SweepWorkspace& workspace, const SweepControl& control)
 {
     const std::span<const Material> library = control.list.empty() ? MaterialLibrary() : control.list;
-    const std::vector<std::uint8_t> materials = ChosenMaterials(library, control.materials);
+    const std::vector<MaterialPlace> materials = ChosenMaterials(library, control.materials);
     SweepWorkspace::Buffers& b = workspace.Get();
     const std::size_t perCore = materials.size() * kMaxStack;
     const std::size_t n = cores.size() * perCore;

@@ -51,6 +51,11 @@ struct CandidateFigures {
 CandidateFigures FiguresOfDesign(const ResultNumbers& results);
 ResultNumbers DesignResultsOf(const CandidateFigures& figures);
 
+// A material's place in the library, as a candidate keeps it: the library with every material a user
+// could add stays far below its limit, and it takes no more room in a candidate than the padding
+// beside the core's index did.
+using MaterialPlace = std::uint32_t;
+
 // One core × material × stack of the adviser's sweep: numbers only, formatted when shown. Tens of
 // thousands of them are written, sorted and read on every sweep, so every byte counts.
 struct Candidate {
@@ -59,8 +64,8 @@ struct Candidate {
     double PtotAc = 0;          // total loss with the winding's AC resistance, W, when ranked by it
     double Ve = 0;              // core volume of the stack, cm³
     int core = 0;               // index into the sweep's cores
-    std::uint8_t material = 0;  // index into the sweep's material list, up to kMaxSweptMaterial
-    std::uint8_t stack = 1;     // rings in the stack, 1 to 3
+    MaterialPlace material = 0;  // index into the sweep's material list
+    std::uint8_t stack = 1;      // rings in the stack, 1 to 3
     bool pareto = false;        // no other completed candidate has both less loss and less volume
     CandidateKind kind = CandidateKind::Design;
     RunOutcome outcome = RunOutcome::Completed;
@@ -74,9 +79,6 @@ inline double CandidateInductance(const Candidate& c)
 
 // The stack counts every core is tried with.
 inline constexpr int kMaxStack = 3;
-
-// The last place in the library a candidate's material can take.
-inline constexpr std::size_t kMaxSweptMaterial = 255;
 
 // Which materials of the list a sweep takes: every one (the user's included), the fourteen tables,
 // or the makers' fits.

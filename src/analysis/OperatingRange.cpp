@@ -16,6 +16,17 @@ DesignCase CornerCase(const DesignCase& c, double Uimp_V, double I_A)
     return corner;
 }
 
+// The inductance of N turns at I with the permeability the material has at the core temperature;
+// none without a temperature fit.
+std::optional<HotCore> HotCoreAt(const Material& material, const CoreNumbers& core, int N, double I_A, double T_core_C)
+{
+    const std::optional<double> kT = TemperatureFactor(material.temperature, T_core_C);
+    if (!kT) return std::nullopt;
+    const std::optional<double> L = InductanceAtCurrent(ScaledMaterial(material, *kT), {core.AeStack, core.le}, N, I_A);
+    if (!L) return std::nullopt;
+    return HotCore{T_core_C, *kT, *L};
+}
+
 // The winding is the design's at every corner: the same wire, layers and so Dowell's factors.
 RangeCorner ComputeCorner(const DesignCase& c, const Material& material, const CoreNumbers& core,
                           const DesignNumbers& nominal, double Uimp_V, double I_A, double scale, double Ta_C,
@@ -44,6 +55,7 @@ RangeCorner ComputeCorner(const DesignCase& c, const Material& material, const C
     corner.PcoreDuty_W = CoreLoss_W(TriangularCoreLossDensity(material, n.rated.Bac, cc.in.F, n.op.duty), core.Ve);
     corner.Twinding_C = Ta_C + n.shown.dT;
     if (factors) corner.ac = DesignAcWinding(*factors, n, I_A, Ta_C);
+    corner.hot = HotCoreAt(material, core, n.turns.N, I_A, corner.Twinding_C);
     return corner;
 }
 
@@ -63,7 +75,9 @@ std::optional<std::size_t> Largest(const std::array<RangeCorner, kRangeCorners>&
     return best;
 }
 
-GoverningCorners FindGoverning(const std::array<RangeCorner, kRangeCorners>& corners)
+}  // namespace
+
+GoverningCorners FindGoverningCorners(const std::array<RangeCorner, kRangeCorners>& corners)
 {
     const auto completed = [](auto figure) {
         return [figure](const RangeCorner& c) { return CornerCompleted(c) ? std::optional<double>(figure(c)) : std::nullopt; };
@@ -74,12 +88,11 @@ GoverningCorners FindGoverning(const std::array<RangeCorner, kRangeCorners>& cor
         if (corners[i].outcome == RunOutcome::StoppedByField) g.field = i;
     if (!g.field) g.field = Largest(corners, completed([](const RangeCorner& c) { return c.Hpeak_pct; }));
     g.ripple = Largest(corners, completed([](const RangeCorner& c) { return c.shown.dI; }));
-    g.inductance = Largest(corners, completed([](const RangeCorner& c) { return -c.shown.Lnom / c.Lrequired_uH; }));
+    g.inductance =
+        Largest(corners, completed([](const RangeCorner& c) { return -GoverningInductance_uH(c) / c.Lrequired_uH; }));
     g.temperature = Largest(corners, completed([](const RangeCorner& c) { return c.Twinding_C; }));
     return g;
 }
-
-}  // namespace
 
 OperatingRange ComputeOperatingRange(const DesignCase& c, const Material& material, const CoreNumbers& core,
                                      const DesignNumbers& n, const RangeInputs& inputs, RangeAcWinding acWinding)
@@ -106,7 +119,8 @@ OperatingRange ComputeOperatingRange(const DesignCase& c, const Material& materi
                 range.corners[RangeCornerIndex(highUimp, highI, s)] =
                     ComputeCorner(c, *scales[std::size_t(s)].first, core, n, Uimp, I, scales[std::size_t(s)].second, Ta, f);
             }
-    range.governing = FindGoverning(range.corners);
+    range.governing = FindGoverningCorners(range.corners);
+    range.hotCore = material.temperature.form != TemperatureForm::None;
     return range;
 }
 

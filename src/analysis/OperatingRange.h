@@ -13,6 +13,14 @@
 // from the rated values onward, in air at Ta, with the core loss of the real triangular flux beside
 // the loss rule's own.
 
+// The core at an operating point's temperature, for a material whose maker publishes how its
+// permeability moves with temperature.
+struct HotCore {
+    double T_core_C = 0;  // Ta + dT, the core taken at the winding's temperature
+    double kT = 1;        // the permeability there as a share of the data sheet's
+    double L_T_uH = 0;    // inductance at the point's current with mui · scale · kT
+};
+
 // One operating point of the built design.
 struct RangeCorner {
     double Uimp_V = 0, I_A = 0;  // the pulse amplitude and the load current there
@@ -26,6 +34,7 @@ struct RangeCorner {
     double PcoreDuty_W = 0;      // core loss of the triangular flux
     double Twinding_C = 0;       // Ta + dT
     AcWindingLoss ac{};          // the winding with its AC resistance, when the range works it out
+    std::optional<HotCore> hot;  // when the material has a temperature fit
 };
 
 inline bool CornerCompleted(const RangeCorner& corner) { return IsCompleted(corner.outcome); }
@@ -43,7 +52,7 @@ constexpr std::size_t RangeCornerIndex(bool highUimp, bool highI, int scale /* 0
 struct GoverningCorners {
     std::optional<std::size_t> field;        // the highest peak field against the curve (a stop is above all)
     std::optional<std::size_t> ripple;       // the largest ripple
-    std::optional<std::size_t> inductance;   // the lowest inductance against the requirement
+    std::optional<std::size_t> inductance;   // the lowest inductance against the requirement, hot where known
     std::optional<std::size_t> temperature;  // the hottest winding
 };
 
@@ -52,7 +61,17 @@ struct OperatingRange {
     RangeCorner nominal;  // the design's own pulse and rated current, the permeability as made, at Ta
     std::array<RangeCorner, kRangeCorners> corners;
     GoverningCorners governing;
+    bool hotCore = false;  // the material has a temperature fit: completed points carry `hot`
 };
+
+// The inductance a corner is judged by against the requirement: in the hot core where known, µH.
+inline double GoverningInductance_uH(const RangeCorner& corner)
+{
+    return corner.hot ? corner.hot->L_T_uH : corner.shown.Lnom;
+}
+
+// The corners that govern each figure among these: the first of equals.
+GoverningCorners FindGoverningCorners(const std::array<RangeCorner, kRangeCorners>& corners);
 
 // The hottest winding of the corners and the nominal point; null when none of them completed.
 const RangeCorner* HottestWinding(const OperatingRange& range);

@@ -19,12 +19,12 @@ QString AcWindingTip(const QString& figure)
 }
 
 // In the program's language, so built anew for each use.
-std::array<RangeColumnInfo, kRangeColumns> Columns()
+std::array<RangeColumnInfo, kAllRangeColumns> Columns()
 {
     const auto heading = [](const QString& symbol, const QString& unit) {
         return symbol + QStringLiteral(", ") + DisplayedUnit(unit);
     };
-    const std::array<RangeColumnInfo, kRangeColumns> columns = {{
+    const std::array<RangeColumnInfo, kAllRangeColumns> columns = {{
         {heading(QStringLiteral("Uimp"), unit::kVolt), QCoreApplication::translate("Range", "Амплитуда импульса (напряжение при включенном ключе)")},
         {heading(QStringLiteral("I"), unit::kAmpere), QCoreApplication::translate("Range", "Ток нагрузки")},
         {QStringLiteral("µ"), QCoreApplication::translate("Range", "Отклонение проницаемости от номинальной")},
@@ -45,6 +45,12 @@ std::array<RangeColumnInfo, kRangeColumns> Columns()
         {heading(QStringLiteral("Pwind~"), unit::kWatt), AcWindingTip(CaptionOf(Figure::Pwind).name)},
         {heading(QStringLiteral("Ptot~"), unit::kWatt), AcWindingTip(CaptionOf(Figure::Ptot).name)},
         {heading(QStringLiteral("dT~"), unit::kDegreeCelsius), AcWindingTip(CaptionOf(Figure::dT).name)},
+        {heading(QCoreApplication::translate("Range", "Tсерд"), unit::kDegreeCelsius),
+         QCoreApplication::translate("Range", "Температура сердечника: Tсреды + dT")},
+        {QStringLiteral("kT"), QCoreApplication::translate("Range", "Проницаемость при температуре сердечника в долях от "
+                                                                    "справочной (по данным производителя)")},
+        {heading(QStringLiteral("L(T)"), unit::kMicrohenry),
+         QCoreApplication::translate("Range", "Индуктивность при токе нагрузки с проницаемостью при температуре сердечника")},
     }};
     return columns;
 }
@@ -73,13 +79,38 @@ QString CornerName(const OperatingRange& range, std::size_t i)
 
 QString Cell(const RangeCorner& c, RangeColumn column) { return RangeRowTexts(c, 0)[std::size_t(column)]; }
 
+// The line on the lowest inductance: the hot core's when the corner has it.
+QString LowestInductanceText(const OperatingRange& range, std::size_t i)
+{
+    const RangeCorner& c = range.corners[i];
+    const QString required = FormatFixed(c.Lrequired_uH, 3);
+    if (!c.hot)
+        return QCoreApplication::translate("Range", "Наименьшая индуктивность: %1, L %2 мкГн, %3 % от требуемой %4 мкГн")
+            .arg(CornerName(range, i), Cell(c, RangeColumn::L), Cell(c, RangeColumn::Lratio), required);
+    return QCoreApplication::translate("Range", "Наименьшая индуктивность: %1, L(T) %2 мкГн при Tсерд %3 °C, %4 % от "
+                                                "требуемой %5 мкГн")
+        .arg(CornerName(range, i), Cell(c, RangeColumn::LT), Cell(c, RangeColumn::Tcore),
+             FormatFixed(c.hot->L_T_uH / c.Lrequired_uH * 100.0, 1), required);
+}
+
 }  // namespace
 
 RangeColumnInfo InfoOf(RangeColumn column) { return Columns()[std::size_t(column)]; }
 
-std::array<QString, kRangeColumns> RangeRowTexts(const RangeCorner& c, double tolerance_pct)
+std::vector<RangeColumn> ShownRangeColumns(const OperatingRange& range)
 {
-    std::array<QString, kRangeColumns> row;
+    std::vector<RangeColumn> columns;
+    for (std::size_t c = 0; c < kRangeColumns; ++c) {
+        columns.push_back(RangeColumn(c));
+        if (range.hotCore && RangeColumn(c) == RangeColumn::L)
+            columns.insert(columns.end(), {RangeColumn::Tcore, RangeColumn::kT, RangeColumn::LT});
+    }
+    return columns;
+}
+
+std::array<QString, kAllRangeColumns> RangeRowTexts(const RangeCorner& c, double tolerance_pct)
+{
+    std::array<QString, kAllRangeColumns> row;
     row.fill(kNoValue);
     const auto set = [&row](RangeColumn column, const QString& text) { row[std::size_t(column)] = text; };
     set(RangeColumn::Uimp, RangeValueText(c.Uimp_V));
@@ -107,6 +138,11 @@ std::array<QString, kRangeColumns> RangeRowTexts(const RangeCorner& c, double to
         set(RangeColumn::PtotAc, FormatFixed(c.ac.Ptot, 3));
         set(RangeColumn::dTAc, FormatFixed(c.ac.dT, 0));
     }
+    if (c.hot) {
+        set(RangeColumn::Tcore, FormatFixed(c.hot->T_core_C, 0));
+        set(RangeColumn::kT, FormatFixed(c.hot->kT, 4));
+        set(RangeColumn::LT, FormatFixed(c.hot->L_T_uH, 3));
+    }
     return row;
 }
 
@@ -120,7 +156,8 @@ std::optional<std::size_t> GoverningCornerOf(const OperatingRange& range, RangeC
     switch (column) {
     case RangeColumn::Hpeak: return range.governing.field;
     case RangeColumn::dI: return range.governing.ripple;
-    case RangeColumn::Lratio: return range.governing.inductance;
+    case RangeColumn::Lratio: return range.hotCore ? std::nullopt : range.governing.inductance;
+    case RangeColumn::LT: return range.hotCore ? range.governing.inductance : std::nullopt;
     case RangeColumn::Twinding: return range.governing.temperature;
     default: return std::nullopt;
     }
@@ -140,12 +177,7 @@ QStringList GoverningTexts(const OperatingRange& range)
     if (g.ripple)
         lines << QCoreApplication::translate("Range", "Наибольшая пульсация: %1, dI %2 А")
                      .arg(CornerName(range, *g.ripple), Cell(range.corners[*g.ripple], RangeColumn::dI));
-    if (g.inductance) {
-        const RangeCorner& c = range.corners[*g.inductance];
-        lines << QCoreApplication::translate("Range", "Наименьшая индуктивность: %1, L %2 мкГн, %3 % от требуемой %4 мкГн")
-                     .arg(CornerName(range, *g.inductance), Cell(c, RangeColumn::L), Cell(c, RangeColumn::Lratio),
-                          FormatFixed(c.Lrequired_uH, 3));
-    }
+    if (g.inductance) lines << LowestInductanceText(range, *g.inductance);
     if (g.temperature)
         lines << QCoreApplication::translate("Range", "Наибольший нагрев: %1, Tобм %2 °C")
                      .arg(CornerName(range, *g.temperature), Cell(range.corners[*g.temperature], RangeColumn::Twinding));

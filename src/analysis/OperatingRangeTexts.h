@@ -7,16 +7,24 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 // The operating range as the user reads it, in the window and in the printed report: one row per
 // corner, one column per figure with its unit in the heading, the governing corner of each figure
 // and the warning on the winding's temperature. Numbers with a point, in the main window's formats.
 
-// The last three: the winding with its AC resistance ("~").
+// From PwindAc to dTAc: the winding with its AC resistance ("~"). The last three, the core at its
+// temperature, only for a material with a temperature fit, where they stand beside L.
 enum class RangeColumn {
-    Uimp, I, Mu, L, Lratio, dI, Ipk, Bmax, Hpeak, Pcore, PcoreDuty, Pwind, Ptot, dT, Twinding, PwindAc, PtotAc, dTAc
+    Uimp, I, Mu, L, Lratio, dI, Ipk, Bmax, Hpeak, Pcore, PcoreDuty, Pwind, Ptot, dT, Twinding, PwindAc, PtotAc, dTAc,
+    Tcore, kT, LT
 };
-inline constexpr std::size_t kRangeColumns = 18;
+inline constexpr std::size_t kRangeColumns = 18;       // the columns of every range
+inline constexpr std::size_t kHotCoreColumns = 3;      // Tcore, kT, LT
+inline constexpr std::size_t kAllRangeColumns = kRangeColumns + kHotCoreColumns;
+
+// The columns a range shows, in their order: the hot core's beside L when the range has them.
+std::vector<RangeColumn> ShownRangeColumns(const OperatingRange& range);
 
 struct RangeColumnInfo {
     QString heading;  // "dI, А"
@@ -27,13 +35,14 @@ struct RangeColumnInfo {
 RangeColumnInfo InfoOf(RangeColumn column);
 
 // A corner's texts by column; a dash for each figure of a corner that stopped.
-std::array<QString, kRangeColumns> RangeRowTexts(const RangeCorner& corner, double tolerance_pct);
+std::array<QString, kAllRangeColumns> RangeRowTexts(const RangeCorner& corner, double tolerance_pct);
 
 // The name of a row: "Расчет" for the nominal point, "1" to "12" for the corners in their order.
 QString RangeRowName(std::optional<std::size_t> corner);
 
 // The corner a column marks as governing: the peak field in Hpeak, the ripple in dI, the inductance
-// against the requirement in Lratio, the winding temperature in Twinding; none in other columns.
+// against the requirement in Lratio (in LT when the range has the hot core), the winding temperature
+// in Twinding; none in other columns.
 std::optional<std::size_t> GoverningCornerOf(const OperatingRange& range, RangeColumn column);
 
 // The governing corners in words, a line per figure: "Наибольшая пульсация: режим 10 (Uimp 30 В,

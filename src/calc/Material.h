@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calc/TemperatureFit.h"
+
 #include <QString>
 
 #include <array>
@@ -23,18 +25,6 @@ inline constexpr int kCurvePoints = 10;
 // H in oersted.
 struct BiasFit {
     double a = 0, b = 0, c = 0;
-};
-
-// The maker's fit of the change of permeability with temperature, kept as published.
-enum class TemperatureForm : std::uint8_t {
-    None,
-    Poly4,   // Δµ/µ = a + b·T + c·T² + d·T³ + e·T⁴, a fraction
-    Ratio2,  // Δµ/µ in percent = (a + c·T + e·T²) / (1 + b·T + d·T²)
-    Ppm,     // a ppm per °C about 25 °C
-};
-struct TemperatureFit {
-    TemperatureForm form = TemperatureForm::None;
-    std::array<double, 5> coef{};  // a to e
 };
 
 // Flux density B(H) of a material, entry k at H = 100·k A/m, filled up to kmax.

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 
 // How a maker states the change of a material's permeability with the core temperature.
-enum class PermeabilityTemperatureForm {
+enum class TemperatureForm : std::uint8_t {
     None,    // no temperature fit published
     Poly4,   // Δµ/µ = a + b·T + c·T² + d·T³ + e·T⁴, a fraction (Magnetics)
     Ratio2,  // Δµ/µ = (a + c·T + e·T²) / (1 + b·T + d·T²), in percent (Micrometals' alloys)
@@ -13,8 +14,8 @@ enum class PermeabilityTemperatureForm {
 
 // A material's temperature fit: its form and the coefficients a … e as the maker publishes them
 // (T in °C); the unused ones are 0.
-struct PermeabilityTemperatureFit {
-    PermeabilityTemperatureForm form = PermeabilityTemperatureForm::None;
+struct TemperatureFit {
+    TemperatureForm form = TemperatureForm::None;
     std::array<double, 5> coef{};
 };
 
@@ -23,4 +24,4 @@ inline constexpr double kPpmReferenceTemperature_C = 25.0;
 
 // The factor by which the permeability at the core temperature T (°C) exceeds the data sheet's:
 // kT = 1 + Δµ/µ(T). No value for a material without a temperature fit.
-std::optional<double> TemperatureFactor(const PermeabilityTemperatureFit& fit, double T_C);
+std::optional<double> TemperatureFactor(const TemperatureFit& fit, double T_C);

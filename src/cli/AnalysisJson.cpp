@@ -75,6 +75,11 @@ QJsonObject RangeCornerJson(const RangeCorner& c)
              {"T_winding", c.Twinding_C}})
         json.insert(QString::fromLatin1(key), value);
     json.insert(QStringLiteral("ac_winding"), AcWindingJson(c.ac));
+    if (c.hot) {
+        json.insert(QStringLiteral("T_core"), c.hot->T_core_C);
+        json.insert(QStringLiteral("kT"), c.hot->kT);
+        json.insert(QStringLiteral("L_T_uH"), c.hot->L_T_uH);
+    }
     return json;
 }
 

@@ -72,11 +72,12 @@ QString RangeInputsLine(const RangeInputs& in)
 // tint.
 double RangeTable(const Page& page, double x, double y, double w, const OperatingRange& range)
 {
-    const double first = 12.0, column = (w - first) / double(kRangeColumns);
+    const std::vector<RangeColumn> columns = ShownRangeColumns(range);
+    const double first = 12.0, column = (w - first) / double(columns.size());
     QPainter& p = page.painter();
     p.setPen(Qt::black);
-    for (std::size_t c = 0; c < kRangeColumns; ++c) {
-        const QString heading = InfoOf(RangeColumn(c)).heading;
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        const QString heading = InfoOf(columns[c]).heading;
         const double cx = x + first + double(c) * column;
         FittedText(page, page.Rect(cx, y, column - 0.5, kLine), heading.section(QStringLiteral(", "), 0, 0), 7, true,
                    Qt::AlignRight | Qt::AlignVCenter);
@@ -86,12 +87,12 @@ double RangeTable(const Page& page, double x, double y, double w, const Operatin
     y += 2 * kLine;
     const auto row = [&](const QString& name, const RangeCorner& corner, std::optional<std::size_t> index) {
         FittedText(page, page.Rect(x, y, first, kLine), name, 7, true, Qt::AlignLeft | Qt::AlignVCenter);
-        const std::array<QString, kRangeColumns> texts = RangeRowTexts(corner, range.inputs.tolerance_pct);
-        for (std::size_t c = 0; c < kRangeColumns; ++c) {
-            const bool governing = index && GoverningCornerOf(range, RangeColumn(c)) == index;
+        const std::array<QString, kAllRangeColumns> texts = RangeRowTexts(corner, range.inputs.tolerance_pct);
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            const bool governing = index && GoverningCornerOf(range, columns[c]) == index;
             const QRectF cell = page.Rect(x + first + double(c) * column, y, column - 0.5, kLine);
             if (governing) p.fillRect(cell, QColor(255, 236, 160));
-            FittedText(page, cell, texts[c], 7, governing, Qt::AlignRight | Qt::AlignVCenter);
+            FittedText(page, cell, texts[std::size_t(columns[c])], 7, governing, Qt::AlignRight | Qt::AlignVCenter);
         }
         y += kLine;
     };

@@ -20,20 +20,6 @@ constexpr double kColdest_C = -40.0;
 constexpr double kHottest_C = 200.0;
 constexpr double kTemperatureStep_C = 1.0;
 
-// The maker's temperature fit in the form the temperature factor takes.
-PermeabilityTemperatureFit TemperatureFitOf(const Material& m)
-{
-    PermeabilityTemperatureFit fit;
-    fit.coef = m.temperature.coef;
-    switch (m.temperature.form) {
-    case TemperatureForm::Poly4: fit.form = PermeabilityTemperatureForm::Poly4; break;
-    case TemperatureForm::Ratio2: fit.form = PermeabilityTemperatureForm::Ratio2; break;
-    case TemperatureForm::Ppm: fit.form = PermeabilityTemperatureForm::Ppm; break;
-    case TemperatureForm::None: fit.form = PermeabilityTemperatureForm::None; break;
-    }
-    return fit;
-}
-
 PlotSeries SeriesOf(const Material& m, std::size_t k)
 {
     PlotSeries s;
@@ -104,8 +90,8 @@ Plot MaterialTemperaturePlot(std::span<const Material* const> materials)
     plot.y = {QStringLiteral("µi"), QString(), AxisScale::Linear, {}};
     plot.noDataText = QCoreApplication::translate("Plots", "У выбранных материалов нет температурной зависимости");
     for (std::size_t k = 0; k < materials.size(); ++k) {
-        const PermeabilityTemperatureFit fit = TemperatureFitOf(*materials[k]);
-        if (fit.form == PermeabilityTemperatureForm::None) continue;
+        const TemperatureFit& fit = materials[k]->temperature;
+        if (fit.form == TemperatureForm::None) continue;
         PlotSeries s = SeriesOf(*materials[k], k);
         for (double T = kColdest_C; T <= kHottest_C; T += kTemperatureStep_C)
             if (const std::optional<double> kT = TemperatureFactor(fit, T))

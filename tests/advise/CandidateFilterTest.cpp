@@ -132,4 +132,22 @@ TEST(FirstRiseLimit, IsTheHottestShownRiseRoundedUp)
     EXPECT_EQ(FirstRiseLimit(candidates, OnlyMaker(u"Micrometals")), std::nullopt);
 }
 
+// A candidate keeps a material's place whole however long the library grows (a byte would take place
+// 256 + i for place i), and a place beyond the library the filter was made for, a user's material
+// added since, is hidden by a filter that shows one maker and shown by one that hides none.
+TEST(CandidateFilter, PlacesBeyondTheLibraryNeitherWrapNorSlipThrough)
+{
+    const MaterialPlace magnetics = MaterialPlace(MaterialIndex(QStringLiteral("60u Kool Mu Magnetics")));
+    Candidate c = Completed(u"60u Kool Mu Magnetics", 1, 10);
+    c.material = 256 + magnetics;
+    EXPECT_EQ(c.material, 256 + magnetics);
+    EXPECT_FALSE(PassesFilter(c, OnlyMaker(u"Magnetics")));
+    EXPECT_TRUE(PassesFilter(c, {}));
+    c.material = MaterialPlace(MaterialLibrary().size());
+    EXPECT_FALSE(PassesFilter(c, OnlyMaker(u"Micrometals")));
+    EXPECT_TRUE(PassesFilter(c, {}));
+    c.material = magnetics;
+    EXPECT_TRUE(PassesFilter(c, OnlyMaker(u"Magnetics")));
+}
+
 }  // namespace

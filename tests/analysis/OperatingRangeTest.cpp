@@ -219,4 +219,117 @@ TEST(OperatingRange, NominalPointHotterThanTheRangeIsWarnedOfToo)
     EXPECT_TRUE(OverheatText(r).startsWith(QStringLiteral("Перегрев: в расчетном режиме обмотка нагревается до 66 °C")));
 }
 
+// The worked example on a fit material from 20 to 30 V and from 5 to 12 A at ±8 % in 40 °C air: the
+// figures of the hot core worked apart from the program by hot_core_reference.py.
+CalculatedDesign WorkedExampleOn(const char* material)
+{
+    ChokeDesign design = WorkedExampleDesign();
+    design.mater = QString::fromUtf8(material);
+    return Calculate(design);
+}
+
+struct HotCornerCase {
+    const char* name;
+    const char* material;
+    std::size_t corner;
+    double T_core, kT, L_T;
+};
+
+class HotCorner : public ::testing::TestWithParam<HotCornerCase> {};
+
+TEST_P(HotCorner, TakesThePermeabilityAtTheCoreTemperature)
+{
+    const HotCornerCase& e = GetParam();
+    const CalculatedDesign d = WorkedExampleOn(e.material);
+    ASSERT_TRUE(d.Completed());
+    const OperatingRange r = RangeOf(d, Inputs(20, 30, 5, 12, 40));
+    EXPECT_TRUE(r.hotCore);
+    const RangeCorner& c = r.corners[e.corner];
+    ASSERT_TRUE(c.hot.has_value());
+    EXPECT_EQ(c.hot->T_core_C, c.Twinding_C);
+    EXPECT_NEAR(c.hot->T_core_C, e.T_core, 1e-5);
+    EXPECT_NEAR(c.hot->kT, e.kT, 1e-9);
+    EXPECT_NEAR(c.hot->L_T_uH, e.L_T, 1e-6);
+    // The cold inductance stays the corner's own.
+    EXPECT_NEAR(c.shown.Lnom * c.hot->kT, c.hot->L_T_uH, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fits, HotCorner,
+    ::testing::Values(HotCornerCase{"Mix26_hottest", "Mix -26 Micrometals", 9, 100.458619859, 1.062253361384, 18.976787499},
+                      HotCornerCase{"Mix26_coolest", "Mix -26 Micrometals", 2, 62.062687798, 1.030576717434, 30.774410615},
+                      HotCornerCase{"KoolMu60_hottest", "Kool Mu 60u Magnetics", 9, 73.730198001, 0.993259771578,
+                                    18.733752643},
+                      HotCornerCase{"KoolMu60_low_pulse", "Kool Mu 60u Magnetics", 3, 71.397316771, 0.993846293903,
+                                    18.744814969}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Corners 3 and 9 differ in the pulse alone, which does not bias the core: their cold inductance is
+// the same and the first, 3, governed. Kool Mu keeps less of its permeability at 73.7 °C than at
+// 71.4 °C, so the hotter corner 9 governs; Mix -26 gains with heat, so 3 stays.
+TEST(OperatingRange, HotInductanceGovernsWhereTheMaterialHasATemperatureFit)
+{
+    const OperatingRange koolMu = RangeOf(WorkedExampleOn("Kool Mu 60u Magnetics"), Inputs(20, 30, 5, 12, 40));
+    EXPECT_EQ(koolMu.corners[3].shown.Lnom, koolMu.corners[9].shown.Lnom);
+    EXPECT_EQ(koolMu.governing.inductance, 9u);
+    EXPECT_EQ(GoverningCornerOf(koolMu, RangeColumn::LT), 9u);
+    EXPECT_FALSE(GoverningCornerOf(koolMu, RangeColumn::Lratio).has_value());
+    EXPECT_TRUE(GoverningTexts(koolMu).contains(
+        u"Наименьшая индуктивность: режим 10 (Uimp 30 В, I 12 А, µ −8 %), L(T) 18.734 мкГн при Tсерд 74 °C, 93.7 % от "
+        u"требуемой 20.000 мкГн"));
+
+    const OperatingRange mix26 = RangeOf(WorkedExampleOn("Mix -26 Micrometals"), Inputs(20, 30, 5, 12, 40));
+    EXPECT_EQ(mix26.governing.inductance, 3u);
+    const auto texts = RangeRowTexts(mix26.corners[9], 8);
+    EXPECT_EQ(texts[std::size_t(RangeColumn::Tcore)], u"100");
+    EXPECT_EQ(texts[std::size_t(RangeColumn::kT)], u"1.0623");
+    EXPECT_EQ(texts[std::size_t(RangeColumn::LT)], u"18.977");
+    const std::vector<RangeColumn> shown = ShownRangeColumns(mix26);
+    ASSERT_EQ(shown.size(), kAllRangeColumns);
+    EXPECT_EQ((std::vector<RangeColumn>(shown.begin() + 3, shown.begin() + 7)),
+              (std::vector<RangeColumn>{RangeColumn::L, RangeColumn::Tcore, RangeColumn::kT, RangeColumn::LT}));
+}
+
+// A table material has no temperature fit: no corner carries a hot core, and the range shows the
+// columns it always did.
+TEST(OperatingRange, TableMaterialHasNoHotCore)
+{
+    const OperatingRange r = RangeOf(Calculate(WorkedExampleDesign()), Inputs(20, 30, 5, 12, 40));
+    EXPECT_FALSE(r.hotCore);
+    EXPECT_FALSE(r.nominal.hot.has_value());
+    for (const RangeCorner& c : r.corners) EXPECT_FALSE(c.hot.has_value());
+    const std::vector<RangeColumn> shown = ShownRangeColumns(r);
+    ASSERT_EQ(shown.size(), kRangeColumns);
+    for (std::size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(shown[i], RangeColumn(i));
+    EXPECT_EQ(RangeRowTexts(r.corners[9], 8)[std::size_t(RangeColumn::LT)], u"—");
+    EXPECT_EQ(GoverningCornerOf(r, RangeColumn::Lratio), 3u);
+    EXPECT_FALSE(GoverningCornerOf(r, RangeColumn::LT).has_value());
+}
+
+// Two corners short of the requirement, the hot inductance of corner 5 about that of corner 2: equal,
+// the first governs; a step less, 5 does; a step more, 2 does. Corner 2 is shortest cold throughout.
+TEST(OperatingRange, GoverningInductanceAtTheBoundaryOfTheHotCore)
+{
+    const auto corners = [](double hot5_uH) {
+        std::array<RangeCorner, kRangeCorners> c{};
+        for (RangeCorner& corner : c) {
+            corner.Lrequired_uH = 20;
+            corner.shown.Lnom = 30;
+        }
+        c[2].shown.Lnom = 18;
+        c[2].hot = HotCore{90, 1.09, 19.6};
+        c[5].shown.Lnom = 19;
+        c[5].hot = HotCore{60, hot5_uH / 19, hot5_uH};
+        return c;
+    };
+    EXPECT_EQ(FindGoverningCorners(corners(19.6)).inductance, 2u);
+    EXPECT_EQ(FindGoverningCorners(corners(std::nextafter(19.6, 0.0))).inductance, 5u);
+    EXPECT_EQ(FindGoverningCorners(corners(std::nextafter(19.6, 100.0))).inductance, 2u);
+    // Without the hot core the cold inductance decides.
+    auto cold = corners(19.0);
+    cold[2].hot.reset();
+    cold[5].hot.reset();
+    EXPECT_EQ(FindGoverningCorners(cold).inductance, 2u);
+}
+
 }  // namespace

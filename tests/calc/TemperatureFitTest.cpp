@@ -8,7 +8,7 @@ namespace {
 
 struct TemperatureCase {
     const char* name;
-    PermeabilityTemperatureFit fit;
+    TemperatureFit fit;
     double T_C;
     double kT;  // worked by hand from the makers' coefficients
 };
@@ -23,12 +23,12 @@ TEST_P(TemperatureFactorTable, GivesTheMakersChange)
 }
 
 // Mix -26 Micrometals: 825 ppm per °C about 25 °C.
-constexpr PermeabilityTemperatureFit kMix26{PermeabilityTemperatureForm::Ppm, {825.0, 0, 0, 0, 0}};
+constexpr TemperatureFit kMix26{TemperatureForm::Ppm, {825.0, 0, 0, 0, 0}};
 // Kool Mu 60u Magnetics: a fraction, fourth-degree polynomial.
-constexpr PermeabilityTemperatureFit kKoolMu60{PermeabilityTemperatureForm::Poly4,
+constexpr TemperatureFit kKoolMu60{TemperatureForm::Poly4,
                                                {-0.00558995, 0.000349474, -6.82206e-06, 2.77238e-08, -3.19202e-11}};
 // FS 60u Micrometals: a percentage, ratio of two quadratics with the coefficients interleaved.
-constexpr PermeabilityTemperatureFit kFs60{PermeabilityTemperatureForm::Ratio2,
+constexpr TemperatureFit kFs60{TemperatureForm::Ratio2,
                                            {-0.6757421, -0.011, 0.0583701, 0.000207, -0.00132}};
 
 INSTANTIATE_TEST_SUITE_P(Forms, TemperatureFactorTable,
@@ -45,9 +45,9 @@ INSTANTIATE_TEST_SUITE_P(Forms, TemperatureFactorTable,
 
 TEST(TemperatureFactor, NoneWithoutAFit)
 {
-    EXPECT_FALSE(TemperatureFactor(PermeabilityTemperatureFit{}, 125.0).has_value());
+    EXPECT_FALSE(TemperatureFactor(TemperatureFit{}, 125.0).has_value());
     EXPECT_FALSE(
-        TemperatureFactor(PermeabilityTemperatureFit{PermeabilityTemperatureForm::None, {825.0, 0, 0, 0, 0}}, 125.0)
+        TemperatureFactor(TemperatureFit{TemperatureForm::None, {825.0, 0, 0, 0, 0}}, 125.0)
             .has_value());
 }
 

@@ -46,8 +46,10 @@ def loss_density(m, B, F):
     return f / (m["la"] / Bg**3 + m["lb"] / Bg**2.3 + m["lc"] / Bg**1.65) + m["ld"] * Bg**2 * f**2
 
 
-def design(m, L=20.0, Uimp=24.0, Udc=12.0, Inom=10.0, F=100.0, j=7.0, OD=27.7, ID=14.1, H=11.1, Ae=65.4, le=63.5):
-    mui = m["mui"]
+def design(m, L=20.0, Uimp=24.0, Udc=12.0, Inom=10.0, F=100.0, j=7.0, OD=27.7, ID=14.1, H=11.1, Ae=65.4, le=63.5,
+           scale=1.0, Ta=25.0, turns=None, wire=None):
+    """turns and wire (bare diameter, strands) given: a corner of the built design, mui scaled."""
+    mui = m["mui"] * scale
     bh = [0.0]
     y_prev = MU0 * mui
     for k in range(1, 257):
@@ -59,10 +61,11 @@ def design(m, L=20.0, Uimp=24.0, Udc=12.0, Inom=10.0, F=100.0, j=7.0, OD=27.7, I
     Vus = (Uimp - Udc) * ton
     AL0 = MU0 * mui * Ae / le / 1000
     AL = AL0
-    for _ in range(10):
+    for _ in range(10 if turns is None else 0):
         N = math.ceil(math.sqrt(L / AL))
         Hm = N * Inom / le * 1000
         AL = MU0 * mui * fraction(m, Hm) * Ae / le / 1000
+    N = turns or N
     Hm = N * Inom / le * 1000
     mue = mui * fraction(m, Hm)
     AL = MU0 * mue * Ae / le / 1000
@@ -80,7 +83,11 @@ def design(m, L=20.0, Uimp=24.0, Udc=12.0, Inom=10.0, F=100.0, j=7.0, OD=27.7, I
     Iac = math.sqrt(1 / 3) * dI / 2
     Sreq = (Irms + Iac) / j
     mult = Sreq / 1.767146 if Sreq > 1.767146 else 1.0
-    while True:
+    while wire is not None:
+        dw, strands = wire
+        _, ins, Sstrand = next(w for w in WIRES if w[0] == dw)
+        break
+    while wire is None:
         strands = math.ceil(mult)
         a = Sreq / strands
         row = next((i for i, w in enumerate(WIRES) if w[2] > a), len(WIRES) - 1)
@@ -126,21 +133,30 @@ def design(m, L=20.0, Uimp=24.0, Udc=12.0, Inom=10.0, F=100.0, j=7.0, OD=27.7, I
     Pcore = Pv * Ve / 1000
     dT = 0.0
     for _ in range(5):
-        Rw = 0.0175 * lw * (1 + 0.00428 * (dT + 25 - 20)) / Sstrand / strands
+        Rw = 0.0175 * lw * (1 + 0.00428 * (dT + Ta - 20)) / Sstrand / strands
         Pwind = Rw * Irms * Irms
         Ptot = Pcore + Pwind
         dT = (1000 * Ptot / Ssurf) ** 0.833
     return dict(N=N, Lnom=Lnom, Bmax=Bmax, Pcore=Pcore, Pwind=Pwind, dT=dT, dw=dw, strands=strands)
 
 
-def main():
+def fit_rows():
+    """The rows of data/material-fits.csv by name."""
     with (ROOT / "data" / "material-fits.csv").open(encoding="utf-8", newline="") as f:
-        rows = {r["name"]: r for r in csv.DictReader(f)}
+        return {r["name"]: r for r in csv.DictReader(f)}
+
+
+def material(r):
+    """A row's bias and loss fit as design() takes it."""
+    return dict(mui=float(r["mu_i"]), a=float(r["bias_a"]), b=float(r["bias_b"]), c=float(r["bias_c"]),
+                form=r["loss_form"], la=float(r["loss_a"]), lb=float(r["loss_b"]), lc=float(r["loss_c"]),
+                ld=float(r["loss_d"] or 0))
+
+
+def main():
+    rows = fit_rows()
     for name in ("Kool Mu MAX 60u Magnetics", "Mix -26 Micrometals"):
-        r = rows[name]
-        m = dict(mui=float(r["mu_i"]), a=float(r["bias_a"]), b=float(r["bias_b"]), c=float(r["bias_c"]),
-                 form=r["loss_form"], la=float(r["loss_a"]), lb=float(r["loss_b"]), lc=float(r["loss_c"]),
-                 ld=float(r["loss_d"] or 0))
+        m = material(rows[name])
         print(name, {k: (round(v, 9) if isinstance(v, float) else v) for k, v in design(m).items()})
 
 

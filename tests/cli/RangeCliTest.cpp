@@ -67,6 +67,29 @@ TEST(KalvexCliRange, CornersOfTheWorkedExampleInTheirOrder)
                 81.873974, 1e-5);
 }
 
+// The same range on the maker's fit of Kool Mu 60u, whose permeability falls with heat: every corner
+// and the nominal point carry the core's temperature, its factor and the hot inductance (from
+// hot_core_reference.py), and the hotter of the two shortest corners governs.
+TEST(KalvexCliRange, FitMaterialGivesTheHotCore)
+{
+    const CliRun run = RunCli(WorkedRange(Sets({"mater=Kool Mu 60u Magnetics", "Uimp_min=20", "Uimp_max=30", "I_min=5",
+                                                "I_max=12", "Ta=40"})));
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QJsonObject range = Json(run).value(QStringLiteral("range")).toObject();
+    const QJsonArray corners = range.value(QStringLiteral("corners")).toArray();
+    ASSERT_EQ(corners.size(), 12);
+    for (const QJsonValue& c : corners)
+        for (const char* key : {"T_core", "kT", "L_T_uH"})
+            EXPECT_TRUE(c.toObject().value(QString::fromLatin1(key)).isDouble()) << key;
+    EXPECT_TRUE(range.value(QStringLiteral("nominal")).toObject().value(QStringLiteral("L_T_uH")).isDouble());
+    const QJsonObject hottest = corners.at(9).toObject();
+    EXPECT_NEAR(hottest.value(QStringLiteral("T_core")).toDouble(), 73.730198, 1e-5);
+    EXPECT_NEAR(hottest.value(QStringLiteral("kT")).toDouble(), 0.993259771578, 1e-9);
+    EXPECT_NEAR(hottest.value(QStringLiteral("L_T_uH")).toDouble(), 18.733752643, 1e-6);
+    EXPECT_NEAR(hottest.value(QStringLiteral("L_uH")).toDouble(), 18.860879277, 1e-6);
+    EXPECT_EQ(range.value(QStringLiteral("governing")).toObject().value(QStringLiteral("inductance")), QJsonValue(9));
+}
+
 // Every completed --json gives the core loss of the real triangular flux beside the rule's own: the
 // worked example's 1.0917 W × 0.92809 at D = 0.5 and the four-term rule's local alpha of 1.4213.
 TEST(KalvexCliRange, EveryJsonGivesTheDutyCycleCoreLoss)

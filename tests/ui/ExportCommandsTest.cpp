@@ -114,6 +114,24 @@ TEST_F(ExportCommands, ReportTakesTheKeptRangeAndWarnsOfAHotWinding)
     EXPECT_TRUE(text.contains(QStringLiteral("Перегрев: в режиме 10 (Uimp 30 В, I 12 А, µ −8 %)"))) << text.toStdString();
 }
 
+// On the maker's fit of Mix -26 the range's page has the hot core beside L. The design's own point at
+// 25 °C (fit_design_reference.py): 18 turns, Lnom 21.647 µH, dT 42.446 K, so Tcore 67.4 °C,
+// kT = 1 + 825·10⁻⁶ · 42.446 = 1.0350 and L(T) 22.405 µH.
+TEST_F(ExportCommands, ReportOfAFitMaterialGivesTheHotCore)
+{
+    WriteCatalogue({WorkedExampleRing()});
+    WriteSettings({{"mater", "Mix -26 Micrometals"}});
+    Start();
+    modal->exportAnswers = {QStringLiteral("горячий")};
+    Trigger(QStringLiteral("Отчёт…"));
+    const QString text =
+        Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("горячий.pdf"), QStringLiteral("-")})
+            .simplified();
+    for (const char* shown : {"Tсерд", "kT", "L(T)", "Расчет 24 10 0 % 21.647 67 1.0350 22.405",
+                              "Наименьшая индуктивность: режим 1 (Uimp 24 В, I 10 А, µ −8 %), L(T)"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << shown << "\n" << text.toStdString();
+}
+
 // A design whose inductance follows from the minimum current and whose winding fills more than 0.4
 // of the window: the report gives the inductance the run derived (L = Vus / Imin / 2 = 432.71 V·µs /
 // 5.73 A / 2 = 37.758 µH), not the box's 319.7 µH, and prints the fill warning the run gave.

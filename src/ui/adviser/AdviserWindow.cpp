@@ -238,7 +238,8 @@ void AdviserWindow::SweepFinished()
     // The same core, material and stack stay selected across sweeps.
     struct Choice {
         QString core;
-        int material, stack;
+        MaterialPlace material;
+        int stack;
     };
     const auto choiceOf = [this](const Candidate& c) {
         return Choice{(*m_shownCores)[std::size_t(c.core)].name, c.material, c.stack};

@@ -30,6 +30,9 @@ QString GoverningTip(RangeColumn column)
     case RangeColumn::Hpeak: return QCoreApplication::translate("Range", "Определяющий режим: наибольшее поле при пиковом токе");
     case RangeColumn::dI: return QCoreApplication::translate("Range", "Определяющий режим: наибольшая пульсация тока");
     case RangeColumn::Lratio: return QCoreApplication::translate("Range", "Определяющий режим: наименьшая индуктивность относительно требуемой");
+    case RangeColumn::LT:
+        return QCoreApplication::translate("Range", "Определяющий режим: наименьшая индуктивность при температуре сердечника "
+                                                    "относительно требуемой");
     case RangeColumn::Twinding: return QCoreApplication::translate("Range", "Определяющий режим: наибольшая температура обмотки");
     default: return {};
     }
@@ -99,7 +102,7 @@ RangePanel::RangePanel(QWidget* beside, QWidget* parent) : QWidget(parent)
     side->addWidget(m_governing);
     side->addStretch(1);
 
-    m_table = new QTableWidget(kRows, int(kRangeColumns), this);
+    m_table = new QTableWidget(kRows, 0, this);
     m_table->setObjectName(QStringLiteral("rangeTable"));
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
@@ -108,16 +111,8 @@ RangePanel::RangePanel(QWidget* beside, QWidget* parent) : QWidget(parent)
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 4);
     m_table->horizontalHeader()->setStretchLastSection(true);
-    for (int r = 0; r < kRows; ++r) {
-        m_table->setVerticalHeaderItem(r, new QTableWidgetItem);
-        for (int c = 0; c < int(kRangeColumns); ++c) {
-            auto* item = new QTableWidgetItem;
-            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            m_table->setItem(r, c, item);
-        }
-    }
-    for (std::size_t c = 0; c < kRangeColumns; ++c) m_table->setHorizontalHeaderItem(int(c), new QTableWidgetItem);
-    SetFixedTexts();
+    for (int r = 0; r < kRows; ++r) m_table->setVerticalHeaderItem(r, new QTableWidgetItem);
+    SetColumns(ShownRangeColumns(OperatingRange{}));
     m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_table->setMinimumHeight(m_table->horizontalHeader()->sizeHint().height() +
                               4 * m_table->verticalHeader()->defaultSectionSize());
@@ -139,8 +134,8 @@ void RangePanel::SetFixedTexts()
     // Each column as wide as its heading or its widest number, whichever is wider; the last takes the rest.
     const QFontMetrics headingMetrics(m_table->horizontalHeader()->font());
     int width = 0;
-    for (std::size_t c = 0; c < kRangeColumns; ++c) {
-        const RangeColumn column = RangeColumn(c);
+    for (std::size_t c = 0; c < m_columns.size(); ++c) {
+        const RangeColumn column = m_columns[c];
         const RangeColumnInfo info = InfoOf(column);
         QTableWidgetItem* heading = m_table->horizontalHeaderItem(int(c));
         // The figure over its unit, as the report sets them: the table then fits a small screen.
@@ -150,8 +145,9 @@ void RangePanel::SetFixedTexts()
         heading->setToolTip(info.tip);
         const QString widest = column == RangeColumn::Mu                                ? QStringLiteral("−30 %")
                                : column == RangeColumn::dT || column == RangeColumn::Twinding ||
-                                       column == RangeColumn::dTAc
+                                       column == RangeColumn::dTAc || column == RangeColumn::Tcore
                                    ? QStringLiteral("999")
+                               : column == RangeColumn::kT ? QStringLiteral("9.9999")
                                : column == RangeColumn::Uimp || column == RangeColumn::I ||
                                        column == RangeColumn::Lratio || column == RangeColumn::Hpeak
                                    ? QStringLiteral("999.99")
@@ -160,8 +156,10 @@ void RangePanel::SetFixedTexts()
                                           m_table->fontMetrics().horizontalAdvance(widest)}) + 12;
         m_table->setColumnWidth(int(c), columnWidth);
         // The AC winding's columns follow those of the rule's own figures, behind a scroll bar when
-        // the window is narrow.
-        if (c <= std::size_t(RangeColumn::Twinding)) width += columnWidth;
+        // the window is narrow; so do the rule's own when the hot core's stand among them, so that
+        // a material with a temperature fit never widens the window past a small screen.
+        const bool hotCore = column == RangeColumn::Tcore || column == RangeColumn::kT || column == RangeColumn::LT;
+        if (c <= std::size_t(ColumnOf(RangeColumn::Twinding)) && !hotCore) width += columnWidth;
     }
     for (int r = 0; r < kRows; ++r)
         m_table->verticalHeaderItem(r)->setText(RangeRowName(r == 0 ? std::nullopt : std::optional<std::size_t>(r - 1)));
@@ -205,10 +203,32 @@ void RangePanel::SetKeepingFault(const QString& text)
     m_keepingFault->setVisible(!text.isEmpty());
 }
 
+void RangePanel::SetColumns(const std::vector<RangeColumn>& columns)
+{
+    if (columns == m_columns) return;
+    m_columns = columns;
+    m_table->setColumnCount(int(columns.size()));
+    for (int c = 0; c < int(columns.size()); ++c) {
+        m_table->setHorizontalHeaderItem(c, new QTableWidgetItem);
+        for (int r = 0; r < kRows; ++r) {
+            auto* item = new QTableWidgetItem;
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            m_table->setItem(r, c, item);
+        }
+    }
+    SetFixedTexts();
+}
+
+int RangePanel::ColumnOf(RangeColumn column) const
+{
+    const auto at = std::find(m_columns.begin(), m_columns.end(), column);
+    return at == m_columns.end() ? -1 : int(at - m_columns.begin());
+}
+
 void RangePanel::ClearCells()
 {
     for (int r = 0; r < kRows; ++r)
-        for (int c = 0; c < int(kRangeColumns); ++c) {
+        for (int c = 0; c < m_table->columnCount(); ++c) {
             QTableWidgetItem* item = m_table->item(r, c);
             item->setText(QString());
             item->setToolTip(QString());
@@ -220,7 +240,8 @@ void RangePanel::ClearCells()
 
 void RangePanel::MarkCell(int row, RangeColumn column, const QString& tip, bool alarm)
 {
-    QTableWidgetItem* item = m_table->item(row, int(column));
+    QTableWidgetItem* item = m_table->item(row, ColumnOf(column));
+    if (!item) return;
     QFont bold = m_table->font();
     bold.setBold(true);
     item->setFont(bold);
@@ -247,14 +268,17 @@ void RangePanel::Show(const DesignFigures& figures, const CalculatedDesign& run)
         return;
     }
     const OperatingRange& range = figures.range;
+    SetColumns(ShownRangeColumns(range));
     const double t = range.inputs.tolerance_pct;
     const auto fill = [&](int row, const RangeCorner& corner) {
-        const std::array<QString, kRangeColumns> texts = RangeRowTexts(corner, t);
-        for (std::size_t c = 0; c < kRangeColumns; ++c) m_table->item(row, int(c))->setText(texts[c]);
+        const std::array<QString, kAllRangeColumns> texts = RangeRowTexts(corner, t);
+        for (std::size_t c = 0; c < m_columns.size(); ++c)
+            m_table->item(row, int(c))->setText(texts[std::size_t(m_columns[c])]);
     };
     fill(0, range.nominal);
     for (std::size_t i = 0; i < range.corners.size(); ++i) fill(int(i) + 1, range.corners[i]);
-    for (const RangeColumn column : {RangeColumn::Hpeak, RangeColumn::dI, RangeColumn::Lratio, RangeColumn::Twinding})
+    for (const RangeColumn column :
+         {RangeColumn::Hpeak, RangeColumn::dI, RangeColumn::Lratio, RangeColumn::LT, RangeColumn::Twinding})
         if (const auto corner = GoverningCornerOf(range, column))
             MarkCell(int(*corner) + 1, column, GoverningTip(column),
                      column == RangeColumn::Twinding && range.corners[*corner].Twinding_C > range.inputs.wireRating_C);

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <array>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -52,6 +53,10 @@ private:
     void ShowWarning(const QString& text);
     void MarkCell(int row, RangeColumn column, const QString& tip, bool alarm);
     void ClearCells();
+    // Shows these columns in this order, the cells of a column that stays kept.
+    void SetColumns(const std::vector<RangeColumn>& columns);
+    // The table's column of a figure; -1 when the table does not show it.
+    int ColumnOf(RangeColumn column) const;
 
     std::array<QLineEdit*, kRangeBoxes> m_boxes{};
     std::array<QLabel*, kRangeBoxes> m_boxLabels{};
@@ -59,4 +64,5 @@ private:
     QLabel* m_keepingFault = nullptr;
     QTableWidget* m_table = nullptr;
     QLabel* m_governing = nullptr;
+    std::vector<RangeColumn> m_columns;  // what each of the table's columns shows
 };
