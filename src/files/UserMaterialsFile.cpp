@@ -263,6 +263,7 @@ QString LoadUserMaterials(UserMaterials& user, const QString& fileName)
         user.loadStatus = UserMaterialsLoadStatus::Missing;
         return {};
     case FileReadStatus::Unreadable:
+    case FileReadStatus::TooLarge:  // read without a limit; were it ever refused, it must never be written over
         user.loadStatus = UserMaterialsLoadStatus::Unreadable;
         return QCoreApplication::translate("UserMaterials",
                                            "Файл ваших материалов «%1» не удалось прочитать: %2.\nВаши материалы "

@@ -126,8 +126,12 @@ TEST(CliLanguage, EnglishHelpAndTextOutputsHoldNoRussian)
             EXPECT_EQ(en[i].section(u' ', 0, 0), ru[i].section(u' ', 0, 0));  // the key, or "message:"
             bool number = false;
             ru[i].section(u' ', 2, 2).toDouble(&number);
-            if (number) EXPECT_EQ(en[i].section(u' ', 2, 2), ru[i].section(u' ', 2, 2));
-            if (!en[i].startsWith(QStringLiteral("mater = "))) EXPECT_FALSE(en[i].contains(cyrillic)) << en[i].toStdString();
+            if (number) {
+                EXPECT_EQ(en[i].section(u' ', 2, 2), ru[i].section(u' ', 2, 2));
+            }
+            if (!en[i].startsWith(QStringLiteral("mater = "))) {
+                EXPECT_FALSE(en[i].contains(cyrillic)) << en[i].toStdString();
+            }
         }
     }
 }
