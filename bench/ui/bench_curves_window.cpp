@@ -13,12 +13,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QDoubleSpinBox>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTemporaryDir>
+#include <QWindow>
 
 #include <algorithm>
 #include <chrono>
@@ -123,7 +125,7 @@ void BM_CurvesWindowToleranceChange(benchmark::State& state)
 }
 BENCHMARK(BM_CurvesWindowToleranceChange)->Unit(benchmark::kMillisecond);
 
-// The window "Сравнение" with six designs pinned: one whole repaint of the window, its table of
+// The window "Сравнение" with six designs pinned: one whole paint of the window, its table of
 // forty rows and both plots (six L(I) curves with their marks, eighteen bars).
 void BM_CompareWindowRepaint(benchmark::State& state)
 {
@@ -137,10 +139,17 @@ void BM_CompareWindowRepaint(benchmark::State& state)
         dialog.OnCompare();
     }
     CompareWindow* window = dialog.Compare();
+    // A repaint reaches the widgets only once the window stands on the screen.
+    QElapsedTimer waited;
+    waited.start();
+    while ((!window->windowHandle() || !window->windowHandle()->isExposed()) && waited.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
     QApplication::processEvents();
     if (window->Designs().size() != 6) state.SkipWithError("six designs were not pinned");
     PaintCounter painted(window->InductanceView());
-    for (auto _ : state) window->repaint();
+    // The window rendered whole, its table and both plots: a repaint of the window alone leaves its
+    // children's pixels as they were on this platform.
+    for (auto _ : state) benchmark::DoNotOptimize(window->grab());
     if (painted.paints < int(state.iterations())) state.SkipWithError("the window did not repaint");
 }
 BENCHMARK(BM_CompareWindowRepaint)->Unit(benchmark::kMillisecond);
