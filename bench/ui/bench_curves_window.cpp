@@ -6,6 +6,8 @@
 #include "ui/shared/ControlIds.h"
 #include "ui/curves/CurvesWindow.h"
 #include "ui/main/KalvexDlg.h"
+#include "ui/materials/MaterialsWindow.h"
+#include "ui/materials/UserMaterialsStore.h"
 #include "ui/shared/PlotView.h"
 
 #include <benchmark/benchmark.h>
@@ -234,6 +236,48 @@ void BM_KeyPressRound(benchmark::State& state)
 BENCHMARK(BM_KeyPressRound)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace
+
+// The window "Материалы" opened with the whole library (172 materials and the user's): built,
+// filled and rendered whole, table and plot.
+void BM_MaterialsWindowOpens(benchmark::State& state)
+{
+    Workspace workspace;
+    CKalvexDlg dialog;
+    dialog.OnInitDialog();
+    UserMaterialsStore store;
+    store.Load();
+    for (auto _ : state) {
+        MaterialsWindow window(dialog.Modal(), store, dialog.Catalogue());
+        window.Follow(MaterialsWindow::Target::Main, 100.0);
+        window.show();
+        benchmark::DoNotOptimize(window.grab());
+    }
+}
+BENCHMARK(BM_MaterialsWindowOpens)->Unit(benchmark::kMillisecond);
+
+// A keystroke in the name filter of "Материалы": the rows filtered anew and the window rendered.
+void BM_MaterialsFilterKeystroke(benchmark::State& state)
+{
+    Workspace workspace;
+    CKalvexDlg dialog;
+    dialog.OnInitDialog();
+    UserMaterialsStore store;
+    store.Load();
+    MaterialsWindow window(dialog.Modal(), store, dialog.Catalogue());
+    window.Follow(MaterialsWindow::Target::Main, 100.0);
+    window.show();
+    QApplication::processEvents();
+    auto* name = window.findChild<QLineEdit*>(QStringLiteral("materialsName"));
+    if (!name) state.SkipWithError("no name filter");
+    const QString typed[] = {QStringLiteral("K"), QStringLiteral("Ko"), QStringLiteral("Koo"), QStringLiteral("Ko")};
+    std::size_t next = 0;
+    for (auto _ : state) {
+        name->setText(typed[next]);
+        next = (next + 1) % 4;
+        benchmark::DoNotOptimize(window.grab());
+    }
+}
+BENCHMARK(BM_MaterialsFilterKeystroke)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
