@@ -112,7 +112,9 @@ DesignComparison CompareDesigns(const std::vector<ComparedDesign>& designs)
     for (std::size_t d = 0; d < count; ++d) {
         table.names << designs[d].name;
         table.rows.front().cells[d].value = OutcomeText(designs[d]);
-        for (const auto& [key, line] : KeyedLines(designs[d])) {
+        for (const auto& keyed : KeyedLines(designs[d])) {
+            const QString& key = keyed.first;
+            const DesignTableLine& line = keyed.second;
             auto row = std::find_if(table.rows.begin(), table.rows.end(),
                                     [&key](const ComparisonRow& r) { return r.key == key; });
             if (row == table.rows.end()) {
