@@ -24,7 +24,7 @@ void Sweep(benchmark::State& state, const std::vector<AdviserCore>& cores, const
            MaterialSet materials = MaterialSet::All)
 {
     const ChokeDesign design;
-    std::vector<Candidate> candidates;
+    CandidateList candidates;
     SweepWorkspace workspace;
     std::size_t completed = 0;
     for (auto _ : state) {
@@ -72,7 +72,7 @@ BENCHMARK(BM_SweepThousandCores)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_SweepThousandCoresOneThread(benchmark::State& state)
 {
     const std::vector<AdviserCore> cores = ReadAdviserCores(GeneratedCatalogue(1000));
-    std::vector<Candidate> candidates;
+    CandidateList candidates;
     SweepWorkspace workspace;
     for (auto _ : state) {
         SweepCandidates(ChokeDesign{}, cores, candidates, workspace, {1, nullptr});

@@ -50,7 +50,7 @@ void SweepShipped(benchmark::State& state, unsigned threads)
     FillCoreList(catalogue);
     const std::vector<AdviserCore> cores = ReadAdviserCores(catalogue);
     const PfcDesign design;
-    std::vector<Candidate> candidates;
+    CandidateList candidates;
     SweepWorkspace workspace;
     for (auto _ : state) {
         SweepPfcCandidates(design, cores, candidates, workspace, {threads, nullptr});

@@ -34,11 +34,11 @@ struct SortKey {
     bool stopped = false, cornerStopped = false, pareto = false;
 };
 
-bool Before(const SortKey& a, const SortKey& b)
-{
+// A function object, not a function: the sort then inlines its comparisons.
+constexpr auto Before = [](const SortKey& a, const SortKey& b) {
     return std::tie(a.stopped, a.cornerStopped, a.rank, a.Ve, a.core, a.materialRank, a.stack) <
            std::tie(b.stopped, b.cornerStopped, b.rank, b.Ve, b.core, b.materialRank, b.stack);
-}
+};
 
 // Each built-in material's place in the order of the names, so that the order never compares texts.
 // The user's materials follow them in their own order.
@@ -233,13 +233,15 @@ public:
     Scratch() = default;
     Scratch(const Scratch&) = delete;
     Scratch& operator=(const Scratch&) = delete;
-    ~Scratch() { std::allocator<T>().deallocate(m_data, m_capacity); }
+    ~Scratch() { LargeBlockAllocator<T>().deallocate(m_data, m_capacity); }
 
     T* Room(std::size_t count)
     {
         if (count > m_capacity) {
-            std::allocator<T>().deallocate(m_data, m_capacity);
-            m_data = std::allocator<T>().allocate(count);
+            LargeBlockAllocator<T>().deallocate(m_data, m_capacity);
+            m_data = nullptr;
+            m_capacity = 0;
+            m_data = LargeBlockAllocator<T>().allocate(count);
             m_capacity = count;
         }
         return m_data;
@@ -272,14 +274,14 @@ RangeReading RangeOfRanking(const ChokeDesign& design, const Ranking& ranking)
     return ReadRangeInputs(ranking.range, DesignCaseOf(d, in), ranking.tolerance_pct);
 }
 
-bool SweepCandidates(const ChokeDesign& design, std::span<const AdviserCore> cores, std::vector<Candidate>& candidates,
+bool SweepCandidates(const ChokeDesign& design, std::span<const AdviserCore> cores, CandidateList& candidates,
                      SweepWorkspace& workspace, const SweepControl& control, const Ranking& ranking)
 {
     return SweepCandidates(DesignCalculation(design, ranking), cores, candidates, workspace, control);
 }
 
 bool SweepCandidates(const CandidateCalculation& calculation, std::span<const AdviserCore> cores,
-                     std::vector<Candidate>& candidates, SweepWorkspace& workspace, const SweepControl& control)
+                     CandidateList& candidates, SweepWorkspace& workspace, const SweepControl& control)
 {
     const std::span<const Material> library = control.list.empty() ? MaterialLibrary() : control.list;
     const std::vector<MaterialPlace> materials = ChosenMaterials(library, control.materials);
@@ -347,29 +349,29 @@ bool SweepCandidates(const CandidateCalculation& calculation, std::span<const Ad
     return true;
 }
 
-std::vector<Candidate> SweepCandidates(const ChokeDesign& design, std::span<const AdviserCore> cores,
-                                       const Ranking& ranking, MaterialSet materials)
+CandidateList SweepCandidates(const ChokeDesign& design, std::span<const AdviserCore> cores,
+                              const Ranking& ranking, MaterialSet materials)
 {
-    std::vector<Candidate> candidates;
+    CandidateList candidates;
     SweepWorkspace workspace;
     SweepCandidates(design, cores, candidates, workspace, {.materials = materials}, ranking);
     return candidates;
 }
 
-void OrderCandidates(std::vector<Candidate>& candidates, RankKey key)
+void OrderCandidates(CandidateList& candidates, RankKey key)
 {
     std::vector<SortKey> keys;
     keys.reserve(candidates.size());
     for (std::size_t i = 0; i < candidates.size(); ++i) keys.push_back(KeyOf(candidates[i], std::uint32_t(i), key));
     std::sort(keys.begin(), keys.end(), Before);
-    std::vector<Candidate> ordered;
+    CandidateList ordered;
     ordered.reserve(candidates.size());
     for (const SortKey& k : keys) ordered.push_back(candidates[k.index]);
     candidates = std::move(ordered);
     MarkParetoFront(candidates);
 }
 
-void MarkParetoFront(std::vector<Candidate>& candidates)
+void MarkParetoFront(CandidateList& candidates)
 {
     std::vector<Candidate*> completed;
     for (Candidate& c : candidates) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "advise/AdviserCores.h"
+#include "advise/LargeBlocks.h"
 #include "analysis/RangeInputs.h"
 #include "calc/DesignNumbers.h"
 #include "calc/Material.h"
@@ -71,6 +72,10 @@ struct Candidate {
     RunOutcome outcome = RunOutcome::Completed;
 };
 
+// A sweep's candidates, in memory for large arrays: a sweep over many rings writes a hundred
+// megabytes of them at once.
+using CandidateList = std::vector<Candidate, LargeBlockAllocator<Candidate>>;
+
 // The candidate's own inductance, µH: a design's Lnom, a PFC choke's Lcrest.
 inline double CandidateInductance(const Candidate& c)
 {
@@ -140,7 +145,7 @@ public:
 // The sweep of any calculation over every core × material of the library × stack of 1 to 3, into
 // the order of its key with the Pareto front, as the sweep of a design below.
 bool SweepCandidates(const CandidateCalculation& calculation, std::span<const AdviserCore> cores,
-                     std::vector<Candidate>& candidates, SweepWorkspace& workspace, const SweepControl& control = {});
+                     CandidateList& candidates, SweepWorkspace& workspace, const SweepControl& control = {});
 
 // Runs the numbers-only calculation of the design's electrical inputs (everything but its core,
 // material and stack) for every core × material of the library × stack of 1 to 3, marks the Pareto
@@ -149,20 +154,20 @@ bool SweepCandidates(const CandidateCalculation& calculation, std::span<const Ad
 // stack, then the stopped ones by core, material and stack. A range the ranking refuses
 // (RangeOfRanking) ranks by the total loss. The result goes into `candidates`, whose storage is
 // reused. Returns false when the stop flag ended it early; the candidates are then unusable.
-bool SweepCandidates(const ChokeDesign& design, std::span<const AdviserCore> cores, std::vector<Candidate>& candidates,
+bool SweepCandidates(const ChokeDesign& design, std::span<const AdviserCore> cores, CandidateList& candidates,
                      SweepWorkspace& workspace, const SweepControl& control = {}, const Ranking& ranking = {});
 
 // The same in fresh storage, on every processor.
-std::vector<Candidate> SweepCandidates(const ChokeDesign& design, std::span<const AdviserCore> cores,
-                                       const Ranking& ranking = {}, MaterialSet materials = MaterialSet::All);
+CandidateList SweepCandidates(const ChokeDesign& design, std::span<const AdviserCore> cores,
+                              const Ranking& ranking = {}, MaterialSet materials = MaterialSet::All);
 
 // Puts candidates into the order of a sweep by the key and marks their front, as a sweep does; the
 // range's keys take the candidates' range figures as they are.
-void OrderCandidates(std::vector<Candidate>& candidates, RankKey key = RankKey::Ptot);
+void OrderCandidates(CandidateList& candidates, RankKey key = RankKey::Ptot);
 
 // Marks the completed candidates that no other completed candidate dominates: one with a total loss
 // and a volume lower than or equal to its own, one of them strictly lower.
-void MarkParetoFront(std::vector<Candidate>& candidates);
+void MarkParetoFront(CandidateList& candidates);
 
 // The front among the candidates `shown` alone (indices of completed candidates, in any order), as a
 // filter leaves them: one flag per candidate of `candidates`, set for those on it.

@@ -35,7 +35,7 @@ int Rank(const PfcDesign& design, const CoreCatalogue& catalogue, const QString&
     if (cores.empty())
         return Fail(kExitStopped,
                     QCoreApplication::translate("Cli", "в базе сердечников «%1» нет ни одного сердечника: подбирать не из чего").arg(catalogueFile));
-    std::vector<Candidate> candidates;
+    CandidateList candidates;
     SweepWorkspace workspace;
     SweepControl control;
     control.materials = options.materials;

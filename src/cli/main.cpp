@@ -44,7 +44,7 @@ int Rank(const ChokeDesign& design, const CoreCatalogue& catalogue, const QStrin
                                       .arg(catalogueFile));
     const RankKey key = options.range ? options.rangeKey : options.orderByAc ? RankKey::AcPtot : RankKey::Ptot;
     const Ranking ranking{key, options.rangeTexts, options.tolerance_pct};
-    std::vector<Candidate> candidates;
+    CandidateList candidates;
     SweepWorkspace workspace;
     SweepControl control;
     control.materials = options.materials;

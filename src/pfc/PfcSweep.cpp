@@ -60,16 +60,16 @@ private:
 
 }  // namespace
 
-bool SweepPfcCandidates(const PfcDesign& design, std::span<const AdviserCore> cores, std::vector<Candidate>& candidates,
+bool SweepPfcCandidates(const PfcDesign& design, std::span<const AdviserCore> cores, CandidateList& candidates,
                         SweepWorkspace& workspace, const SweepControl& control)
 {
     return SweepCandidates(PfcCalculation(design), cores, candidates, workspace, control);
 }
 
-std::vector<Candidate> SweepPfcCandidates(const PfcDesign& design, std::span<const AdviserCore> cores,
-                                          MaterialSet materials)
+CandidateList SweepPfcCandidates(const PfcDesign& design, std::span<const AdviserCore> cores,
+                                 MaterialSet materials)
 {
-    std::vector<Candidate> candidates;
+    CandidateList candidates;
     SweepWorkspace workspace;
     SweepPfcCandidates(design, cores, candidates, workspace, {.materials = materials});
     return candidates;

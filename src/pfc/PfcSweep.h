@@ -10,12 +10,12 @@
 // stack) on every core × material × stack of 1 to 3, ranked by the total loss of the governing line,
 // then the volume, with the Pareto front of that loss against the volume. Its candidates are of the
 // kind CandidateKind::Pfc, with the figures CandidateFigures names for it.
-bool SweepPfcCandidates(const PfcDesign& design, std::span<const AdviserCore> cores, std::vector<Candidate>& candidates,
+bool SweepPfcCandidates(const PfcDesign& design, std::span<const AdviserCore> cores, CandidateList& candidates,
                         SweepWorkspace& workspace, const SweepControl& control = {});
 
 // The same in fresh storage, on every processor.
-std::vector<Candidate> SweepPfcCandidates(const PfcDesign& design, std::span<const AdviserCore> cores,
-                                          MaterialSet materials = MaterialSet::All);
+CandidateList SweepPfcCandidates(const PfcDesign& design, std::span<const AdviserCore> cores,
+                                 MaterialSet materials = MaterialSet::All);
 
 // The heading of the column of a candidate's own inductance (CandidateInductance): the main design's
 // "Lnom", the PFC choke's "L_crest".

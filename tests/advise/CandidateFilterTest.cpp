@@ -117,9 +117,9 @@ INSTANTIATE_TEST_SUITE_P(
 // rounded up to a whole degree; a limit already set does not count.
 TEST(FirstRiseLimit, IsTheHottestShownRiseRoundedUp)
 {
-    const std::vector<Candidate> candidates = {Completed(u"МП60 Россия", 1, 12.2), Completed(u"МП60 Россия", 2, 30.0),
-                                               Completed(u"60u Kool Mu Magnetics", 1, 40.01),
-                                               Completed(u"МП100 Россия", 3, 35.5), Stopped()};
+    const CandidateList candidates = {Completed(u"МП60 Россия", 1, 12.2), Completed(u"МП60 Россия", 2, 30.0),
+                                      Completed(u"60u Kool Mu Magnetics", 1, 40.01),
+                                      Completed(u"МП100 Россия", 3, 35.5), Stopped()};
     EXPECT_EQ(FirstRiseLimit(candidates, {}), 41);
     CandidateFilter f = OnlyMaker(u"Россия");
     EXPECT_EQ(FirstRiseLimit(candidates, f), 36);

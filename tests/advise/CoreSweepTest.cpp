@@ -81,7 +81,7 @@ TEST_P(SweepMatchesTheRun, CandidateByCandidate)
 
     ChokeDesign design;
     GetParam().prepare(design);
-    const std::vector<Candidate> candidates = SweepCandidates(design, cores);
+    const CandidateList candidates = SweepCandidates(design, cores);
     ASSERT_EQ(candidates.size(), 6u * MaterialLibrary().size() * 3);
 
     for (const Candidate& c : candidates) {
@@ -143,7 +143,7 @@ TEST(CoreSweep, SweepsTheUsersMaterialsAfterTheLibrary)
     copy.name = QStringLiteral("Bench ring A");
     SetUserMaterials({copy});
     const std::span<const Material> list = MaterialLibrary();
-    std::vector<Candidate> candidates;
+    CandidateList candidates;
     SweepWorkspace workspace;
     SweepControl control;
     control.list = list;
@@ -176,7 +176,7 @@ TEST(CoreSweep, CompletedFirstInLossThenVolumeOrder)
 {
     QTemporaryDir folder;
     const std::vector<AdviserCore> cores = ReadAdviserCores(FixtureCatalogue(folder));
-    const std::vector<Candidate> candidates = SweepCandidates(ChokeDesign{}, cores);
+    const CandidateList candidates = SweepCandidates(ChokeDesign{}, cores);
     bool stoppedSeen = false;
     for (std::size_t i = 0; i < candidates.size(); ++i) {
         const Candidate& c = candidates[i];
@@ -206,8 +206,8 @@ Candidate Point(double Ptot, double Ve, int core = 0)
 // Losses and volumes by hand: (1, 9) (2, 5) (2, 5) (2, 6) (3, 5) (4, 1) (4, 1) (5, 0.5) (6, 0.5) and a stop.
 TEST(ParetoFront, TiesAndDominance)
 {
-    std::vector<Candidate> c = {Point(2, 5, 1), Point(1, 9), Point(2, 6), Point(3, 5), Point(2, 5, 2),
-                                Point(4, 1, 1), Point(4, 1, 2), Point(5, 0.5), Point(6, 0.5), Point(0.1, 0.1)};
+    CandidateList c = {Point(2, 5, 1), Point(1, 9), Point(2, 6), Point(3, 5), Point(2, 5, 2),
+                       Point(4, 1, 1), Point(4, 1, 2), Point(5, 0.5), Point(6, 0.5), Point(0.1, 0.1)};
     c.back().outcome = RunOutcome::StoppedByWindow;  // never on the front, never dominating
     MarkParetoFront(c);
     const std::vector<bool> expected = {true,  // (2, 5): equal twin does not dominate
@@ -234,7 +234,7 @@ Candidate Ranked(int label, double Ptot, double Ve, int core, int material, int 
     return c;
 }
 
-std::vector<int> Labels(const std::vector<Candidate>& candidates)
+std::vector<int> Labels(const CandidateList& candidates)
 {
     std::vector<int> labels;
     for (const Candidate& c : candidates) labels.push_back(int(c.shown.dT));
@@ -249,17 +249,17 @@ TEST(CoreSweep, DefaultOrderKeyByKey)
 {
     const int minus8 = 0, minus18 = 1;
     ASSERT_LT(MaterialLibrary()[minus18].name, MaterialLibrary()[minus8].name);
-    std::vector<Candidate> c = {
-        Ranked(9, 0.1, 0.1, 1, minus8, 1, RunOutcome::StoppedByField),
-        Ranked(6, 2, 5, 1, minus8, 2),
-        Ranked(3, 2, 5, 0, minus8, 3),
-        Ranked(8, 0.1, 0.1, 1, minus18, 3, RunOutcome::StoppedByField),
-        Ranked(2, 2, 4, 2, minus8, 3),
-        Ranked(5, 2, 5, 1, minus8, 1),
-        Ranked(7, 0.5, 0.5, 0, minus8, 2, RunOutcome::StoppedByWindow),
-        Ranked(4, 2, 5, 1, minus18, 3),
-        Ranked(1, 1, 9, 3, minus8, 3),
-    };
+    CandidateList c = {
+                       Ranked(9, 0.1, 0.1, 1, minus8, 1, RunOutcome::StoppedByField),
+                       Ranked(6, 2, 5, 1, minus8, 2),
+                       Ranked(3, 2, 5, 0, minus8, 3),
+                       Ranked(8, 0.1, 0.1, 1, minus18, 3, RunOutcome::StoppedByField),
+                       Ranked(2, 2, 4, 2, minus8, 3),
+                       Ranked(5, 2, 5, 1, minus8, 1),
+                       Ranked(7, 0.5, 0.5, 0, minus8, 2, RunOutcome::StoppedByWindow),
+                       Ranked(4, 2, 5, 1, minus18, 3),
+                       Ranked(1, 1, 9, 3, minus8, 3),
+                       };
     OrderCandidates(c);
     EXPECT_EQ(Labels(c), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
     std::vector<bool> front;
@@ -270,7 +270,7 @@ TEST(CoreSweep, DefaultOrderKeyByKey)
 // A thousand candidates with many equal keys keep the same order.
 TEST(CoreSweep, LargeSweepIsInTheDefaultOrder)
 {
-    std::vector<Candidate> c;
+    CandidateList c;
     for (int i = 0; i < 1000; ++i)
         c.push_back(Ranked(i, 1 + (i * 7) % 3, 1 + (i * 11) % 2, (i * 13) % 5, (i * 17) % 3, 1 + (i * 19) % 3,
                            i % 10 == 0 ? RunOutcome::StoppedByWindow : RunOutcome::Completed));
@@ -291,7 +291,7 @@ TEST(CoreSweep, LargeSweepIsInTheDefaultOrder)
 // with (2, 5) and (3, 4) hidden, nothing shown has both less loss and less volume than (4, 6).
 TEST(ParetoFront, OfTheShownCandidatesAlone)
 {
-    const std::vector<Candidate> c = {Point(1, 9), Point(2, 5), Point(3, 4), Point(4, 6), Point(5, 1), Point(6, 0.5)};
+    const CandidateList c = {Point(1, 9), Point(2, 5), Point(3, 4), Point(4, 6), Point(5, 1), Point(6, 0.5)};
     const std::vector<int> all = {0, 1, 2, 3, 4, 5};
     EXPECT_EQ(ParetoFrontAmong(c, all), (std::vector<bool>{true, true, true, false, true, true}));
     const std::vector<int> shown = {0, 3, 4, 5};
@@ -309,11 +309,11 @@ TEST(CoreSweep, ReusedStorageGivesWhatFreshStorageGives)
     const std::vector<AdviserCore> cores = ReadAdviserCores(FixtureCatalogue(folder));
     ChokeDesign manyCompleted, manyStopped;
     manyStopped.Inom = QStringLiteral("25");
-    std::vector<Candidate> reused;
+    CandidateList reused;
     SweepWorkspace workspace;
     for (const ChokeDesign* design : {&manyCompleted, &manyStopped, &manyCompleted}) {
         ASSERT_TRUE(SweepCandidates(*design, cores, reused, workspace));
-        const std::vector<Candidate> fresh = SweepCandidates(*design, cores);
+        const CandidateList fresh = SweepCandidates(*design, cores);
         ASSERT_EQ(reused.size(), fresh.size());
         for (std::size_t i = 0; i < fresh.size(); ++i) {
             const Candidate& a = reused[i];
@@ -336,7 +336,7 @@ TEST(CoreSweep, StopsWhenItsInputsAreOutdated)
 {
     QTemporaryDir folder;
     const std::vector<AdviserCore> cores = ReadAdviserCores(FixtureCatalogue(folder));
-    std::vector<Candidate> candidates;
+    CandidateList candidates;
     SweepWorkspace workspace;
     const std::atomic<bool> stop{true};
     EXPECT_FALSE(SweepCandidates(ChokeDesign{}, cores, candidates, workspace, {1, &stop}));
@@ -359,11 +359,11 @@ TEST(CoreSweep, RangeOrderPutsStoppedCornersLastAndKeepsTheLossFront)
         c.range = {worst, 0, cornerStopped};
         return c;
     };
-    std::vector<Candidate> c = {withRange(Ranked(3, 1, 9, 0, 0, 1), 5, false),
-                                withRange(Ranked(2, 2, 5, 1, 0, 1), 3, false),
-                                withRange(Ranked(4, 3, 6, 2, 0, 1), 1, true),
-                                withRange(Ranked(1, 4, 1, 3, 0, 1), 2, false),
-                                Ranked(5, 0.1, 0.1, 4, 0, 1, RunOutcome::StoppedByField)};
+    CandidateList c = {withRange(Ranked(3, 1, 9, 0, 0, 1), 5, false),
+                       withRange(Ranked(2, 2, 5, 1, 0, 1), 3, false),
+                       withRange(Ranked(4, 3, 6, 2, 0, 1), 1, true),
+                       withRange(Ranked(1, 4, 1, 3, 0, 1), 2, false),
+                       Ranked(5, 0.1, 0.1, 4, 0, 1, RunOutcome::StoppedByField)};
     OrderCandidates(c, RankKey::WorstCornerPtot);
     EXPECT_EQ(Labels(c), (std::vector<int>{1, 2, 3, 4, 5}));
     std::vector<bool> front;
@@ -386,7 +386,7 @@ TEST(CoreSweep, RangeFiguresAreThoseOfEachCandidatesDesign)
     TextOf(ranking.range, RangeBox::UimpMax) = QStringLiteral("30");
     TextOf(ranking.range, RangeBox::IMax) = QStringLiteral("25");
     TextOf(ranking.range, RangeBox::Ta) = QStringLiteral("40");
-    const std::vector<Candidate> candidates = SweepCandidates(design, cores, ranking);
+    const CandidateList candidates = SweepCandidates(design, cores, ranking);
     int completed = 0, withStoppedCorner = 0;
     for (std::size_t i = 0; i < candidates.size(); ++i) {
         const Candidate& c = candidates[i];
@@ -427,12 +427,12 @@ TEST(CoreSweep, RangeOfTheDesignsOwnPointRanksAsTheLoss)
 {
     QTemporaryDir folder;
     const std::vector<AdviserCore> cores = ReadAdviserCores(FixtureCatalogue(folder));
-    const std::vector<Candidate> byLoss = SweepCandidates(ChokeDesign{}, cores);
-    const std::vector<Candidate> byRange = SweepCandidates(ChokeDesign{}, cores, {RankKey::WorstCornerPtot, {}, 0});
+    const CandidateList byLoss = SweepCandidates(ChokeDesign{}, cores);
+    const CandidateList byRange = SweepCandidates(ChokeDesign{}, cores, {RankKey::WorstCornerPtot, {}, 0});
     Ranking refused{RankKey::HottestCornerRise, {}, 8};
     TextOf(refused.range, RangeBox::Ta) = QStringLiteral("тепло");
     ASSERT_TRUE(RangeOfRanking(ChokeDesign{}, refused).error);
-    const std::vector<Candidate> byRefused = SweepCandidates(ChokeDesign{}, cores, refused);
+    const CandidateList byRefused = SweepCandidates(ChokeDesign{}, cores, refused);
     ASSERT_EQ(byRange.size(), byLoss.size());
     for (std::size_t i = 0; i < byLoss.size(); ++i) {
         const Candidate& a = byLoss[i];

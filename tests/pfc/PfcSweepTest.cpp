@@ -27,7 +27,7 @@ TEST(PfcSweep, RanksEveryCandidateByTheGoverningLinesLossThenVolume)
     const std::vector<AdviserCore> cores = ReadAdviserCores(catalogue);
     PfcDesign design;
     design.stek = QStringLiteral("2");  // the sweep tries every stack whatever the design's own
-    const std::vector<Candidate> candidates = SweepPfcCandidates(design, cores);
+    const CandidateList candidates = SweepPfcCandidates(design, cores);
     ASSERT_EQ(candidates.size(), 2u * MaterialLibrary().size() * 3);
 
     int completed = 0;
@@ -83,7 +83,7 @@ TEST(PfcSweep, RefusedInputsStopEveryCandidate)
     const CoreCatalogue catalogue = TwoRings();
     PfcDesign design;
     design.Vout = QStringLiteral("300");  // below the high line's crest of 374.8 V
-    const std::vector<Candidate> candidates = SweepPfcCandidates(design, ReadAdviserCores(catalogue));
+    const CandidateList candidates = SweepPfcCandidates(design, ReadAdviserCores(catalogue));
     ASSERT_FALSE(candidates.empty());
     for (const Candidate& c : candidates) EXPECT_EQ(c.outcome, RunOutcome::StoppedByInput);
 }

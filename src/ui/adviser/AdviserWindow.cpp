@@ -67,7 +67,7 @@ struct AdviserWindow::SweepJob {
     PfcDesign pfcDesign;
     std::shared_ptr<const std::vector<AdviserCore>> cores;
     std::span<const Material> materials;  // the list the candidates' materials are places in
-    std::vector<Candidate> candidates;
+    CandidateList candidates;
     std::unique_ptr<SweepWorkspace> workspace;
     std::atomic<bool> stop{false};
     bool complete = false;

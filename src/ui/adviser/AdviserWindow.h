@@ -61,7 +61,7 @@ public:
     void SetBusySignDelay(std::chrono::milliseconds delay);
 
     bool Busy() const { return m_job != nullptr; }
-    const std::vector<Candidate>& Candidates() const { return m_candidates; }
+    const CandidateList& Candidates() const { return m_candidates; }
     std::span<const AdviserCore> Cores() const;
 
 signals:
@@ -102,7 +102,7 @@ private:
     std::shared_ptr<const std::vector<AdviserCore>> m_cores;
 
     // What the window shows: the candidates of the last finished sweep and the cores they index.
-    std::vector<Candidate> m_candidates;
+    CandidateList m_candidates;
     std::span<const Material> m_shownMaterials = MaterialLibrary();  // the list of the shown sweep
     std::shared_ptr<const std::vector<AdviserCore>> m_shownCores;
     RankKey m_shownKey = RankKey::Ptot;  // what they are ranked by
@@ -115,7 +115,7 @@ private:
     // The sweep running beside the window, and the storage the next one writes into: the candidates
     // the window showed before the last sweep, and the sweep's own working space.
     std::shared_ptr<SweepJob> m_job;
-    std::vector<Candidate> m_spare;
+    CandidateList m_spare;
     std::unique_ptr<SweepWorkspace> m_workspace;
     bool m_rerun = false;  // inputs changed while a sweep ran
     QThreadPool* m_pool = nullptr;
