@@ -10,8 +10,6 @@
 
 namespace {
 
-// One oersted in A/m (1000 / 4 pi), the unit of the field in the makers' bias fits.
-
 // A stack of one, two or three rings, as the main window winds them.
 constexpr int kLargestStack = 3;
 

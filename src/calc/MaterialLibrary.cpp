@@ -163,13 +163,18 @@ std::span<const Material> UserMaterialsOf(std::span<const Material> list)
 
 void SetUserMaterials(std::vector<Material> user)
 {
+    MaterialLists& lists = Lists();
+    const std::lock_guard lock(lists.changing);
+    if (user.empty()) {
+        // Without materials of the user's, the list is the built-in one itself, as at the start.
+        lists.current.store(&BuiltInMaterials(), std::memory_order_release);
+        return;
+    }
     auto list = std::make_unique<std::vector<Material>>(BuiltInMaterials());
     for (Material& m : user) {
         m.model = MaterialModel::User;
         list->push_back(std::move(m));
     }
-    MaterialLists& lists = Lists();
-    const std::lock_guard lock(lists.changing);
     lists.current.store(list.get(), std::memory_order_release);
     lists.replaced.push_back(std::move(list));
 }

@@ -21,8 +21,6 @@ double SegmentFraction(const std::array<double, kCurvePoints>& f, int i, double 
     return f[i] - (f[i] - next) * std::log2(H_Apm / std::ldexp(100.0, i - 1));
 }
 
-// Amperes per metre in one oersted (1000 / 4π).
-
 // Percent of mui the fit keeps, at H in oersted; the power worked out by the caller.
 double FitFraction(const BiasFit& fit, double powerOfH)
 {

@@ -4,6 +4,7 @@
 #include "calc/MaterialLibrary.h"
 #include "calc/Permeability.h"
 #include "calc/TemperatureFit.h"
+#include "calc/Units.h"
 
 #include <QCoreApplication>
 
@@ -41,9 +42,9 @@ Plot MaterialBiasPlot(std::span<const Material* const> materials)
 {
     Plot plot;
     plot.title = QCoreApplication::translate("Plots", "Проницаемость под подмагничиванием");
-    plot.x = {QStringLiteral("H"), QCoreApplication::translate("Units", "А/м"), AxisScale::Linear,
+    plot.x = {QStringLiteral("H"), DisplayedUnit(unit::kFieldStrength), AxisScale::Linear,
               AxisRange{0.0, kLongestCurveField_Apm}};
-    plot.xTop = SecondXAxis{{QStringLiteral("H"), QCoreApplication::translate("Units", "Э"), AxisScale::Linear, std::nullopt},
+    plot.xTop = SecondXAxis{{QStringLiteral("H"), DisplayedUnit(unit::kOersted), AxisScale::Linear, std::nullopt},
                              kAmperePerMetrePerOersted};
     plot.y = {QStringLiteral("µ/µi"), QStringLiteral("%"), AxisScale::Linear, AxisRange{0.0, 105.0}};
     plot.noDataText = QCoreApplication::translate("Plots", "Выберите материалы в таблице");
@@ -64,9 +65,9 @@ Plot MaterialLossPlot(std::span<const Material* const> materials, double F_kHz)
     Plot plot;
     plot.title = QCoreApplication::translate("Plots", "Удельные потери в сердечнике на %1 кГц")
                      .arg(QString::number(F_kHz, 'g', 6));
-    plot.x = {QStringLiteral("B"), QCoreApplication::translate("Units", "Тл"), AxisScale::Logarithmic,
+    plot.x = {QStringLiteral("B"), DisplayedUnit(unit::kTesla), AxisScale::Logarithmic,
               AxisRange{kLowestFlux_T, kHighestFlux_T}};
-    plot.y = {QStringLiteral("Pv"), QCoreApplication::translate("Units", "мВт/см³"), AxisScale::Logarithmic, {}};
+    plot.y = {QStringLiteral("Pv"), DisplayedUnit(unit::kLossDensity), AxisScale::Logarithmic, {}};
     plot.noDataText = QCoreApplication::translate("Plots", "Выберите материалы в таблице");
     const double step = std::log(kHighestFlux_T / kLowestFlux_T) / (kLossPoints - 1);
     for (std::size_t k = 0; k < materials.size(); ++k) {
@@ -85,7 +86,7 @@ Plot MaterialTemperaturePlot(std::span<const Material* const> materials)
 {
     Plot plot;
     plot.title = QCoreApplication::translate("Plots", "Проницаемость от температуры");
-    plot.x = {QStringLiteral("T"), QCoreApplication::translate("Units", "°C"), AxisScale::Linear,
+    plot.x = {QStringLiteral("T"), unit::kDegreeCelsius, AxisScale::Linear,
               AxisRange{kColdest_C, kHottest_C}};
     plot.y = {QStringLiteral("µi"), QString(), AxisScale::Linear, {}};
     plot.noDataText = QCoreApplication::translate("Plots", "У выбранных материалов нет температурной зависимости");

@@ -38,6 +38,30 @@ QPen Pen(const QColor& colour, double width, Qt::PenStyle style = Qt::SolidLine)
     return pen;
 }
 
+// Which edge of the plot area an x scale stands on: the plot's own below, a second scale above.
+enum class XTickSide { Bottom, Top };
+
+// The ticks of an x scale, pointing out of the plot area, with their labels beyond them.
+void PaintXTicks(QPainter& p, const PlotLayout& layout, const std::vector<AxisTick>& ticks, XTickSide side)
+{
+    const PlotMetrics& m = layout.metrics;
+    const QRectF& a = layout.mapping.Area();
+    const bool top = side == XTickSide::Top;
+    const double edge = top ? a.top() : a.bottom();
+    const double outward = top ? -1.0 : 1.0;
+    const double labelTop = top ? a.top() - m.LabelOffset() - m.lineHeight : a.bottom() + m.LabelOffset();
+    for (const AxisTick& t : ticks) {
+        const double x = layout.mapping.XToPixel(t.value);
+        const double length = t.label.isEmpty() ? m.tickLength / 2 : m.tickLength;
+        p.drawLine(QPointF(x, edge), QPointF(x, edge + outward * length));
+        if (t.label.isEmpty()) continue;
+        const QRectF box(x - 50 * m.lineHeight, labelTop, 100 * m.lineHeight, m.lineHeight);
+        p.setPen(kTextColour);
+        p.drawText(box, Qt::AlignHCenter | (top ? Qt::AlignBottom : Qt::AlignTop), t.label);
+        p.setPen(Pen(kFrameColour, m.Points(0.75)));
+    }
+}
+
 void PaintGridAndTicks(QPainter& p, const PlotLayout& layout)
 {
     const PlotMetrics& m = layout.metrics;
@@ -57,26 +81,8 @@ void PaintGridAndTicks(QPainter& p, const PlotLayout& layout)
 
     p.setPen(Pen(kFrameColour, m.Points(0.75)));
     p.setFont(m.font);
-    for (const AxisTick& t : layout.xTicks) {
-        const double x = layout.mapping.XToPixel(t.value);
-        const double length = t.label.isEmpty() ? tick / 2 : tick;
-        p.drawLine(QPointF(x, a.bottom()), QPointF(x, a.bottom() + length));
-        if (t.label.isEmpty()) continue;
-        const QRectF box(x - 50 * m.lineHeight, a.bottom() + m.LabelOffset(), 100 * m.lineHeight, m.lineHeight);
-        p.setPen(kTextColour);
-        p.drawText(box, Qt::AlignHCenter | Qt::AlignTop, t.label);
-        p.setPen(Pen(kFrameColour, m.Points(0.75)));
-    }
-    for (const AxisTick& t : layout.xTopTicks) {
-        const double x = layout.mapping.XToPixel(t.value);
-        const double length = t.label.isEmpty() ? tick / 2 : tick;
-        p.drawLine(QPointF(x, a.top() - length), QPointF(x, a.top()));
-        if (t.label.isEmpty()) continue;
-        const QRectF box(x - 50 * m.lineHeight, a.top() - m.LabelOffset() - m.lineHeight, 100 * m.lineHeight, m.lineHeight);
-        p.setPen(kTextColour);
-        p.drawText(box, Qt::AlignHCenter | Qt::AlignBottom, t.label);
-        p.setPen(Pen(kFrameColour, m.Points(0.75)));
-    }
+    PaintXTicks(p, layout, layout.xTicks, XTickSide::Bottom);
+    PaintXTicks(p, layout, layout.xTopTicks, XTickSide::Top);
     for (const AxisTick& t : layout.yTicks) {
         const double y = layout.mapping.YToPixel(t.value);
         const double length = t.label.isEmpty() ? tick / 2 : tick;
