@@ -93,14 +93,6 @@ private:
     const Section& m_section;
 };
 
-// A number with a point or a comma, and nothing else.
-std::optional<double> NumberOf(QString value)
-{
-    bool ok = false;
-    const double number = QLocale::c().toDouble(value.replace(u',', u'.'), &ok);
-    return ok ? std::optional<double>(number) : std::nullopt;
-}
-
 const QString kPower = QStringLiteral("power");
 const QString kFourTerm = QStringLiteral("four-term");
 
@@ -135,7 +127,7 @@ std::variant<UserMaterial, UserMaterialsFault> ReadSection(const QString& text, 
         if (k.field == &m.lossD && m.lossForm == UserLossForm::Power) continue;  // the power law has no fourth term
         const std::optional<QString> value = values.Value(key);
         if (!value) return fault(key, QCoreApplication::translate("UserMaterials", "ключ не найден"));
-        const std::optional<double> number = NumberOf(*value);
+        const std::optional<double> number = ReadUserMaterialNumber(*value);
         if (!number) return fault(key, QCoreApplication::translate("UserMaterials", "«%1» — не число").arg(*value));
         *k.field = *number;
     }
@@ -186,6 +178,13 @@ FileWriteResult ChangeUserMaterials(UserMaterials& user, const TextChangeFunctio
 }
 
 }  // namespace
+
+std::optional<double> ReadUserMaterialNumber(QString text)
+{
+    bool ok = false;
+    const double number = QLocale::c().toDouble(text.replace(u',', u'.'), &ok);
+    return ok ? std::optional<double>(number) : std::nullopt;
+}
 
 UserMaterialsReading ReadUserMaterialsText(const QString& text, const QStringList& libraryNames)
 {

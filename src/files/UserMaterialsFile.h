@@ -48,6 +48,10 @@ UserMaterialsReading ReadUserMaterialsText(const QString& text, const QStringLis
 // ends, numbers with a point and as many digits as they need to read back the same.
 QString UserMaterialSectionText(const UserMaterial& material);
 
+// A number of a material's field as the file and the add form take it: a point or a comma, an
+// exponent allowed, blanks around it, nothing else. None for any other text.
+std::optional<double> ReadUserMaterialNumber(QString text);
+
 enum class UserMaterialsLoadStatus {
     Missing,     // no file yet: the first add creates it
     Unreadable,  // something stands there that cannot be read: it is never written during this run

@@ -3,17 +3,7 @@
 #include "analysis/DesignFileRun.h"
 #include "files/DesignFile.h"
 #include "ui/compare/CompareWindow.h"
-
-namespace {
-
-void ShowInFront(QWidget* window)
-{
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
-
-}  // namespace
+#include "ui/shared/WindowPlacement.h"
 
 void CKalvexDlg::CreateCompare()
 {

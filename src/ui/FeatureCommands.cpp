@@ -9,6 +9,7 @@
 #include "pfc/PfcFile.h"
 #include "ui/pfc/PfcWindow.h"
 #include "ui/shared/WindowKeys.h"
+#include "ui/shared/WindowPlacement.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -19,14 +20,6 @@
 #include <QToolButton>
 
 namespace {
-
-// A window of its own, shown or brought back over the others.
-void ShowInFront(QWidget* window)
-{
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
 
 // The Russian sources of a command's text and tip.
 constexpr const char* kCommandText = "kalvexCommandText";

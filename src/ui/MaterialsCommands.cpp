@@ -1,6 +1,7 @@
 #include "ui/main/KalvexDlg.h"
 
 #include "calc/InputCheck.h"
+#include "pfc/PfcInputs.h"
 #include "ui/adviser/AdviserWindow.h"
 #include "ui/materials/MaterialsWindow.h"
 #include "ui/materials/UserMaterialsStore.h"
@@ -8,25 +9,15 @@
 #include "ui/shared/CommandModalWindows.h"
 #include "ui/shared/MaterialList.h"
 #include "ui/shared/WindowKeys.h"
+#include "ui/shared/WindowPlacement.h"
 
 #include <QComboBox>
 
 namespace {
 
-void ShowInFront(QWidget* window)
-{
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
-
-// The switching frequency of a PFC choke as typed, kHz; none when it is no number.
-double FrequencyOf(const QString& typed)
-{
-    bool ok = false;
-    const double F_kHz = QString(typed).trimmed().replace(u',', u'.').toDouble(&ok);
-    return ok ? F_kHz : 0.0;
-}
+// The switching frequency of a design, kHz, read from its texts by the calculation's own rule.
+double FrequencyOf(ChokeDesign design) { return ReadInputNumbers(design).F; }
+double FrequencyOf(PfcDesign design) { return ReadPfcCase(design).F; }
 
 }  // namespace
 
@@ -71,17 +62,14 @@ void CKalvexDlg::OpenMaterials(bool forPfc)
         // The losses follow the frequency of the design the window serves.
         connect(this, &CKalvexDlg::Calculated, m_materials, [this] {
             if (!m_materials->isVisible() || m_materials->CurrentTarget() != MaterialsWindow::Target::Main) return;
-            ChokeDesign design = m_design;
-            m_materials->Follow(MaterialsWindow::Target::Main, ReadInputNumbers(design).F);
+            m_materials->Follow(MaterialsWindow::Target::Main, FrequencyOf(m_design));
         });
     }
     TakeFields();
     if (forPfc && m_pfc)
-        m_materials->Follow(MaterialsWindow::Target::Pfc, FrequencyOf(m_pfc->Design().F));
-    else {
-        ChokeDesign design = m_design;
-        m_materials->Follow(MaterialsWindow::Target::Main, ReadInputNumbers(design).F);
-    }
+        m_materials->Follow(MaterialsWindow::Target::Pfc, FrequencyOf(m_pfc->Design()));
+    else
+        m_materials->Follow(MaterialsWindow::Target::Main, FrequencyOf(m_design));
     ShowInFront(m_materials);
 }
 

@@ -2,6 +2,7 @@
 
 #include "advise/CandidateFilter.h"
 #include "calc/MaterialLibrary.h"
+#include "files/UserMaterialsFile.h"
 #include "plot/MaterialPlots.h"
 #include "plot/PaintPlot.h"
 #include "plot/PictureFiles.h"
@@ -36,13 +37,6 @@
 namespace {
 
 constexpr int kUserEntry = Qt::UserRole + 1;  // the maker list's entry of the user's own materials
-
-std::optional<double> NumberIn(const QLineEdit* field)
-{
-    bool ok = false;
-    const double value = field->text().trimmed().replace(u',', u'.').toDouble(&ok);
-    return ok ? std::optional<double>(value) : std::nullopt;
-}
 
 }  // namespace
 
@@ -170,8 +164,7 @@ void MaterialsWindow::FillMakers()
     const bool userChosen = m_maker->currentData(kUserEntry).toBool();
     m_maker->clear();
     AddItemText(m_maker, "Materials", QT_TRANSLATE_NOOP("Materials", "все"));
-    for (const QString& maker : MaterialMakers())
-        if (!maker.isEmpty()) m_maker->addItem(maker);
+    m_maker->addItems(MaterialMakers());
     if (!UserMaterialsOf(MaterialLibrary()).empty()) {
         AddItemText(m_maker, "Materials", QT_TRANSLATE_NOOP("Materials", "свои"));
         m_maker->setItemData(m_maker->count() - 1, true, kUserEntry);
@@ -202,8 +195,8 @@ void MaterialsWindow::ApplyFilter()
     filter.userOnly = m_maker->currentData(kUserEntry).toBool();
     if (!filter.userOnly && m_maker->currentIndex() > 0) filter.maker = m_maker->currentText();
     if (m_family->currentIndex() > 0) filter.family = m_family->currentText();
-    filter.muiFrom = NumberIn(m_muiFrom);
-    filter.muiTo = NumberIn(m_muiTo);
+    filter.muiFrom = ReadUserMaterialNumber(m_muiFrom->text());
+    filter.muiTo = ReadUserMaterialNumber(m_muiTo->text());
     filter.namePart = m_name->text().trimmed();
     const std::vector<const Material*> plotted = PlottedMaterials();
     m_model->SetFilter(filter);

@@ -26,13 +26,6 @@ enum Field { kMui, kBiasA, kBiasB, kBiasC, kLossA, kLossB, kLossC, kLossD, kBsat
 constexpr int kMeasurementRows = 8;
 enum PointColumn { kCurrent, kMeasured, kFitted, kError, kPointColumns };
 
-std::optional<double> NumberIn(const QString& text)
-{
-    bool ok = false;
-    const double value = QString(text).trimmed().replace(u',', u'.').toDouble(&ok);
-    return ok ? std::optional<double>(value) : std::nullopt;
-}
-
 QString Shortest(double value) { return QString::number(value, 'g', 6); }
 
 }  // namespace
@@ -174,7 +167,7 @@ void UserMaterialForm::OnFitMeasurements()
         const QTableWidgetItem* I = m_points->item(row, kCurrent);
         const QTableWidgetItem* L = m_points->item(row, kMeasured);
         if (!I || !L || I->text().trimmed().isEmpty()) continue;
-        const std::optional<double> current = NumberIn(I->text()), inductance = NumberIn(L->text());
+        const std::optional<double> current = ReadUserMaterialNumber(I->text()), inductance = ReadUserMaterialNumber(L->text());
         if (!current || !inductance) {
             m_problem->setText(QCoreApplication::translate("Materials", "Строка %1 таблицы измерений: нужны два числа.").arg(row + 1));
             return;
@@ -212,7 +205,7 @@ std::optional<UserMaterial> UserMaterialForm::TypedMaterial(QString& problem) co
     double* const targets[] = {&m.mui, &m.biasA, &m.biasB, &m.biasC, &m.lossA, &m.lossB, &m.lossC, &m.lossD, &m.Bsat_T};
     for (int f = 0; f < kFields; ++f) {
         if (f == kLossD && m.lossForm == UserLossForm::Power) continue;
-        const std::optional<double> value = NumberIn(m_numbers[std::size_t(f)]->text());
+        const std::optional<double> value = ReadUserMaterialNumber(m_numbers[std::size_t(f)]->text());
         if (!value) {
             problem = QCoreApplication::translate("Materials", "%1: нужно число.").arg(QString::fromLatin1(kKeys[f]));
             return std::nullopt;

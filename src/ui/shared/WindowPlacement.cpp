@@ -70,3 +70,10 @@ void FitWindowToScreen(QWidget* window, QSize wanted)
 }
 
 void KeepPlaceWhileHidden(QWidget* window) { window->installEventFilter(new PlaceKeeper(window)); }
+
+void ShowInFront(QWidget* window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+}

@@ -19,3 +19,6 @@ void FitWindowToScreen(QWidget* window, QSize wanted);
 
 // The window comes back where the user left it when it is shown again, for as long as the program runs.
 void KeepPlaceWhileHidden(QWidget* window);
+
+// Shows a window of its own, or brings it back over the others.
+void ShowInFront(QWidget* window);
