@@ -3418,10 +3418,6 @@ Ve = %4 cm³   Ptot = %5 W</translation>
         <translation>mW/cm³</translation>
     </message>
     <message>
-        <source>°C</source>
-        <translation>°C</translation>
-    </message>
-    <message>
         <source>Э</source>
         <translation>Oe</translation>
     </message>
