@@ -5,8 +5,10 @@
 #
 #   cmake -DSOURCE_DIR=<src> [-DUI_SHARED_FOLDERS=a;b] [-DEXPECTED=<file>] -P CheckIncludeLayers.cmake
 #
-# Fails with the list of includes that break the order. With EXPECTED (a file of lines
-# "<file> -> <included>"), succeeds exactly when the breaches found are those lines.
+# Fails with the list of includes that break the order, and on a folder of src/ that has no place
+# in the order (its includes could not be checked). With EXPECTED (a file of lines
+# "<file> -> <included>" and "<folder>/ is not in the order"), succeeds exactly when the breaches
+# found are those lines.
 
 cmake_minimum_required(VERSION 3.25)
 get_filename_component(SOURCE_DIR "${SOURCE_DIR}" ABSOLUTE)
@@ -36,6 +38,17 @@ endfunction()
 file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
 list(SORT sources)
 set(breaches "")
+
+# Every folder of the tree must have its place, or a new one would be skipped without a word.
+file(GLOB entries RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*)
+list(SORT entries)
+set(unknown "")
+foreach(entry IN LISTS entries)
+  if(IS_DIRECTORY ${SOURCE_DIR}/${entry} AND NOT entry IN_LIST layers)
+    list(APPEND unknown "${entry}")
+    list(APPEND breaches "${entry}/ is not in the order")
+  endif()
+endforeach()
 foreach(source IN LISTS sources)
   path_parts("${source}" own)
   if(own_layer EQUAL -1)
@@ -82,6 +95,14 @@ if(DEFINED EXPECTED)
   return()
 endif()
 
+if(NOT unknown STREQUAL "")
+  string(REPLACE ";" ", " named "${unknown}")
+  string(REPLACE ";" ", " order "${layers}")
+  message(FATAL_ERROR "src/ holds folders that are not in the order of the layers: ${named}. Add each "
+                      "to `set(layers ...)` in ${CMAKE_CURRENT_LIST_FILE} at its place among "
+                      "${order} (after every folder it includes, before every folder that includes it), "
+                      "and to the order written in README.md.")
+endif()
 if(NOT breaches STREQUAL "")
   string(REPLACE ";" "\n  " found "${breaches}")
   message(FATAL_ERROR "These includes break the order of the folders (${layers}; cli and plot never "
