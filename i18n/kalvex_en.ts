@@ -696,8 +696,12 @@ Options:
         <translation>unknown key &quot;%1&quot;; valid keys: %2, and with --range also %3</translation>
     </message>
     <message>
-        <source>значение ключа %1 должно быть целым числом, получено «%2»</source>
-        <translation>the value of key %1 must be an integer, got &quot;%2&quot;</translation>
+        <source>значение ключа %1 должно быть числом, получено «%2»</source>
+        <translation>the value of key %1 must be a number, got &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>значение ключа %1 должно быть 0 или 1, получено «%2»</source>
+        <translation>the value of key %1 must be 0 or 1, got &quot;%2&quot;</translation>
     </message>
     <message>
         <source>--curves не действует с --pfc</source>

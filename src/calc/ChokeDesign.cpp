@@ -1,5 +1,7 @@
 #include "calc/ChokeDesign.h"
 
+#include <QRegularExpression>
+
 #include <charconv>
 #include <cstdlib>
 #include <limits>
@@ -83,6 +85,18 @@ double ReadDecimalText(QString& text)
 {
     text.replace(u',', u'.');
     return ParseLeadingDecimal(text);
+}
+
+bool BeginsWithDecimalNumber(const QString& text)
+{
+    static const QRegularExpression decimal(QStringLiteral("^[+-]?(?:[0-9]+(?:[.,][0-9]*)?|[.,][0-9]+)"));
+    return decimal.match(text).hasMatch();
+}
+
+bool BeginsWithWholeNumber(const QString& text)
+{
+    static const QRegularExpression integer(QStringLiteral("^[+-]?[0-9]"));
+    return integer.match(text).hasMatch();
 }
 
 int ParseLeadingInteger(const QString& text)

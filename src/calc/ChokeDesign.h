@@ -70,6 +70,11 @@ double ReadDecimalText(QString& text);
 // Empty or non-numeric text gives 0; a number too large for a double gives an infinity of its sign.
 double ParseLeadingDecimal(const QString& text);
 
+// Whether a text, as it stands, begins with what the decimal-text rule or the integer rule reads a
+// number from (a value that does not is read as 0 without a word).
+bool BeginsWithDecimalNumber(const QString& text);
+bool BeginsWithWholeNumber(const QString& text);
+
 // The integer rule (as atoi): leading blanks, optional sign, digits; anything else gives 0.
 // Values beyond the range of int are clamped to it.
 int ParseLeadingInteger(const QString& text);

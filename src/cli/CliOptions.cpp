@@ -50,6 +50,43 @@ QString AddSet(CliOptions& options, const QString& argument)
     return {};
 }
 
+// What a --set value must hold: the design's own texts hold anything, its decimal inputs a number
+// by the decimal-text rule, a flag 0 or 1 and the stack a count of rings.
+enum class SetValueKind { Text, Decimal, Flag, Stack };
+
+SetValueKind ValueKindOfKey(const CliOptions& options, const QString& key)
+{
+    if (key == QStringLiteral("core") || key == QStringLiteral("mater")) return SetValueKind::Text;
+    if (key == QStringLiteral("stek")) return SetValueKind::Stack;
+    const bool flag = options.pfc ? key == QStringLiteral("use_D") : IsDesignFlagKey(key);
+    return flag ? SetValueKind::Flag : SetValueKind::Decimal;
+}
+
+// A refused value names the key as the user typed it: the calculation would name the window's box,
+// which the command line does not show.
+QString CheckSetValue(const CliOptions& options, const QString& key, const QString& value)
+{
+    switch (ValueKindOfKey(options, key)) {
+    case SetValueKind::Text:
+        return {};
+    case SetValueKind::Decimal:
+        if (BeginsWithDecimalNumber(value)) return {};
+        return QCoreApplication::translate("CliOptions", "значение ключа %1 должно быть числом, получено «%2»").arg(key, value);
+    case SetValueKind::Flag:
+        // A flag is a check box: any other number would be stored and written back as it stands.
+        if (value == QStringLiteral("0") || value == QStringLiteral("1")) return {};
+        return QCoreApplication::translate("CliOptions", "значение ключа %1 должно быть 0 или 1, получено «%2»").arg(key, value);
+    case SetValueKind::Stack:
+        // A stack holds one to three rings: the window's list offers no other count, and the
+        // calculation would take only the count before a point.
+        if (IsWholeNumber(value) && value.toInt() >= 1 && value.toInt() <= kMaxStackRings) return {};
+        return QCoreApplication::translate("CliOptions", "значение ключа stek должно быть целым числом от 1 до %1, получено «%2»")
+            .arg(kMaxStackRings)
+            .arg(value);
+    }
+    return {};
+}
+
 // The keys of --set belong to the design asked for: the main window's or, with --pfc, the PFC choke's.
 QString CheckSets(const CliOptions& options)
 {
@@ -61,15 +98,7 @@ QString CheckSets(const CliOptions& options)
             return QCoreApplication::translate("CliOptions", "неизвестный ключ «%1»; допустимы: %2, а с --range также %3")
                 .arg(key, keys.join(QStringLiteral(", ")), RangeKeys().join(QStringLiteral(", ")));
         }
-        const bool flag = options.pfc ? key == QStringLiteral("use_D") : IsDesignFlagKey(key);
-        if (flag && !IsWholeNumber(value))
-            return QCoreApplication::translate("CliOptions", "значение ключа %1 должно быть целым числом, получено «%2»").arg(key, value);
-        // A stack holds one to three rings: the window's list offers no other count, and the
-        // calculation would take only the count before a point.
-        if (key == QStringLiteral("stek") && (!IsWholeNumber(value) || value.toInt() < 1 || value.toInt() > kMaxStackRings))
-            return QCoreApplication::translate("CliOptions", "значение ключа stek должно быть целым числом от 1 до %1, получено «%2»")
-                .arg(kMaxStackRings)
-                .arg(value);
+        if (QString error = CheckSetValue(options, key, value); !error.isEmpty()) return error;
     }
     return {};
 }

@@ -6,17 +6,8 @@
 #include "files/DesignFileCheck.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 
 namespace {
-
-// The beginnings that the decimal-text rule and the integer rule read a number from.
-bool BeginsWithNumber(const QString& value, bool whole)
-{
-    static const QRegularExpression decimal(QStringLiteral("^[+-]?(?:[0-9]+(?:[.,][0-9]*)?|[.,][0-9]+)"));
-    static const QRegularExpression integer(QStringLiteral("^[+-]?[0-9]"));
-    return (whole ? integer : decimal).match(value).hasMatch();
-}
 
 QString KeyProblemMessage(const QString& fileName, const PfcKeyProblem& problem)
 {
@@ -65,7 +56,7 @@ std::optional<PfcKeyProblem> FindPfcKeyProblem(const QString& text)
         if (!value) return PfcKeyProblem{key, {}, true, false};
         if (key == QStringLiteral("core") || key == QStringLiteral("mater")) continue;
         const bool whole = key == QStringLiteral("stek") || key == QStringLiteral("use_D");
-        if (!BeginsWithNumber(*value, whole)) return PfcKeyProblem{key, *value, false, whole};
+        if (!(whole ? BeginsWithWholeNumber(*value) : BeginsWithDecimalNumber(*value))) return PfcKeyProblem{key, *value, false, whole};
     }
     return std::nullopt;
 }

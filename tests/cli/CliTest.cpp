@@ -127,6 +127,52 @@ TEST(KalvexCli, StackOutsideOneToThreeOrNotWholeIsRefused)
     }
 }
 
+// A flag is a check box: 0 and 1 are taken, 2 and every other text refused. A decimal input that
+// holds no number, and a key that is none, are refused naming the key as it was typed (the
+// calculation would name the window's box, which the command line does not show).
+struct SetValueCase {
+    const char* name;
+    const char* set;
+    const char* held;   // accepted: the value the design reports
+    const char* error;  // refused: the start of the message
+};
+
+class CliSetValue : public ::testing::TestWithParam<SetValueCase> {};
+
+TEST_P(CliSetValue, TakesOrRefusesNamingTheKey)
+{
+    const SetValueCase& c = GetParam();
+    const CliRun run = RunCli(kWorkedArguments + QStringList{QStringLiteral("--set"), QString::fromUtf8(c.set), QStringLiteral("--json")});
+    if (c.error) {
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_TRUE(run.err.startsWith(QStringLiteral("kalvex-cli: ") + QString::fromUtf8(c.error))) << run.err.toStdString();
+        return;
+    }
+    EXPECT_NE(run.exitCode, 2) << run.err.toStdString();
+    const QString key = QString::fromUtf8(c.set).section(u'=', 0, 0);
+    const QJsonValue held = Json(run).value(QStringLiteral("design")).toObject().value(key);
+    EXPECT_EQ(held.isDouble() ? QString::number(held.toInt()) : held.toString(), QString::fromUtf8(c.held));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CliSetValue,
+    ::testing::Values(
+        SetValueCase{"UseDiameterZero", "use_D=0", "0", nullptr},
+        SetValueCase{"UseDiameterOne", "use_D=1", "1", nullptr},
+        SetValueCase{"UseDiameterTwo", "use_D=2", nullptr, "значение ключа use_D должно быть 0 или 1, получено «2»\n"},
+        SetValueCase{"MinimumCurrentOne", "us_Imin=1", "1", nullptr},
+        SetValueCase{"MinimumCurrentMinusOne", "us_Imin=-1", nullptr, "значение ключа us_Imin должно быть 0 или 1, получено «-1»\n"},
+        SetValueCase{"AnotherOne", "another=1", "1", nullptr},
+        SetValueCase{"AnotherFive", "another=5", nullptr, "значение ключа another должно быть 0 или 1, получено «5»\n"},
+        SetValueCase{"AnotherLeadingZero", "another=01", nullptr, "значение ключа another должно быть 0 или 1, получено «01»\n"},
+        SetValueCase{"InductanceWithComma", "L=5,5", "5.5", nullptr},
+        SetValueCase{"InductanceLetters", "L=abc", nullptr, "значение ключа L должно быть числом, получено «abc»\n"},
+        SetValueCase{"CurrentEmpty", "Inom=", nullptr, "значение ключа Inom должно быть числом, получено «»\n"},
+        SetValueCase{"UnknownKey", "Lnom=5", nullptr, "неизвестный ключ «Lnom»; допустимы: core, mater, L, Uimp, Udc, Inom, Imin, F, j, "
+                                                      "dprov, stek, use_D, us_Imin, another, а с --range также Uimp_min"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A design file is no command line: its count is held to the stack as the window holds it.
 TEST(KalvexCli, StackOfADesignFileIsHeldToThreeRings)
 {

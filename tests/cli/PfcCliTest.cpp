@@ -192,7 +192,9 @@ TEST(PfcCli, UsageErrors)
         const char* error;
     };
     for (const Case& c : {Case{Sets({"L=20"}), "неизвестный ключ «L»"},
-                          Case{Sets({"use_D=yes"}), "значение ключа use_D должно быть целым числом"},
+                          Case{Sets({"use_D=yes"}), "значение ключа use_D должно быть 0 или 1, получено «yes»"},
+                          Case{Sets({"use_D=2"}), "значение ключа use_D должно быть 0 или 1, получено «2»"},
+                          Case{Sets({"Pout=abc"}), "значение ключа Pout должно быть числом, получено «abc»"},
                           Case{{QStringLiteral("--curves"), QStringLiteral("--json")}, "--curves не действует с --pfc"},
                           Case{Sets({"stek=4"}), "значение ключа stek должно быть целым числом от 1 до 3, получено «4»"},
                           Case{{QStringLiteral("--csv")}, "с --pfc вывод --csv бывает только вместе с --rank"},
