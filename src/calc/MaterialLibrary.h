@@ -55,8 +55,10 @@ private:
 };
 
 // The B(H) curve of a material: the trapezoid integral of mu0·mui·fraction(H) in 100 A/m steps.
-// Built for a library material at its first look-up; the table depends on nothing else. Any other
-// material (a copy with its permeability scaled) gets its table built when asked, and the last 32
-// are kept for the next look-ups on the same thread. The table is shared and never changes: it
-// stays valid for as long as its holder keeps it, whatever other look-ups come in between.
+// Built for a built-in material of the library at its first look-up; the table depends on nothing
+// else. Any other material (a copy with its permeability scaled, a user's material) gets its table
+// built when asked and kept for the next look-ups of the same curve on the same thread, up to 1,024
+// tables; a thread that has kept that many drops them all and starts afresh. The table is shared
+// and never changes: it stays valid for as long as its holder keeps it, whatever other look-ups
+// come in between.
 std::shared_ptr<const BHTable> MaterialBHTable(const Material& material);
