@@ -1,5 +1,6 @@
 #include "analysis/DesignComparison.h"
 
+#include "analysis/DelimitedText.h"
 #include "analysis/DesignTable.h"
 
 #include <QCoreApplication>
@@ -71,21 +72,6 @@ void AddCaption(ComparisonRow& row, const QString& caption)
     else if (!row.caption.split(separator).contains(caption)) row.caption += separator + caption;
 }
 
-QString CsvField(const QString& text)
-{
-    const bool quoted = text.contains(u',') || text.contains(u'"') || text.contains(u'\n') || text.contains(u'\r');
-    if (!quoted) return text;
-    return u'"' + QString(text).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
-}
-
-// A tab or a line break inside a text would start a new cell or line in the spreadsheet.
-QString OneCell(QString text)
-{
-    for (QChar& c : text)
-        if (c == u'\t' || c == u'\n' || c == u'\r') c = u' ';
-    return text;
-}
-
 }  // namespace
 
 bool ComparisonRow::AnyDiffers() const
@@ -135,16 +121,14 @@ DesignComparison CompareDesigns(const std::vector<ComparedDesign>& designs)
 
 QString ComparisonCsv(const DesignComparison& comparison)
 {
-    const QString lineEnd = QStringLiteral("\r\n");
     QStringList heading{QStringLiteral("key"), QStringLiteral("caption"), QStringLiteral("unit")};
-    for (const QString& name : comparison.names) heading << CsvField(name);
-    heading << QStringLiteral("differs");
-    QString text = heading.join(u',') + lineEnd;
+    heading << comparison.names << QStringLiteral("differs");
+    QString text = DelimitedRow(heading, TableFormat::Csv);
     for (const ComparisonRow& row : comparison.rows) {
-        QStringList fields{CsvField(row.key), CsvField(row.caption), CsvField(row.unit)};
-        for (std::size_t k = 0; k < row.cells.size(); ++k) fields << CsvField(row.CellText(k));
+        QStringList fields{row.key, row.caption, row.unit};
+        for (std::size_t k = 0; k < row.cells.size(); ++k) fields << row.CellText(k);
         fields << (row.AnyDiffers() ? QStringLiteral("1") : QStringLiteral("0"));
-        text += fields.join(u',') + lineEnd;
+        text += DelimitedRow(fields, TableFormat::Csv);
     }
     return text;
 }
@@ -152,17 +136,17 @@ QString ComparisonCsv(const DesignComparison& comparison)
 QString ComparisonClipboardText(const DesignComparison& comparison, QChar decimalPoint)
 {
     QStringList heading{QString(), QString()};
-    for (const QString& name : comparison.names) heading << OneCell(name);
-    QString text = heading.join(u'\t') + u'\n';
+    heading << comparison.names;
+    QString text = DelimitedRow(heading, TableFormat::Tsv);
     for (const ComparisonRow& row : comparison.rows) {
-        QStringList fields{OneCell(row.caption), OneCell(row.unit)};
+        QStringList fields{row.caption, row.unit};
         for (std::size_t k = 0; k < row.cells.size(); ++k) {
-            QString value = OneCell(row.CellText(k));
+            QString value = row.CellText(k);
             if (row.number) value.replace(u'.', decimalPoint);
             fields << value;
         }
         fields << (row.AnyDiffers() ? QStringLiteral("≠") : QString());
-        text += fields.join(u'\t') + u'\n';
+        text += DelimitedRow(fields, TableFormat::Tsv);
     }
     return text;
 }

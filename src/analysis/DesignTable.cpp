@@ -1,5 +1,6 @@
 #include "analysis/DesignTable.h"
 
+#include "analysis/DelimitedText.h"
 #include "analysis/ResultCaptions.h"
 #include "calc/Messages.h"
 #include "calc/NumberFormat.h"
@@ -33,13 +34,6 @@ constexpr Figure kResultOrder[] = {Figure::Lnom, Figure::L0,    Figure::N,     F
                                    Figure::Kfill, Figure::Jmax, Figure::lw,    Figure::Rw,    Figure::AL,
                                    Figure::mue,  Figure::Bmax,  Figure::Pcore, Figure::Pwind, Figure::Ptot,
                                    Figure::dT,   Figure::Ipk,   Figure::dI};
-
-QString OneCell(QString text)
-{
-    for (QChar& c : text)
-        if (c == u'\t' || c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f') c = u' ';
-    return text;
-}
 
 }  // namespace
 
@@ -113,9 +107,9 @@ QString DesignTableText(const std::vector<DesignTableLine>& table, QChar decimal
 {
     QString text;
     for (const DesignTableLine& line : table) {
-        QString value = OneCell(line.value);
+        QString value = line.value;
         if (line.number) value.replace(u'.', decimalPoint);
-        text += OneCell(line.caption) + u'\t' + value + u'\t' + OneCell(line.unit) + u'\n';
+        text += DelimitedRow({line.caption, value, line.unit}, TableFormat::Tsv);
     }
     return text;
 }

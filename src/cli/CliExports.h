@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cli/CliReport.h"
-#include "cli/DelimitedText.h"
+#include "analysis/DelimitedText.h"
 #include "cli/ExportOptions.h"
 
 #include <QByteArray>

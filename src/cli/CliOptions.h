@@ -3,7 +3,7 @@
 #include "advise/CoreSweep.h"
 #include "analysis/RangeInputs.h"
 #include "analysis/WorstCase.h"
-#include "cli/DelimitedText.h"
+#include "analysis/DelimitedText.h"
 #include "cli/ExportOptions.h"
 #include "files/ProgramLanguage.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "advise/CoreSweep.h"
-#include "cli/DelimitedText.h"
+#include "analysis/DelimitedText.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "cli/DelimitedText.h"
+#include "analysis/DelimitedText.h"
 
 #include <algorithm>
 

@@ -4,8 +4,8 @@
 #include <QString>
 #include <QStringList>
 
-// The two table outputs of the command line, one convention for the design and the ranking: a
-// header row, then one row per line of the table.
+// The program's one writer of delimited tables: the command line's design, ranking and comparison
+// tables, and the tab-separated texts put on the clipboard for a spreadsheet.
 //   CSV by RFC 4180: fields separated by commas; a field holding a comma, a double quote, a carriage
 //   return or a line feed stands in double quotes, its quotes doubled; rows end with CR LF.
 //   TSV: fields separated by tabs, never quoted; a tab or a line break inside a text becomes a blank
