@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calc/Material.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -8,9 +10,13 @@
 // A material the user describes from a data sheet or a measured ring, in the form of the makers'
 // curve fits: permeability under bias %µ = 1 / (a + b·H^c), H in oersted, and a core-loss fit.
 
-enum class UserLossForm {
-    Power,     // P = a·B^b·f^c: mW/cm³, B the AC flux amplitude in T, f in kHz
-    FourTerm,  // P = f / (a/B³ + b/B^2.3 + c/B^1.65) + d·B²·f²: mW/cm³, B in gauss, f in Hz
+// The two loss fits a user's material takes, as the library's own kinds of loss, so that the
+// material built from it needs no translation of its form.
+struct UserLossForm {
+    // P = a·B^b·f^c: mW/cm³, B the AC flux amplitude in T, f in kHz
+    static constexpr LossKind Power = LossKind::PowerLaw;
+    // P = f / (a/B³ + b/B^2.3 + c/B^1.65) + d·B²·f²: mW/cm³, B in gauss, f in Hz
+    static constexpr LossKind FourTerm = LossKind::FourTermGaussHertz;
 };
 
 struct UserMaterial {
@@ -19,7 +25,7 @@ struct UserMaterial {
     double biasA = 0.01;  // bias fit, H in oersted
     double biasB = 0;
     double biasC = 0;
-    UserLossForm lossForm = UserLossForm::Power;
+    LossKind lossForm = UserLossForm::Power;  // UserLossForm::Power or UserLossForm::FourTerm
     double lossA = 0;
     double lossB = 0;
     double lossC = 0;

@@ -11,13 +11,9 @@ Material MaterialOf(const UserMaterial& material)
     m.model = MaterialModel::User;
     m.bias = {material.biasA, material.biasB, material.biasC};
     m.mui = material.mui;
-    if (material.lossForm == UserLossForm::Power) {
-        m.lossKind = LossKind::PowerLaw;
-        m.lossCoef = {material.lossA, material.lossB, material.lossC, 0.0};
-    } else {
-        m.lossKind = LossKind::FourTermGaussHertz;
-        m.lossCoef = {material.lossA, material.lossB, material.lossC, material.lossD};
-    }
+    m.lossKind = material.lossForm;
+    const double lossD = material.lossForm == UserLossForm::Power ? 0.0 : material.lossD;  // the power law has three terms
+    m.lossCoef = {material.lossA, material.lossB, material.lossC, lossD};
     m.Bsat_T = material.Bsat_T;
     m.source = material.note;
     return m;
