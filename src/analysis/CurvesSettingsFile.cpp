@@ -10,17 +10,6 @@ namespace {
 const QString kSection = QStringLiteral("[GRAPHS]");
 const QString kToleranceKey = QStringLiteral("tolerance");
 
-// The value of `key` in the text, or nothing when no line holds it.
-std::optional<QString> ValueOf(const QString& text, const QString& key)
-{
-    const QStringList lines = text.split(u'\n');
-    for (const QString& line : lines) {
-        const qsizetype equals = line.indexOf(u'=');
-        if (equals > 0 && line.left(equals).trimmed() == key) return ValueAfterEquals(line, equals);
-    }
-    return std::nullopt;
-}
-
 std::optional<double> ToleranceOf(const QString& text)
 {
     bool ok = false;
@@ -40,10 +29,10 @@ AnalysisSettings ReadCurvesSettings(const QString& fileName)
     const FileReadResult read = ReadWholeFile(fileName);
     if (read.status != FileReadStatus::Read) return settings;
     const QString text = DecodeCp1251(TextBeforeZero(read.bytes));
-    if (const auto tolerance = ValueOf(text, kToleranceKey))
+    if (const auto tolerance = FirstKeyValue(text, kToleranceKey))
         if (const auto value = ToleranceOf(*tolerance)) settings.tolerance_pct = *value;
     for (std::size_t i = 0; i < kRangeBoxes; ++i)
-        if (const auto value = ValueOf(text, InfoOf(RangeBox(i)).key)) settings.range[i] = *value;
+        if (const auto value = FirstKeyValue(text, InfoOf(RangeBox(i)).key)) settings.range[i] = *value;
     return settings;
 }
 

@@ -58,13 +58,8 @@ std::optional<Language> ReadKeptLanguage(const QString& fileName)
 {
     const FileReadResult read = ReadWholeFile(fileName);
     if (read.status != FileReadStatus::Read) return std::nullopt;
-    const QStringList lines = DecodeCp1251(TextBeforeZero(read.bytes)).split(u'\n');
-    for (const QString& line : lines) {
-        const qsizetype equals = line.indexOf(u'=');
-        if (equals > 0 && line.left(equals).trimmed() == kLanguageKey)
-            return LanguageOfCode(ValueAfterEquals(line, equals).trimmed());
-    }
-    return std::nullopt;
+    const std::optional<QString> code = FirstKeyValue(DecodeCp1251(TextBeforeZero(read.bytes)), kLanguageKey);
+    return code ? LanguageOfCode(code->trimmed()) : std::nullopt;
 }
 
 FileWriteResult WriteKeptLanguage(Language language, const QString& fileName)

@@ -80,10 +80,7 @@ public:
     std::optional<QString> Value(const QString& key) const
     {
         for (const Line& line : m_section.body) {
-            const QString content = m_text.mid(line.start, line.end - line.start);
-            const qsizetype equals = content.indexOf(u'=');
-            if (equals < 0 || content.left(equals).trimmed() != key) continue;
-            return ValueAfterEquals(content, equals);
+            if (std::optional<QString> value = ValueOfKeyLine(m_text.mid(line.start, line.end - line.start), key)) return value;
         }
         return std::nullopt;
     }
