@@ -116,30 +116,47 @@ HarmonicFactors FactorsForLayers(const WireSkin& skin, int layers)
 
 namespace {
 
-// Σn Fr(n)·An²/2 of each ripple into `out`, A². Four ripples at a time: sin(nπD) by the recurrence
-// s(n+1) = 2cos(πD)·s(n) − s(n−1), whose four chains run side by side.
+// Two doubles side by side: each element's arithmetic is that of a lone double, so that a ripple's
+// sum is the same bits whichever element carries it.
+using DoublePair = double __attribute__((vector_size(16)));
+
+// Σn Fr(n)·An²/2 of the ripples [first, first + 2·Pairs) into `out`, A²: sin(nπD) by the recurrence
+// s(n+1) = 2cos(πD)·s(n) − s(n−1), whose chains run side by side.
+template <std::size_t Pairs>
+void RippleSquaresOf(const std::array<double, kRippleHarmonics>& g, std::span<const RippleShape> ripples,
+                     std::size_t first, std::span<double> out)
+{
+    DoublePair s[Pairs] = {}, previous[Pairs] = {}, twiceCos[Pairs] = {}, sum[Pairs] = {};
+    double weight[2 * Pairs] = {};
+    for (std::size_t l = 0; l < 2 * Pairs && first + l < ripples.size(); ++l) {
+        const RippleShape& r = ripples[first + l];
+        if (!(r.duty > 0.0 && r.duty < 1.0)) continue;
+        s[l / 2][l % 2] = std::sin(kPi * r.duty);
+        twiceCos[l / 2][l % 2] = 2.0 * std::cos(kPi * r.duty);
+        weight[l] = RippleWeight(r);
+    }
+    for (std::size_t n = 0; n < g.size(); ++n) {
+        const DoublePair gn = {g[n], g[n]};
+        for (std::size_t v = 0; v < Pairs; ++v) {
+            sum[v] += gn * s[v] * s[v];
+            const DoublePair next = twiceCos[v] * s[v] - previous[v];
+            previous[v] = s[v];
+            s[v] = next;
+        }
+    }
+    for (std::size_t l = 0; l < 2 * Pairs && first + l < ripples.size(); ++l)
+        out[first + l] = weight[l] * sum[l / 2][l % 2];
+}
+
+// Each ripple's square into `out`: eight chains at a time hide the latency of the recurrence, two at a
+// time take the rest.
 void RippleSquares(const HarmonicFactors& factors, std::span<const RippleShape> ripples, std::span<double> out)
 {
     const std::array<double, kRippleHarmonics> g = ScaledFactors(factors);
-    constexpr std::size_t kLanes = 4;
-    for (std::size_t first = 0; first < ripples.size(); first += kLanes) {
-        double s[kLanes] = {}, previous[kLanes] = {}, twiceCos[kLanes] = {}, weight[kLanes] = {}, sum[kLanes] = {};
-        for (std::size_t l = 0; l < kLanes && first + l < ripples.size(); ++l) {
-            const RippleShape& r = ripples[first + l];
-            if (!(r.duty > 0.0 && r.duty < 1.0)) continue;
-            s[l] = std::sin(kPi * r.duty);
-            twiceCos[l] = 2.0 * std::cos(kPi * r.duty);
-            weight[l] = RippleWeight(r);
-        }
-        for (std::size_t n = 0; n < g.size(); ++n)
-            for (std::size_t l = 0; l < kLanes; ++l) {
-                sum[l] += g[n] * s[l] * s[l];
-                const double next = twiceCos[l] * s[l] - previous[l];
-                previous[l] = s[l];
-                s[l] = next;
-            }
-        for (std::size_t l = 0; l < kLanes && first + l < ripples.size(); ++l) out[first + l] = weight[l] * sum[l];
-    }
+    constexpr std::size_t kWide = 4, kNarrow = 1;  // pairs
+    std::size_t first = 0;
+    for (; first + 2 * kWide <= ripples.size(); first += 2 * kWide) RippleSquaresOf<kWide>(g, ripples, first, out);
+    for (; first < ripples.size(); first += 2 * kNarrow) RippleSquaresOf<kNarrow>(g, ripples, first, out);
 }
 
 }  // namespace
