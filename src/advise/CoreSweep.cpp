@@ -1,5 +1,6 @@
 #include "advise/CoreSweep.h"
 
+#include "advise/CandidateOrder.h"
 #include "analysis/OperatingRange.h"
 #include "calc/AcWinding.h"
 #include "calc/CoreGeometry.h"
@@ -15,6 +16,8 @@
 #include <tuple>
 #include <type_traits>
 
+using namespace candidate_order;
+
 namespace {
 
 // Below this many candidates a second thread costs more than it saves.
@@ -23,59 +26,6 @@ constexpr std::size_t kCandidatesPerThread = 400;
 // Cores a thread takes at a time: the cost of a core varies tenfold (a small ring stops at its first
 // turns count), so threads that take small batches in turn finish together.
 constexpr std::size_t kCoresPerBatch = 4;
-
-// What the order compares, in a small record per candidate: sorting these moves far less than
-// sorting the candidates. A stopped candidate's key and volume stay 0.
-struct SortKey {
-    double rank = 0, Ve = 0;  // rank: the total loss, or the range's figure the ranking takes
-    std::uint32_t core = 0, index = 0;
-    MaterialPlace materialRank = 0;
-    std::uint8_t stack = 0;
-    bool stopped = false, cornerStopped = false, pareto = false;
-};
-
-// A function object, not a function: the sort then inlines its comparisons.
-constexpr auto Before = [](const SortKey& a, const SortKey& b) {
-    return std::tie(a.stopped, a.cornerStopped, a.rank, a.Ve, a.core, a.materialRank, a.stack) <
-           std::tie(b.stopped, b.cornerStopped, b.rank, b.Ve, b.core, b.materialRank, b.stack);
-};
-
-// Each built-in material's place in the order of the names, so that the order never compares texts.
-// The user's materials follow them in their own order.
-const std::vector<MaterialPlace>& MaterialRanks()
-{
-    static const std::vector<MaterialPlace> ranks = [] {
-        const std::size_t count = BuiltInMaterialCount();
-        std::vector<std::size_t> byName(count);
-        for (std::size_t i = 0; i < count; ++i) byName[i] = i;
-        std::sort(byName.begin(), byName.end(),
-                  [](std::size_t a, std::size_t b) { return MaterialLibrary()[a].name < MaterialLibrary()[b].name; });
-        std::vector<MaterialPlace> rank(count);
-        for (std::size_t r = 0; r < count; ++r) rank[byName[r]] = MaterialPlace(r);
-        return rank;
-    }();
-    return ranks;
-}
-
-// The candidate's key in the order; `index` is its place among the calculated candidates.
-SortKey KeyOf(const Candidate& c, std::uint32_t index, RankKey key)
-{
-    const bool stopped = !IsCompleted(c.outcome);
-    const double rank = key == RankKey::WorstCornerPtot     ? c.range.worstPtot
-                        : key == RankKey::HottestCornerRise ? c.range.hottestRise
-                        : key == RankKey::AcPtot            ? c.PtotAc
-                                                            : c.shown.Ptot;
-    return {stopped ? 0.0 : rank,
-            stopped ? 0.0 : c.Ve,
-            std::uint32_t(c.core),
-            index,
-            c.material < MaterialRanks().size() ? MaterialRanks()[c.material] : c.material,
-            c.stack,
-            stopped,
-            !stopped && (key == RankKey::WorstCornerPtot || key == RankKey::HottestCornerRise) &&
-                c.range.cornerStopped,
-            false};
-}
 
 // The worst corner's loss and the hottest corner's rise of a completed design.
 CandidateRange RangeFiguresOf(const OperatingRange& r)
@@ -201,25 +151,6 @@ void OnThreads(unsigned count, Work work)
     for (unsigned part = 1; part < count; ++part) others.emplace_back(work, part);
     work(0u);
     for (std::thread& t : others) t.join();
-}
-
-// Marks the front among completed keys in the order of total loss, then volume. Walks the groups
-// of equal loss from the lowest: a candidate is dominated by a lower loss with no more volume, or by
-// an equal loss with strictly less volume.
-template <typename LossOf, typename VolumeOf, typename Mark>
-void MarkFrontOfOrdered(std::size_t n, LossOf loss, VolumeOf volume, Mark mark)
-{
-    double leastVolumeOfLowerLoss = std::numeric_limits<double>::infinity();
-    for (std::size_t first = 0; first < n;) {
-        const double groupLoss = loss(first);
-        std::size_t last = first;
-        while (last < n && loss(last) == groupLoss) ++last;
-        const double groupLeastVolume = volume(first);
-        for (std::size_t i = first; i < last; ++i)
-            mark(i, volume(i) == groupLeastVolume && volume(i) < leastVolumeOfLowerLoss);
-        leastVolumeOfLowerLoss = std::min(leastVolumeOfLowerLoss, groupLeastVolume);
-        first = last;
-    }
 }
 
 // Room for records that the sweep writes whole before it reads them. Never filled when allocated:
@@ -356,58 +287,6 @@ CandidateList SweepCandidates(const ChokeDesign& design, std::span<const Adviser
     SweepWorkspace workspace;
     SweepCandidates(design, cores, candidates, workspace, {.materials = materials}, ranking);
     return candidates;
-}
-
-void OrderCandidates(CandidateList& candidates, RankKey key)
-{
-    std::vector<SortKey> keys;
-    keys.reserve(candidates.size());
-    for (std::size_t i = 0; i < candidates.size(); ++i) keys.push_back(KeyOf(candidates[i], std::uint32_t(i), key));
-    std::sort(keys.begin(), keys.end(), Before);
-    CandidateList ordered;
-    ordered.reserve(candidates.size());
-    for (const SortKey& k : keys) ordered.push_back(candidates[k.index]);
-    candidates = std::move(ordered);
-    MarkParetoFront(candidates);
-}
-
-void MarkParetoFront(CandidateList& candidates)
-{
-    std::vector<Candidate*> completed;
-    for (Candidate& c : candidates) {
-        c.pareto = false;
-        if (IsCompleted(c.outcome)) completed.push_back(&c);
-    }
-    std::sort(completed.begin(), completed.end(), [](const Candidate* a, const Candidate* b) {
-        return std::tie(a->shown.Ptot, a->Ve) < std::tie(b->shown.Ptot, b->Ve);
-    });
-    MarkFrontOfOrdered(
-        completed.size(), [&](std::size_t i) { return completed[i]->shown.Ptot; },
-        [&](std::size_t i) { return completed[i]->Ve; },
-        [&](std::size_t i, bool onFront) { completed[i]->pareto = onFront; });
-}
-
-std::vector<bool> ParetoFrontAmong(std::span<const Candidate> candidates, std::span<const int> shownInAnyOrder)
-{
-    std::vector<bool> onFront(candidates.size(), false);
-    // The walk takes the candidates by total loss, then volume: the order of a sweep by the loss is
-    // that already; another ranking's is put into it.
-    const auto byLoss = [&](int a, int b) {
-        const Candidate &x = candidates[std::size_t(a)], &y = candidates[std::size_t(b)];
-        return std::tie(x.shown.Ptot, x.Ve) < std::tie(y.shown.Ptot, y.Ve);
-    };
-    std::vector<int> sorted;
-    std::span<const int> shown = shownInAnyOrder;
-    if (!std::is_sorted(shown.begin(), shown.end(), byLoss)) {
-        sorted.assign(shown.begin(), shown.end());
-        std::stable_sort(sorted.begin(), sorted.end(), byLoss);
-        shown = sorted;
-    }
-    const auto at = [&](std::size_t i) -> const Candidate& { return candidates[std::size_t(shown[i])]; };
-    MarkFrontOfOrdered(
-        shown.size(), [&](std::size_t i) { return at(i).shown.Ptot; }, [&](std::size_t i) { return at(i).Ve; },
-        [&](std::size_t i, bool front) { onFront[std::size_t(shown[i])] = front; });
-    return onFront;
 }
 
 CandidateFigures FiguresOfDesign(const ResultNumbers& v)

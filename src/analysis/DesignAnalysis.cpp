@@ -21,8 +21,7 @@ DesignFigures ComputeDesignFigures(const CalculatedDesign& run, const AnalysisSe
                     DutyCycleCoreLoss_W(run),
                     std::nullopt,
                     {},
-                    ComputeAcWinding(run.n, run.c, run.core),
-                    ComputeStrandsTable(run.n, run.c, run.core)};
+                    ComputeAcWinding(run.n, run.c, run.core)};
     ComputeRangeFigures(f, run, settings);
     return f;
 }

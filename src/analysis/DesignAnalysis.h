@@ -11,7 +11,6 @@
 #include "analysis/WorstCase.h"
 #include "calc/AcWinding.h"
 #include "calc/CalculatedDesign.h"
-#include "calc/StrandsTable.h"
 
 #include <QString>
 
@@ -35,10 +34,10 @@ struct DesignFigures {
     std::optional<RangeInputError> rangeRefusal;  // a range box that cannot be taken
     OperatingRange range;                         // set when no box is refused
     AcWindingLoss acWinding;  // the winding with its AC resistance at the rated current
-    StrandsTable strands;     // thinner wire in more strands against that loss
 };
 
-// All figures of a completed run.
+// All figures of a completed run. The strands table (ComputeStrandsTable) is not among them: it
+// winds the design in every thinner wire, and is worked out only where it is shown.
 DesignFigures ComputeDesignFigures(const CalculatedDesign& run, const AnalysisSettings& settings = {});
 
 // The operating range of a completed run from the range as typed, or the box it refuses.

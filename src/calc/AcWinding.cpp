@@ -3,6 +3,7 @@
 #include "calc/Constants.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -50,6 +51,28 @@ DowellTerms DowellTermsAt(double delta)
 
 double ProximityWeight(int layers) { return 2.0 * (double(layers) * layers - 1.0) / 3.0; }
 
+// n⁴ of each harmonic: exact in a double up to n = 100 (10⁸ < 2⁵³).
+constexpr std::array<double, kRippleHarmonics> kFourthPowers = [] {
+    std::array<double, kRippleHarmonics> p{};
+    for (int n = 1; n <= kRippleHarmonics; ++n) p[std::size_t(n - 1)] = double(n) * n * n * n;
+    return p;
+}();
+
+// Fr(n)/n⁴: the rest of An²/2 is the ripple's own weight times sin²(nπD).
+std::array<double, kRippleHarmonics> ScaledFactors(const HarmonicFactors& factors)
+{
+    std::array<double, kRippleHarmonics> g{};
+    for (std::size_t i = 0; i < g.size(); ++i) g[i] = factors.Fr[i] / kFourthPowers[i];
+    return g;
+}
+
+// dI²/(2·(π²·D·(1 − D))²), the weight of a ripple with a duty inside (0, 1).
+double RippleWeight(const RippleShape& r)
+{
+    const double shape = kPi * kPi * r.duty * (1.0 - r.duty);
+    return r.dI_A * r.dI_A / (2.0 * shape * shape);
+}
+
 }  // namespace
 
 double PenetrationRatio(double bare_mm, double pitch_mm, double F_kHz)
@@ -91,37 +114,102 @@ HarmonicFactors FactorsForLayers(const WireSkin& skin, int layers)
     return f;
 }
 
+namespace {
+
+// Two doubles side by side: each element's arithmetic is that of a lone double, so that a ripple's
+// sum is the same bits whichever element carries it.
+using DoublePair = double __attribute__((vector_size(16)));
+
+// Σn Fr(n)·An²/2 of the ripples [first, first + 2·Pairs) into `out`, A²: sin(nπD) by the recurrence
+// s(n+1) = 2cos(πD)·s(n) − s(n−1), whose chains run side by side.
+template <std::size_t Pairs>
+void RippleSquaresOf(const std::array<double, kRippleHarmonics>& g, std::span<const RippleShape> ripples,
+                     std::size_t first, std::span<double> out)
+{
+    DoublePair s[Pairs] = {}, previous[Pairs] = {}, twiceCos[Pairs] = {}, sum[Pairs] = {};
+    double weight[2 * Pairs] = {};
+    for (std::size_t l = 0; l < 2 * Pairs && first + l < ripples.size(); ++l) {
+        const RippleShape& r = ripples[first + l];
+        if (!(r.duty > 0.0 && r.duty < 1.0)) continue;
+        s[l / 2][l % 2] = std::sin(kPi * r.duty);
+        twiceCos[l / 2][l % 2] = 2.0 * std::cos(kPi * r.duty);
+        weight[l] = RippleWeight(r);
+    }
+    for (std::size_t n = 0; n < g.size(); ++n) {
+        const DoublePair gn = {g[n], g[n]};
+        for (std::size_t v = 0; v < Pairs; ++v) {
+            sum[v] += gn * s[v] * s[v];
+            const DoublePair next = twiceCos[v] * s[v] - previous[v];
+            previous[v] = s[v];
+            s[v] = next;
+        }
+    }
+    for (std::size_t l = 0; l < 2 * Pairs && first + l < ripples.size(); ++l)
+        out[first + l] = weight[l] * sum[l / 2][l % 2];
+}
+
+// Each ripple's square into `out`: eight chains at a time hide the latency of the recurrence, two at a
+// time take the rest.
+void RippleSquares(const HarmonicFactors& factors, std::span<const RippleShape> ripples, std::span<double> out)
+{
+    const std::array<double, kRippleHarmonics> g = ScaledFactors(factors);
+    constexpr std::size_t kWide = 4, kNarrow = 1;  // pairs
+    std::size_t first = 0;
+    for (; first + 2 * kWide <= ripples.size(); first += 2 * kWide) RippleSquaresOf<kWide>(g, ripples, first, out);
+    for (; first < ripples.size(); first += 2 * kNarrow) RippleSquaresOf<kNarrow>(g, ripples, first, out);
+}
+
+}  // namespace
+
 double MeanRippleSquare(const HarmonicFactors& factors, std::span<const RippleShape> ripples)
 {
     if (ripples.empty()) return 0.0;
-    // Fr(n)/n⁴: the rest of An²/2 is the ripple's own weight times sin²(nπD).
-    std::array<double, kRippleHarmonics> g{};
-    for (int n = 1; n <= kRippleHarmonics; ++n) g[std::size_t(n - 1)] = factors.Fr[std::size_t(n - 1)] / std::pow(double(n), 4);
-
-    // Four ripples at a time: sin(nπD) by the recurrence s(n+1) = 2cos(πD)·s(n) − s(n−1), whose four
-    // chains run side by side.
-    constexpr std::size_t kLanes = 4;
+    // A design's one ripple needs no room from the heap.
+    std::array<double, 4> few{};
+    std::vector<double> many;
+    if (ripples.size() > few.size()) many.resize(ripples.size());
+    const std::span<double> squares = many.empty() ? std::span<double>(few).first(ripples.size()) : std::span<double>(many);
+    RippleSquares(factors, ripples, squares);
     double total = 0.0;
-    for (std::size_t first = 0; first < ripples.size(); first += kLanes) {
-        double s[kLanes] = {}, previous[kLanes] = {}, twiceCos[kLanes] = {}, weight[kLanes] = {}, sum[kLanes] = {};
-        for (std::size_t l = 0; l < kLanes && first + l < ripples.size(); ++l) {
-            const RippleShape& r = ripples[first + l];
-            if (!(r.duty > 0.0 && r.duty < 1.0)) continue;
-            s[l] = std::sin(kPi * r.duty);
-            twiceCos[l] = 2.0 * std::cos(kPi * r.duty);
-            const double shape = kPi * kPi * r.duty * (1.0 - r.duty);
-            weight[l] = r.dI_A * r.dI_A / (2.0 * shape * shape);
-        }
-        for (std::size_t n = 0; n < g.size(); ++n)
-            for (std::size_t l = 0; l < kLanes; ++l) {
-                sum[l] += g[n] * s[l] * s[l];
-                const double next = twiceCos[l] * s[l] - previous[l];
-                previous[l] = s[l];
-                s[l] = next;
-            }
-        for (std::size_t l = 0; l < kLanes; ++l) total += weight[l] * sum[l];
-    }
+    for (double square : squares) total += square;
     return total / double(ripples.size());
+}
+
+double MeanMirroredRippleSquare(const HarmonicFactors& factors, std::span<const RippleShape> firstHalf)
+{
+    if (firstHalf.empty()) return 0.0;
+    std::vector<double> squares(firstHalf.size());
+    RippleSquares(factors, firstHalf, squares);
+    // Summed in the order of the whole span, as MeanRippleSquare sums it.
+    double total = 0.0;
+    for (double square : squares) total += square;
+    for (auto k = squares.rbegin(); k != squares.rend(); ++k) total += *k;
+    return total / double(2 * firstHalf.size());
+}
+
+RippleHarmonics ComputeRippleHarmonics(const RippleShape& r)
+{
+    RippleHarmonics h;
+    if (!(r.duty > 0.0 && r.duty < 1.0)) return h;
+    // The recurrence of MeanRippleSquare, so that both give the same sines.
+    double s = std::sin(kPi * r.duty), previous = 0.0;
+    const double twiceCos = 2.0 * std::cos(kPi * r.duty);
+    for (double& sine : h.sine) {
+        sine = s;
+        const double next = twiceCos * s - previous;
+        previous = s;
+        s = next;
+    }
+    h.weight = RippleWeight(r);
+    return h;
+}
+
+double RippleSquare(const HarmonicFactors& factors, const RippleHarmonics& h)
+{
+    const std::array<double, kRippleHarmonics> g = ScaledFactors(factors);
+    double sum = 0.0;
+    for (std::size_t i = 0; i < g.size(); ++i) sum += g[i] * h.sine[i] * h.sine[i];
+    return h.weight * sum;
 }
 
 AcWindingLoss AcWindingLossOf(const HarmonicFactors& factors, const WireChoice& wire, const LossResult& dc,
@@ -154,6 +242,13 @@ AcWindingLoss DesignAcWinding(const HarmonicFactors& factors, const DesignNumber
 {
     const RippleShape ripple{n.rated.dI, n.op.duty};
     const double Ieff2 = I_A * I_A + MeanRippleSquare(factors, {&ripple, 1});
+    return AcWindingLossOf(factors, n.wire, n.losses, Ieff2, ambient_C);
+}
+
+AcWindingLoss DesignAcWinding(const HarmonicFactors& factors, const RippleHarmonics& ripple, const DesignNumbers& n,
+                              double I_A, double ambient_C)
+{
+    const double Ieff2 = I_A * I_A + RippleSquare(factors, ripple);
     return AcWindingLossOf(factors, n.wire, n.losses, Ieff2, ambient_C);
 }
 

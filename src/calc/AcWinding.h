@@ -52,6 +52,23 @@ struct RippleShape {
 // when the winding's AC resistance is counted.
 double MeanRippleSquare(const HarmonicFactors& factors, std::span<const RippleShape> ripples);
 
+// The same over the 2·K ripples of a span that is symmetric about its middle (ripple k is ripple
+// 2K − 1 − k, as over a half line cycle), given by its first K: each ripple's sum is worked out once.
+double MeanMirroredRippleSquare(const HarmonicFactors& factors, std::span<const RippleShape> firstHalf);
+
+// The harmonics of one ripple, whatever wire carries it: sin(nπD) at each harmonic and the ripple's
+// own weight dI²/(2·(π²·D·(1 − D))²), so that An²/2 = weight·sin²(nπD)/n⁴. Worked out once for a
+// design whose winding is tried in many wires.
+struct RippleHarmonics {
+    std::array<double, kRippleHarmonics> sine{};
+    double weight = 0;  // 0 when there is no ripple (D outside (0, 1))
+};
+RippleHarmonics ComputeRippleHarmonics(const RippleShape& ripple);
+
+// Σn Fr(n)·An²/2 of that one ripple under a winding's factors, A²: the same as MeanRippleSquare of
+// the ripple alone, to the last bit.
+double RippleSquare(const HarmonicFactors& factors, const RippleHarmonics& harmonics);
+
 // The winding with its AC resistance beside the DC figures.
 struct AcWindingLoss {
     int layers = 0;    // layers the passes fill, from the window's edge
@@ -81,6 +98,10 @@ HarmonicFactors DesignHarmonicFactors(const DesignNumbers& n, const CoreNumbers&
 
 // A completed design at the current I with its own ripple and duty, in air at `ambient_C`.
 AcWindingLoss DesignAcWinding(const HarmonicFactors& factors, const DesignNumbers& n, double I_A, double ambient_C);
+
+// The same with the harmonics of the design's ripple worked out beforehand.
+AcWindingLoss DesignAcWinding(const HarmonicFactors& factors, const RippleHarmonics& ripple, const DesignNumbers& n,
+                              double I_A, double ambient_C);
 
 // The same with the factors worked out for it, at the rated current and 25 °C.
 AcWindingLoss ComputeAcWinding(const DesignNumbers& n, const DesignCase& c, const CoreNumbers& core);

@@ -6,6 +6,8 @@ StrandsTable ComputeStrandsTable(const DesignNumbers& n, const DesignCase& c, co
 {
     StrandsTable table;
     const double delta = SkinDepth(c.in.F);
+    // The ripple is the design's whatever the wire: its harmonics are worked out once.
+    const RippleHarmonics ripple = ComputeRippleHarmonics({n.rated.dI, n.op.duty});
     for (int row = n.wire.wireRow; row >= 0; --row) {
         const double bare = WireTable()[std::size_t(row)].bare;
         const WantedWireChoice choice = ChooseWireWanted(bare, n.currents, c.in.j, delta);
@@ -23,7 +25,7 @@ StrandsTable ComputeStrandsTable(const DesignNumbers& n, const DesignCase& c, co
         wound.losses = ComputeLosses({wound.passes, choice.wire.strands, choice.wire.Sstrand, n.currents.Irms,
                                       n.rated.Pv, core.OD, core.ID, core.H, core.Ve},
                                      wound.layers);
-        r.ac = DesignAcWinding(DesignHarmonicFactors(wound, core, c.in.F), wound, c.in.Inom, kAmbient_C);
+        r.ac = DesignAcWinding(DesignHarmonicFactors(wound, core, c.in.F), ripple, wound, c.in.Inom, kAmbient_C);
         if (!table.lowest || r.ac.Pwind < table.rows[*table.lowest].ac.Pwind) table.lowest = table.rows.size();
         table.rows.push_back(r);
     }

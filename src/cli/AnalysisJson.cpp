@@ -144,7 +144,10 @@ void AddAnalysisJson(QJsonObject& root, const DesignAnalysis& analysis, bool cur
     if (analysis.status != AnalysisStatus::Ready) return;
     const DesignFigures& f = analysis.figures;
     root.insert(QStringLiteral("ac_winding"), AcWindingJson(f.acWinding));
-    if (strands) root.insert(QStringLiteral("strands"), StrandsJson(f.strands));
+    if (strands) {
+        const CalculatedDesign& run = analysis.run;
+        root.insert(QStringLiteral("strands"), StrandsJson(ComputeStrandsTable(run.n, run.c, run.core)));
+    }
     root.insert(QStringLiteral("Pcore_duty"), f.PcoreDuty_W);
     root.insert(QStringLiteral("worst_case"), WorstCaseJson(f.worstCase));
     if (range && !f.rangeRefusal) root.insert(QStringLiteral("range"), RangeJson(f.range));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/DesignAnalysis.h"
+#include "calc/StrandsTable.h"
 
 #include <QJsonObject>
 

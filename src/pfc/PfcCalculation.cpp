@@ -84,15 +84,16 @@ bool SweepLine(PfcLine& line, const PfcCase& c, const Material& material, const 
 void AddAcWinding(PfcNumbers& n, const PfcCase& c, const CoreNumbers& core)
 {
     const HarmonicFactors factors = WindingHarmonicFactors(n.wire, n.layers, n.passes, core.ID, c.F);
-    std::vector<RippleShape> ripples(kPfcSamples);
+    // The samples mirror about the crest: the ripples of the first half stand for both.
+    std::vector<RippleShape> ripples(kPfcSamples / 2);
     for (PfcLine* line : {&n.low, &n.high}) {
         double sumI2 = 0.0;
         for (std::size_t k = 0; k < line->samples.size(); ++k) {
             const PfcSample& p = line->samples[k];
             sumI2 += p.i_A * p.i_A;
-            ripples[k] = {p.dI_A, p.duty};
+            if (k < ripples.size()) ripples[k] = {p.dI_A, p.duty};
         }
-        const double Ieff2 = sumI2 / kPfcSamples + MeanRippleSquare(factors, ripples);
+        const double Ieff2 = sumI2 / kPfcSamples + MeanMirroredRippleSquare(factors, ripples);
         line->ac = AcWindingLossOf(factors, n.wire, line->losses, Ieff2, kAmbient_C);
     }
 }

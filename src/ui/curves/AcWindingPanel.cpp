@@ -4,6 +4,7 @@
 #include "ui/shared/TranslatedTexts.h"
 
 #include <QEvent>
+#include <QShowEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -78,11 +79,28 @@ void AcWindingPanel::changeEvent(QEvent* event)
 
 void AcWindingPanel::Show(const DesignFigures& figures, const CalculatedDesign& run)
 {
-    m_strands = figures.strands;
+    m_strands = {};
+    m_pending = Pending{run.n, run.c, run.core};
     m_ac = figures.acWinding;
     m_dc = run.n.losses;
     m_shown = true;
+    if (isVisible()) ComputePendingTable();
     ShowRows();
+}
+
+void AcWindingPanel::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_pending) return;
+    ComputePendingTable();
+    ShowRows();
+}
+
+void AcWindingPanel::ComputePendingTable()
+{
+    if (!m_pending) return;
+    m_strands = ComputeStrandsTable(m_pending->n, m_pending->c, m_pending->core);
+    m_pending.reset();
 }
 
 void AcWindingPanel::ShowRows()
@@ -112,6 +130,7 @@ void AcWindingPanel::Clear()
 {
     m_shown = false;
     m_strands = {};
+    m_pending.reset();
     m_summary->clear();
     m_table->setRowCount(0);
     m_apply->setEnabled(false);

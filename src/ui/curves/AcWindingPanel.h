@@ -1,8 +1,11 @@
 #pragma once
 
 #include "analysis/DesignAnalysis.h"
+#include "calc/StrandsTable.h"
 
 #include <QWidget>
+
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -17,7 +20,8 @@ class AcWindingPanel : public QWidget {
 public:
     explicit AcWindingPanel(QWidget* parent = nullptr);
 
-    // The figures of a completed design.
+    // The figures of a completed design. The strands table, which winds the design in every thinner
+    // wire, is worked out when the page is seen.
     void Show(const DesignFigures& figures, const CalculatedDesign& run);
     // No design to show.
     void Clear();
@@ -32,16 +36,25 @@ signals:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void SetHeadings();
     void ShowRows();
+    void ComputePendingTable();
     void ApplySelected();
 
     QLabel* m_summary = nullptr;
     QTableWidget* m_table = nullptr;
     QPushButton* m_apply = nullptr;
     StrandsTable m_strands;
+    // The design whose table is still to be worked out, while the page is hidden.
+    struct Pending {
+        DesignNumbers n;
+        DesignCase c;
+        CoreNumbers core;
+    };
+    std::optional<Pending> m_pending;
     AcWindingLoss m_ac{};
     LossResult m_dc{};
     bool m_shown = false;
