@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
+#include <cmath>
+
 namespace {
 
 QString TableOption(TableFormat format) { return format == TableFormat::Csv ? QStringLiteral("--csv") : QStringLiteral("--tsv"); }
@@ -86,6 +88,17 @@ QString CheckPfcOptions(const CliOptions& options, bool toleranceGiven)
     return {};
 }
 
+// Takes the value of --max-od or --max-height: millimetres above 0, with a point or a comma.
+QString SetSpaceLimit(std::optional<double>& limit, const QString& option, QString value)
+{
+    static const QRegularExpression pattern(QStringLiteral("^(?:[0-9]+(?:[.,][0-9]*)?|[.,][0-9]+)$"));
+    const double mm = QString(value).replace(u',', u'.').toDouble();
+    if (!pattern.match(value).hasMatch() || !(mm > 0) || !std::isfinite(mm))
+        return QCoreApplication::translate("CliOptions", "после %1 нужен размер в мм больше 0, получено «%2»").arg(option, value);
+    limit = mm;
+    return {};
+}
+
 // Takes the value of --tolerance: percent from 0 to the widest tolerance, with a point or a comma.
 QString SetTolerance(CliOptions& options, QString value)
 {
@@ -146,6 +159,8 @@ QString CheckMaterialOptions(const CliOptions& options)
 {
     if (options.materialsGiven && !options.rank)
         return QCoreApplication::translate("CliOptions", "--materials tables|fits|all действует только вместе с --rank");
+    if (options.space.Any() && !options.rank)
+        return QCoreApplication::translate("CliOptions", "--max-od и --max-height действуют только вместе с --rank");
     if (options.listMaterials && (options.rank || options.pfc || options.table || !options.designFile.isEmpty() ||
                                   !options.sets.empty() || options.range || options.curves))
         return QCoreApplication::translate("CliOptions", "список материалов --materials выводится только сам по себе (можно с --json)");
@@ -280,6 +295,16 @@ CliParseResult ParseCliArguments(const QStringList& arguments)
                     return result;
                 }
             }
+        } else if (is(QStringLiteral("--max-od")) || is(QStringLiteral("--max-height"))) {
+            const bool od = is(QStringLiteral("--max-od"));
+            const QString option = od ? QStringLiteral("--max-od") : QStringLiteral("--max-height");
+            QString value;
+            valueOf(option, value);  // none: the empty text is refused below
+            if (QString error = SetSpaceLimit(od ? options.space.largestOD_mm : options.space.largestHeight_mm, option, value);
+                !error.isEmpty()) {
+                result.error = error;
+                return result;
+            }
         } else if (is(QStringLiteral("--tolerance"))) {
             QString value;
             valueOf(QStringLiteral("--tolerance"), value);  // none: the empty text is refused below
@@ -360,6 +385,13 @@ QString MaterialsHelpText()
         "                     с --json {\"materials\": [{...}, ...]}\n");
 }
 
+QString SpaceHelpText()
+{
+    return QCoreApplication::translate("CliHelp", "  --rank --max-od MM --max-height MM  (и с --pfc --rank) оставить только варианты, которые с\n"
+        "                     обмоткой помещаются в этот наружный диаметр и эту высоту (с пакетом колец),\n"
+        "                     как их оценивает расчет; равный размер помещается\n");
+}
+
 QString AcWindingHelpText()
 {
     return QCoreApplication::translate("CliHelp", "  --strands          (с --json) добавить таблицу жил: провод расчета и каждый тоньше с числом\n"
@@ -432,7 +464,7 @@ QString CliHelpText()
         "                     (Ptot, по умолчанию) или по перегреву самого горячего режима (dT); варианты,\n"
         "                     у которых поле в каком-либо режиме выходит за кривую материала, - после\n"
         "                     остальных; фронт Парето - по-прежнему по полным потерям расчета и объему\n") +
-           MaterialsHelpText() + PfcHelpText() + AcWindingHelpText() + CompareHelpText() + ExportOptionsHelp() +
+           MaterialsHelpText() + SpaceHelpText() + PfcHelpText() + AcWindingHelpText() + CompareHelpText() + ExportOptionsHelp() +
            QCoreApplication::translate("CliHelp", "  -h, --help         эта справка\n"
         "  -v, --version      версия программы\n"
         "\n"
