@@ -187,6 +187,14 @@
         <translation>all</translation>
     </message>
     <message>
+        <source>Россия</source>
+        <translation>Russia</translation>
+    </message>
+    <message>
+        <source>МП</source>
+        <translation>MP</translation>
+    </message>
+    <message>
         <source>семейст&amp;во:</source>
         <translation>&amp;family:</translation>
     </message>
@@ -197,6 +205,26 @@
     <message>
         <source>Порядок по режимам не применен: %1</source>
         <translation>Ranking by operating range not applied: %1</translation>
+    </message>
+    <message>
+        <source>Наружный диаметр дросселя с обмоткой, как его оценивает расчет</source>
+        <translation>Outside diameter of the wound choke, as the calculation estimates it</translation>
+    </message>
+    <message>
+        <source>Высота дросселя с обмоткой, с пакетом колец, как ее оценивает расчет</source>
+        <translation>Height of the wound choke, the whole stack included, as the calculation estimates it</translation>
+    </message>
+    <message>
+        <source>диаметр</source>
+        <translation>diameter</translation>
+    </message>
+    <message>
+        <source>в&amp;ысота:</source>
+        <translation>h&amp;eight:</translation>
+    </message>
+    <message>
+        <source>&amp;Габарит не больше:</source>
+        <translation>Si&amp;ze at most:</translation>
     </message>
 </context>
 <context>
@@ -350,6 +378,10 @@ Help: kalvex-cli --help</translation>
     <message>
         <source>ни один из %1 вариантов (сердечник × материал × число колец) не рассчитан: для этих данных нет подходящего сердечника в базе</source>
         <translation>none of the %1 candidates (core × material × stack) could be calculated: the catalogue holds no suitable core for these inputs</translation>
+    </message>
+    <message>
+        <source>ни один рассчитанный вариант не помещается в заданный габарит (--max-od, --max-height)</source>
+        <translation>no calculated candidate fits within the given size (--max-od, --max-height)</translation>
     </message>
 </context>
 <context>
@@ -680,6 +712,16 @@ Options:
                      after the others; the Pareto front still by the design&apos;s total loss and volume
 </translation>
     </message>
+    <message>
+        <source>  --rank --max-od MM --max-height MM  (и с --pfc --rank) оставить только варианты, которые с
+                     обмоткой помещаются в этот наружный диаметр и эту высоту (с пакетом колец),
+                     как их оценивает расчет; равный размер помещается
+</source>
+        <translation>  --rank --max-od MM --max-height MM  (also with --pfc --rank) keep only the candidates that,
+                     wound, fit within this outside diameter and this height (the stack included),
+                     as the calculation estimates them; an equal size fits
+</translation>
+    </message>
 </context>
 <context>
     <name>CliOptions</name>
@@ -810,6 +852,14 @@ Options:
     <message>
         <source>--compare сравнивает файлы проектов: укажите не меньше двух</source>
         <translation>--compare compares design files: give at least two</translation>
+    </message>
+    <message>
+        <source>после %1 нужен размер в мм больше 0, получено «%2»</source>
+        <translation>%1 needs a size in mm above 0, got &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>--max-od и --max-height действуют только вместе с --rank</source>
+        <translation>--max-od and --max-height work only with --rank</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,8 @@
 // The windows beyond the design keep up: "Графики" after a calculation, a key press in the main
 // window with both windows beyond the design open over the shipped catalogue, from the key to the
-// last paint of every window, and the window "Сравнение" repainting six designs.
+// last paint of every window, the longest hold of the window's thread while the adviser takes a
+// sweep of 1,000 rings, and the window "Сравнение" repainting six designs.
+#include "GeneratedCatalogue.h"
 #include "ui/adviser/AdviserWindow.h"
 #include "ui/compare/CompareWindow.h"
 #include "ui/shared/ControlIds.h"
@@ -22,6 +24,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -234,6 +237,71 @@ void BM_KeyPressRound(benchmark::State& state)
     }
 }
 BENCHMARK(BM_KeyPressRound)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// The adviser over the shipped catalogue and a generated one of 1,000 rings with every material
+// (536,000 candidates): Enter in the main window, then the event loop runs until the adviser shows
+// the new sweep and 200 ms past it, paints included. A timer asks the window's thread every
+// millisecond; the longest wait between two of its calls, beyond its interval, is the longest time
+// the window's thread was held: no key or paint could be answered sooner. The round's own Enter
+// (the main window's calculation and repaint, KeyPressRound above) is not part of it.
+void BM_AdviserThousandRingsStall(benchmark::State& state)
+{
+    Workspace workspace;
+    {
+        QFile shipped(QStringLiteral("BaseRingCores.txt"));
+        if (!shipped.open(QIODevice::Append)) state.SkipWithError("no catalogue");
+        shipped.write(GeneratedCatalogueText(1000).toLatin1());
+    }
+    CKalvexDlg dialog;
+    dialog.OnInitDialog();
+    dialog.show();
+    Trigger(dialog, QStringLiteral("Подбор сердечника"));
+    AdviserWindow* adviser = dialog.Adviser();
+    while (adviser->Busy()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QApplication::processEvents();
+
+    auto* inductance = dialog.Controls().Get<QLineEdit>(ControlId::L);
+    QElapsedTimer clock;
+    clock.start();
+    qint64 lastTick_ns = 0, longest_ns = 0;
+    QTimer probe;
+    probe.setTimerType(Qt::PreciseTimer);
+    probe.setInterval(1);
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        longest_ns = std::max(longest_ns, now - lastTick_ns);
+        lastTick_ns = now;
+    });
+    bool shown = false;
+    QObject::connect(adviser, &AdviserWindow::SweepShown, [&] { shown = true; });
+    const QString values[] = {QStringLiteral("20"), QStringLiteral("21")};
+    int turn = 0;
+    double worst_ms = 0, sum_ms = 0;
+    for (auto _ : state) {
+        inductance->setText(values[turn ^= 1]);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(inductance, &press);
+        QApplication::sendEvent(inductance, &release);
+        QApplication::processEvents();  // the main window's own repaint
+        shown = false;
+        longest_ns = 0;
+        lastTick_ns = clock.nsecsElapsed();
+        probe.start();
+        while (!shown) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        const qint64 after = clock.nsecsElapsed() + 200'000'000;
+        while (clock.nsecsElapsed() < after) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        probe.stop();
+        const double stall_ms = std::max<qint64>(0, longest_ns - 1'000'000) / 1e6;
+        state.SetIterationTime(stall_ms / 1e3);
+        worst_ms = std::max(worst_ms, stall_ms);
+        sum_ms += stall_ms;
+    }
+    state.counters["candidates"] = double(adviser->Candidates().size());
+    state.counters["stall_max_ms"] = worst_ms;
+    state.counters["stall_mean_ms"] = sum_ms / double(std::max<benchmark::IterationCount>(1, state.iterations()));
+}
+BENCHMARK(BM_AdviserThousandRingsStall)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(6);
 
 }  // namespace
 

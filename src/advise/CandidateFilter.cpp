@@ -37,23 +37,46 @@ MaterialMask MaterialsOf(const QString& maker, const QString& family)
     return mask;
 }
 
-bool PassesFilter(const Candidate& c, const CandidateFilter& filter)
+WoundSize CandidateWoundSize(const Candidate& c, std::span<const AdviserCore> cores)
+{
+    const StackSize stack = CandidateStackSize(c, cores);
+    if (!IsCompleted(c.outcome)) return {stack.OD, stack.H};
+    return WoundOuterSize(stack.OD, stack.H, double(c.Awind));
+}
+
+bool FitsSpace(const Candidate& c, std::span<const AdviserCore> cores, const SpaceLimit& space)
+{
+    if (!space.Any()) return true;
+    const WoundSize size = CandidateWoundSize(c, cores);
+    return !(space.largestOD_mm && size.Dout > *space.largestOD_mm) &&
+           !(space.largestHeight_mm && size.Hout > *space.largestHeight_mm);
+}
+
+void KeepFitting(CandidateList& candidates, std::span<const AdviserCore> cores, const SpaceLimit& space)
+{
+    if (!space.Any()) return;
+    std::erase_if(candidates, [&](const Candidate& c) { return !FitsSpace(c, cores, space); });
+    MarkParetoFront(candidates);
+}
+
+bool PassesFilter(const Candidate& c, const CandidateFilter& filter, std::span<const AdviserCore> cores)
 {
     if (!IsCompleted(c.outcome)) return false;
     if (filter.hiddenMaterials[c.material]) return false;
     if (c.stack > filter.largestStack) return false;
     if (filter.highestRise_C && c.shown.dT > *filter.highestRise_C) return false;
     if (filter.hideFillWarnings && c.outcome == RunOutcome::CompletedWithFillWarning) return false;
-    return true;
+    return FitsSpace(c, cores, filter.space);
 }
 
-std::optional<int> FirstRiseLimit(std::span<const Candidate> candidates, const CandidateFilter& filter)
+std::optional<int> FirstRiseLimit(std::span<const Candidate> candidates, const CandidateFilter& filter,
+                                  std::span<const AdviserCore> cores)
 {
     CandidateFilter withoutLimit = filter;
     withoutLimit.highestRise_C.reset();
     std::optional<double> highest;
     for (const Candidate& c : candidates)
-        if (PassesFilter(c, withoutLimit)) highest = std::max(highest.value_or(c.shown.dT), c.shown.dT);
+        if (PassesFilter(c, withoutLimit, cores)) highest = std::max(highest.value_or(c.shown.dT), c.shown.dT);
     if (!highest) return std::nullopt;
     // A rise beyond a million degrees is no design; the spin box's integer stays far from overflow.
     return int(std::min(std::ceil(*highest), 1e6));

@@ -76,6 +76,7 @@ public:
         const DesignNumbers n = ComputeDesignNumbers(m_case, material, stack);
         c.outcome = n.outcome;
         c.shown = IsCompleted(c.outcome) ? FiguresOfDesign(n.shown) : CandidateFigures{};
+        c.Awind = IsCompleted(c.outcome) ? float(n.losses.Awind) : 0.0f;
         const bool byRange = m_key == RankKey::WorstCornerPtot || m_key == RankKey::HottestCornerRise;
         c.range = byRange && IsCompleted(c.outcome)
                       ? RangeFiguresOf(ComputeOperatingRange(m_case, material, stack, n, m_range, RangeAcWinding::Without))

@@ -70,6 +70,7 @@ struct Candidate {
     bool pareto = false;        // no other completed candidate has both less loss and less volume
     CandidateKind kind = CandidateKind::Design;
     RunOutcome outcome = RunOutcome::Completed;
+    float Awind = 0;            // window area the winding takes, mm², when completed (in the padding)
 };
 
 // A sweep's candidates, in memory for large arrays: a sweep over many rings writes a hundred

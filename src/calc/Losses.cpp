@@ -20,6 +20,12 @@ ThermalResult SettleTemperature(const ThermalInputs& in)
     return r;
 }
 
+WoundSize WoundOuterSize(double OD_mm, double H_mm, double Awind_mm2)
+{
+    // The same area laid around the outside and over the faces of the ring.
+    return {std::sqrt(OD_mm * OD_mm + 4.0 * Awind_mm2 / kPi), H_mm + 2.0 * Awind_mm2 / (kPi * OD_mm)};
+}
+
 LossResult ComputeLosses(const LossInputs& in, const LayerModel& layers, double ambient_C)
 {
     LossResult r{};
@@ -40,9 +46,9 @@ LossResult ComputeLosses(const LossInputs& in, const LayerModel& layers, double 
     const double W = R > 1 ? in.ID_mm * in.ID_mm - Df * Df + double(R) * (Df * Df - inner * inner) / double(last.capacity)
                            : in.ID_mm * in.ID_mm - Df * Df + p * p;
     r.Awind = kPi / 4.0 * W;
-    // The same area laid around the outside and over the faces of the ring.
-    r.Dout = std::sqrt(in.OD_mm * in.OD_mm + 4.0 * r.Awind / kPi);
-    r.Hout = in.H_mm + 2.0 * r.Awind / (kPi * in.OD_mm);
+    const WoundSize wound = WoundOuterSize(in.OD_mm, in.H_mm, r.Awind);
+    r.Dout = wound.Dout;
+    r.Hout = wound.Hout;
     r.Ssurf = kPi * (r.Dout * r.Hout + r.Dout * r.Dout / 2.0) / 100.0;  // mantle and both faces, cm²
 
     r.Pcore = CoreLoss_W(in.Pv_mWpcm3, in.Ve_cm3);

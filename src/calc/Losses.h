@@ -53,6 +53,14 @@ ThermalResult SettleTemperature(const ThermalInputs& in);
 // Core loss of a loss density over the core's volume, W (mW/cm³ · cm³).
 double CoreLoss_W(double Pv_mWpcm3, double Ve_cm3);
 
+// The outer size of a wound choke, mm: the winding's area laid around the outside of a core of
+// outer diameter `OD_mm` and over both faces of its height `H_mm`.
+struct WoundSize {
+    double Dout;  // outer diameter
+    double Hout;  // height
+};
+WoundSize WoundOuterSize(double OD_mm, double H_mm, double Awind_mm2);
+
 // Wire length from the layers the passes fill, the outer size of the wound choke, and resistance,
 // losses and temperature rise settled over five passes, the copper at the ambient temperature plus
 // the rise. The layers must have room for all passes.

@@ -48,6 +48,13 @@ QString MaterialsHelpText()
         "                     с --json {\"materials\": [{...}, ...]}\n");
 }
 
+QString SpaceHelpText()
+{
+    return QCoreApplication::translate("CliHelp", "  --rank --max-od MM --max-height MM  (и с --pfc --rank) оставить только варианты, которые с\n"
+        "                     обмоткой помещаются в этот наружный диаметр и эту высоту (с пакетом колец),\n"
+        "                     как их оценивает расчет; равный размер помещается\n");
+}
+
 QString AcWindingHelpText()
 {
     return QCoreApplication::translate("CliHelp", "  --strands          (с --json) добавить таблицу жил: провод расчета и каждый тоньше с числом\n"
@@ -120,7 +127,7 @@ QString CliHelpText()
         "                     (Ptot, по умолчанию) или по перегреву самого горячего режима (dT); варианты,\n"
         "                     у которых поле в каком-либо режиме выходит за кривую материала, - после\n"
         "                     остальных; фронт Парето - по-прежнему по полным потерям расчета и объему\n") +
-           MaterialsHelpText() + PfcHelpText() + AcWindingHelpText() + CompareHelpText() + ExportOptionsHelp() +
+           MaterialsHelpText() + SpaceHelpText() + PfcHelpText() + AcWindingHelpText() + CompareHelpText() + ExportOptionsHelp() +
            QCoreApplication::translate("CliHelp", "  -h, --help         эта справка\n"
         "  -v, --version      версия программы\n"
         "\n"

@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
+#include <cmath>
+
 namespace {
 
 QString TableOption(TableFormat format) { return format == TableFormat::Csv ? QStringLiteral("--csv") : QStringLiteral("--tsv"); }
@@ -115,6 +117,17 @@ QString CheckPfcOptions(const CliOptions& options, bool toleranceGiven)
     return {};
 }
 
+// Takes the value of --max-od or --max-height: millimetres above 0, with a point or a comma.
+QString SetSpaceLimit(std::optional<double>& limit, const QString& option, QString value)
+{
+    static const QRegularExpression pattern(QStringLiteral("^(?:[0-9]+(?:[.,][0-9]*)?|[.,][0-9]+)$"));
+    const double mm = QString(value).replace(u',', u'.').toDouble();
+    if (!pattern.match(value).hasMatch() || !(mm > 0) || !std::isfinite(mm))
+        return QCoreApplication::translate("CliOptions", "после %1 нужен размер в мм больше 0, получено «%2»").arg(option, value);
+    limit = mm;
+    return {};
+}
+
 // Takes the value of --tolerance: percent from 0 to the widest tolerance, with a point or a comma.
 QString SetTolerance(CliOptions& options, QString value)
 {
@@ -175,6 +188,8 @@ QString CheckMaterialOptions(const CliOptions& options)
 {
     if (options.materialsGiven && !options.rank)
         return QCoreApplication::translate("CliOptions", "--materials tables|fits|all действует только вместе с --rank");
+    if (options.space.Any() && !options.rank)
+        return QCoreApplication::translate("CliOptions", "--max-od и --max-height действуют только вместе с --rank");
     if (options.listMaterials && (options.rank || options.pfc || options.table || !options.designFile.isEmpty() ||
                                   !options.sets.empty() || options.range || options.curves))
         return QCoreApplication::translate("CliOptions", "список материалов --materials выводится только сам по себе (можно с --json)");
@@ -298,6 +313,14 @@ const OptionRow kOptionRows[] = {
          return QString();
      }},
     {"--range", nullptr, Takes::EqualsOnly, TakeRange},
+    {"--max-od", nullptr, Takes::NextOrEquals,
+     [](ParseState& s, const std::optional<QString>& value) {
+         return SetSpaceLimit(s.options.space.largestOD_mm, QStringLiteral("--max-od"), value.value_or(QString()));
+     }},
+    {"--max-height", nullptr, Takes::NextOrEquals,
+     [](ParseState& s, const std::optional<QString>& value) {
+         return SetSpaceLimit(s.options.space.largestHeight_mm, QStringLiteral("--max-height"), value.value_or(QString()));
+     }},
     {"--tolerance", nullptr, Takes::NextOrEquals,
      [](ParseState& s, const std::optional<QString>& value) {
          s.toleranceGiven = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "advise/CandidateFilter.h"
 #include "advise/CoreSweep.h"
 #include "analysis/RangeInputs.h"
 #include "analysis/WorstCase.h"
@@ -27,6 +28,7 @@ struct CliOptions {
     bool listMaterials = false;                 // --materials alone: the material library
     MaterialSet materials = MaterialSet::All;   // --rank --materials tables|fits|all
     bool materialsGiven = false;
+    SpaceLimit space;  // --rank --max-od MM --max-height MM: the wound choke's largest outside size
     QString catalogue;   // empty: BaseRingCores.txt in the current folder
     QString designFile;  // empty: start from the construction defaults (with --pfc a PFC design file)
     std::vector<std::pair<QString, QString>> sets;  // --set KEY=VALUE, in the order given

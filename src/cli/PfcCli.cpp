@@ -40,9 +40,14 @@ int Rank(const PfcDesign& design, const CoreCatalogue& catalogue, const QString&
     SweepControl control;
     control.materials = options.materials;
     SweepPfcCandidates(design, cores, candidates, workspace, control);
+    const auto anyCompleted = [&] {
+        return std::any_of(candidates.begin(), candidates.end(), [](const Candidate& c) { return IsCompleted(c.outcome); });
+    };
+    const bool calculated = anyCompleted();
+    KeepFitting(candidates, cores, options.space);
     Print(stdout, RankOutput(candidates, cores, options.json, options.table));
-    if (std::any_of(candidates.begin(), candidates.end(), [](const Candidate& c) { return IsCompleted(c.outcome); }))
-        return kExitCompleted;
+    if (anyCompleted()) return kExitCompleted;
+    if (calculated) return Fail(kExitStopped, NothingFitsMessage());
 
     // Nothing completed: say why, with the refusal the sweep met when every candidate was refused.
     return Fail(kExitStopped, NothingRankedMessage(candidates, workspace.Refusal()));

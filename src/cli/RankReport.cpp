@@ -418,3 +418,9 @@ QString NothingRankedMessage(std::span<const Candidate> candidates, const QStrin
                                               "данных нет подходящего сердечника в базе")
         .arg(count);
 }
+
+QString NothingFitsMessage()
+{
+    return QCoreApplication::translate("Cli", "ни один рассчитанный вариант не помещается в заданный габарит "
+                                              "(--max-od, --max-height)");
+}

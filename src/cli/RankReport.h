@@ -1,5 +1,6 @@
 #pragma once
 
+#include "advise/CandidateFilter.h"
 #include "advise/CoreSweep.h"
 #include "analysis/DelimitedText.h"
 
@@ -35,3 +36,6 @@ QByteArray RankOutput(std::span<const Candidate> candidates, std::span<const Adv
 // Why no candidate completed: the refusal of the inputs when every candidate was refused and there
 // is one, else that the catalogue holds no fitting core.
 QString NothingRankedMessage(std::span<const Candidate> candidates, const QString& refusal);
+
+// What --max-od and --max-height say when candidates were calculated but none of them fits.
+QString NothingFitsMessage();

@@ -56,8 +56,11 @@ int Rank(const ChokeDesign& design, const CoreCatalogue& catalogue, const QStrin
         if (const RangeReading range = RangeOfRanking(design, ranking); range.error)
             return Fail(kExitUsage, QStringLiteral("--set ") + RangeInputKeyMessage(*range.error) +
                                         QCoreApplication::translate("Cli", "\nСправка: kalvex-cli --help"));
+    KeepFitting(candidates, cores, options.space);
     Print(stdout, RankOutput(candidates, cores, options.json, options.table, options.range, options.orderByAc));
-    if (anyCompleted) return kExitCompleted;
+    if (std::any_of(candidates.begin(), candidates.end(), [](const Candidate& c) { return IsCompleted(c.outcome); }))
+        return kExitCompleted;
+    if (anyCompleted) return Fail(kExitStopped, NothingFitsMessage());
 
     // Nothing completed: say why, with the refusal the sweep met when every candidate was refused.
     return Fail(kExitStopped, NothingRankedMessage(candidates, workspace.Refusal()));

@@ -50,6 +50,7 @@ public:
                    .dT = g.losses.dT,
                    .N = n.turns.N,
                    .strands = n.wire.strands};
+        c.Awind = float(g.losses.Awind);  // the same winding on both lines
     }
 
 private:

@@ -151,3 +151,109 @@ TEST(CandidateFilter, PlacesBeyondTheLibraryNeitherWrapNorSlipThrough)
 }
 
 }  // namespace
+
+namespace {
+
+// One ring of 20 / 10 / 5 mm, so that sizes come out by hand.
+std::vector<AdviserCore> OneRing()
+{
+    AdviserCore ring;
+    ring.name = QStringLiteral("R 20");
+    ring.numbers.OD = 20;
+    ring.numbers.ID = 10;
+    ring.numbers.H = 5;
+    return {ring};
+}
+
+Candidate OnRing(int stack, RunOutcome outcome, float Awind)
+{
+    Candidate c = Completed(u"МП60 Россия", stack, 10);
+    c.outcome = outcome;
+    c.Awind = Awind;
+    return c;
+}
+
+SpaceLimit Space(std::optional<double> od, std::optional<double> height) { return {od, height}; }
+
+}  // namespace
+
+// The wound size by hand: Dout = sqrt(OD² + 4 Awind / pi), Hout = stack height + 2 Awind / (pi OD).
+// With Awind = 25 pi mm²: sqrt(400 + 100) = 22.3607 mm and 2 × 5 + 2.5 = 12.5 mm on two rings. A
+// stopped candidate is its bare stack.
+TEST(SpaceLimit, WoundSizeCoversTheWholeStack)
+{
+    const std::vector<AdviserCore> ring = OneRing();
+    const Candidate wound = OnRing(2, RunOutcome::Completed, float(25 * 3.141592653589793));
+    EXPECT_NEAR(CandidateWoundSize(wound, ring).Dout, 22.360680, 1e-5);
+    EXPECT_NEAR(CandidateWoundSize(wound, ring).Hout, 12.5, 1e-5);
+    const Candidate stopped = OnRing(3, RunOutcome::StoppedByWindow, 0);
+    EXPECT_EQ(CandidateWoundSize(stopped, ring).Dout, 20.0);
+    EXPECT_EQ(CandidateWoundSize(stopped, ring).Hout, 15.0);
+}
+
+// At the boundary: a size equal to the limit fits, a limit a hair smaller leaves it out; each limit
+// alone and both together.
+TEST(SpaceLimit, EqualFitsAndJustAboveIsLeftOut)
+{
+    const std::vector<AdviserCore> ring = OneRing();
+    const Candidate stopped = OnRing(3, RunOutcome::StoppedByField, 0);  // 20 × 15 mm exactly
+    EXPECT_TRUE(FitsSpace(stopped, ring, {}));
+    EXPECT_TRUE(FitsSpace(stopped, ring, Space(20.0, std::nullopt)));
+    EXPECT_FALSE(FitsSpace(stopped, ring, Space(19.999, std::nullopt)));
+    EXPECT_TRUE(FitsSpace(stopped, ring, Space(std::nullopt, 15.0)));
+    EXPECT_FALSE(FitsSpace(stopped, ring, Space(std::nullopt, 14.999)));
+    EXPECT_TRUE(FitsSpace(stopped, ring, Space(20.0, 15.0)));
+    EXPECT_FALSE(FitsSpace(stopped, ring, Space(20.0, 14.999)));
+    EXPECT_FALSE(FitsSpace(stopped, ring, Space(19.999, 15.0)));
+
+    // A wound one (22.36 × 12.5 mm) at its own size, and just under it; the diameter and the height
+    // each decide on their own.
+    const Candidate wound = OnRing(2, RunOutcome::Completed, float(25 * 3.141592653589793));
+    const WoundSize size = CandidateWoundSize(wound, ring);
+    CandidateFilter filter;
+    filter.space = Space(size.Dout, size.Hout);
+    EXPECT_TRUE(PassesFilter(wound, filter, ring));
+    filter.space = Space(size.Dout - 1e-6, size.Hout);
+    EXPECT_FALSE(PassesFilter(wound, filter, ring));
+    filter.space = Space(size.Dout, size.Hout - 1e-6);
+    EXPECT_FALSE(PassesFilter(wound, filter, ring));
+    filter.space = Space(22.4, 12.6);
+    EXPECT_TRUE(PassesFilter(wound, filter, ring));
+    filter.space = Space(22.3, std::nullopt);  // the bare 20 mm ring would fit: the winding does not
+    EXPECT_FALSE(PassesFilter(wound, filter, ring));
+}
+
+// The command line's cut: the rest keep their order, and the front is that of the rest.
+TEST(SpaceLimit, KeepFittingKeepsTheOrderAndMarksTheFrontOfTheRest)
+{
+    std::vector<AdviserCore> cores = OneRing();
+    AdviserCore big = cores.front();
+    big.name = QStringLiteral("R 40");
+    big.numbers.OD = 40;
+    cores.push_back(big);
+    // By loss: the big ring's candidate least, then two on the small ring.
+    Candidate least = OnRing(1, RunOutcome::Completed, 10);
+    least.core = 1;
+    least.shown.Ptot = 1.0;
+    least.Ve = 10;
+    Candidate second = OnRing(1, RunOutcome::Completed, 10);
+    second.shown.Ptot = 2.0;
+    second.Ve = 5;
+    Candidate third = OnRing(2, RunOutcome::Completed, 10);
+    third.shown.Ptot = 3.0;
+    third.Ve = 6;
+    Candidate shadowed = OnRing(3, RunOutcome::Completed, 10);  // behind the big ring's alone
+    shadowed.shown.Ptot = 1.5;
+    shadowed.Ve = 12;
+    CandidateList candidates = {least, shadowed, second, third};
+    MarkParetoFront(candidates);
+    ASSERT_FALSE(candidates[1].pareto);
+    KeepFitting(candidates, cores, Space(30.0, std::nullopt));
+    ASSERT_EQ(candidates.size(), 3u);
+    EXPECT_EQ(candidates[0].shown.Ptot, 1.5);
+    EXPECT_EQ(candidates[1].shown.Ptot, 2.0);
+    EXPECT_EQ(candidates[2].shown.Ptot, 3.0);
+    EXPECT_TRUE(candidates[0].pareto);   // the least loss left
+    EXPECT_TRUE(candidates[1].pareto);   // the least volume left
+    EXPECT_FALSE(candidates[2].pareto);  // more loss and more volume than the second
+}

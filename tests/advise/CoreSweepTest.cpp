@@ -1,3 +1,4 @@
+#include "advise/CandidateFilter.h"
 #include "advise/CoreSweep.h"
 #include "analysis/OperatingRange.h"
 #include "calc/CalculationRun.h"
@@ -87,10 +88,19 @@ TEST_P(SweepMatchesTheRun, CandidateByCandidate)
     for (const Candidate& c : candidates) {
         ChokeDesign d = DesignOf(c, design, catalogue, cores);
         RunRecorder recorder;
-        const RunOutcome outcome = RunCalculation(d, recorder).outcome;
+        const CalculatedDesign run = RunCalculation(d, recorder);
+        const RunOutcome outcome = run.outcome;
         const std::string where = (d.core + u' ' + d.mater + u' ' + d.stek).toStdString();
         ASSERT_EQ(c.outcome, outcome) << where;
         EXPECT_EQ(TextsOf(CandidateResultTexts(c)), TextsOf(d.result)) << where;
+        if (IsCompleted(c.outcome)) {
+            // The wound size is the run's own, its height over the whole stack: the run lays the
+            // winding over one ring's faces, the other rings of the stack stand beside it. The area
+            // is kept in single precision: a micrometre says more than the size can.
+            const WoundSize wound = CandidateWoundSize(c, cores);
+            EXPECT_NEAR(wound.Dout, run.n.losses.Dout, 1e-4) << where;
+            EXPECT_NEAR(wound.Hout, run.n.losses.Hout + (c.stack - 1) * run.core.H, 1e-4) << where;
+        }
         if (std::isfinite(c.Ve)) {
             EXPECT_EQ(FormatFixed(c.Ve, 2), d.coreText.Ve) << where;
             EXPECT_EQ(FormatFixed(CandidateWindowArea(c, cores), 1), d.coreText.An) << where;

@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -72,6 +73,62 @@ TEST(RankCli, JsonHoldsEveryCandidateWithTheWorkedExampleAmongThem)
         EXPECT_FALSE(c.value(QStringLiteral("pareto")).toBool());
     }
     EXPECT_TRUE(stoppedSeen);  // the 10 × 5 × 4 ring cannot take 10 A on most materials
+}
+
+// The room on the board: a candidate as large as the limit stays, one a hair larger goes. The
+// stopped candidates are their bare stacks, exact sizes: the 10 × 5 × 4 ring stands 12 mm on three
+// rings, the worked ring is 27.7 mm across; a wound candidate is larger than its bare stack. When
+// every calculated candidate is too large, the rest is still listed and the exit says why.
+TEST(RankCli, SpaceLimitKeepsAnEqualSizeAndDropsJustAbove)
+{
+    const auto count = [](const CliRun& run, const QString& core, int stek, bool completed) {
+        const QJsonArray candidates = Candidates(run);
+        return std::count_if(candidates.begin(), candidates.end(), [&](const QJsonValue& v) {
+            const QJsonObject c = v.toObject();
+            return c.value(QStringLiteral("core")).toString().startsWith(core) &&
+                   (stek == 0 || c.value(QStringLiteral("stek")).toInt() == stek) &&
+                   (c.value(QStringLiteral("outcome")).toString() == QStringLiteral("completed")) == completed;
+        });
+    };
+    const auto rank = [](const QStringList& limit) { return RunCli(RankArguments(QStringList{QStringLiteral("--json")} + limit)); };
+    const QString worked = QStringLiteral("Worked"), small = QStringLiteral("Ring 10x5x4");
+    const CliRun all = rank({});
+    ASSERT_EQ(count(all, small, 3, false), 172);  // the small ring stops on every material
+    ASSERT_GT(count(all, worked, 1, false), 0);
+    ASSERT_GT(count(all, worked, 1, true), 0);
+    ASSERT_GT(count(all, worked, 2, true), 0);
+
+    const CliRun atHeight = rank({QStringLiteral("--max-height"), QStringLiteral("12")});
+    EXPECT_EQ(count(atHeight, small, 3, false), 172);
+    const CliRun overHeight = rank({QStringLiteral("--max-height=11,99")});
+    EXPECT_EQ(count(overHeight, small, 3, false), 0);
+    EXPECT_EQ(count(overHeight, small, 2, false), 172);
+
+    // Two worked rings stand 22.2 mm bare: wound, they are higher; one ring with its winding is not.
+    const CliRun twoRings = rank({QStringLiteral("--max-height"), QStringLiteral("22.2")});
+    ASSERT_EQ(twoRings.exitCode, 0) << twoRings.err.toStdString();
+    EXPECT_EQ(count(twoRings, worked, 2, true), 0);
+    EXPECT_EQ(count(twoRings, worked, 1, true), count(all, worked, 1, true));
+    EXPECT_FALSE(FindCandidate(Candidates(twoRings), worked, kWorkedMaterial, 1).isEmpty());
+
+    const CliRun atDiameter = rank({QStringLiteral("--max-od"), QStringLiteral("27.7")});
+    EXPECT_EQ(atDiameter.exitCode, 1);
+    EXPECT_TRUE(atDiameter.err.contains(QStringLiteral("ни один рассчитанный вариант не помещается в заданный габарит")))
+        << atDiameter.err.toStdString();
+    EXPECT_EQ(count(atDiameter, worked, 1, false), count(all, worked, 1, false));
+    EXPECT_EQ(count(atDiameter, worked, 0, true), 0);
+    const CliRun overDiameter = rank({QStringLiteral("--max-od"), QStringLiteral("27.69")});
+    EXPECT_EQ(count(overDiameter, worked, 0, false) + count(overDiameter, worked, 0, true), 0);
+    EXPECT_EQ(count(overDiameter, small, 0, false), 3 * 172);
+
+    // The PFC choke's ranking takes the same limit.
+    const QStringList pfc = {QStringLiteral("--pfc"), QStringLiteral("--rank"), QStringLiteral("--json"),
+                             QStringLiteral("--catalogue"), kWorkedCatalogue};
+    const CliRun pfcAll = RunCli(pfc);
+    const CliRun pfcOver = RunCli(pfc + QStringList{QStringLiteral("--max-od"), QStringLiteral("27.69")});
+    ASSERT_GT(count(pfcAll, worked, 0, false) + count(pfcAll, worked, 0, true), 0);
+    EXPECT_EQ(count(pfcOver, worked, 0, false) + count(pfcOver, worked, 0, true), 0) << pfcOver.err.toStdString();
+    EXPECT_EQ(count(pfcOver, small, 0, false) + count(pfcOver, small, 0, true), count(pfcAll, small, 0, false) + count(pfcAll, small, 0, true));
 }
 
 // A catalogue whose names need care in JSON and CSV: quotes, a backslash, a tab and a comma, and a
@@ -372,7 +429,14 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"missing_catalogue",
                  {QStringLiteral("--rank"), QStringLiteral("--catalogue"), QStringLiteral("none.txt")}, 2,
                  u"нет файла базы данных сердечников"},
-        ExitCase{"json_and_csv", RankArguments({QStringLiteral("--json"), QStringLiteral("--csv")}), 2, u"--csv"}),
+        ExitCase{"json_and_csv", RankArguments({QStringLiteral("--json"), QStringLiteral("--csv")}), 2, u"--csv"},
+        ExitCase{"space_of_zero", RankArguments({QStringLiteral("--max-od"), QStringLiteral("0")}), 2,
+                 u"после --max-od нужен размер в мм больше 0, получено «0»"},
+        ExitCase{"space_not_a_number", RankArguments({QStringLiteral("--max-height=abc")}), 2,
+                 u"после --max-height нужен размер в мм больше 0, получено «abc»"},
+        ExitCase{"space_without_rank",
+                 {QStringLiteral("--catalogue"), kWorkedCatalogue, QStringLiteral("--max-height"), QStringLiteral("30")}, 2,
+                 u"--max-od и --max-height действуют только вместе с --rank"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "UiFixture.h"
 
+#include "advise/CandidateFilter.h"
 #include "calc/MaterialLibrary.h"
 #include "ui/adviser/AdviserTableModel.h"
 #include "ui/adviser/AdviserWindow.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +27,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -195,6 +198,82 @@ TEST_F(Adviser, FiltersChangeTheRowsAndTheCountLine)
 
     // The plot shows exactly the rows.
     EXPECT_EQ(int(Find<PlotView>(w, "adviserPlot")->ShownPlot().series[0].points.size()), Rows(w));
+}
+
+// The core column sorts by the rings' sizes, not their names as text: "D 6,99" before "D 10,8"
+// before "D 27,69", and the other way round; each ring's rows stay together.
+TEST_F(Adviser, CoreColumnSortsBySize)
+{
+    WriteCatalogue({WorkedExampleRing(),
+                    {QStringLiteral("D 10,8"), QStringLiteral("10,8"), QStringLiteral("4,57"), QStringLiteral("4,6"),
+                     QStringLiteral("9,57"), QStringLiteral("23")},
+                    {QStringLiteral("D 6,99"), QStringLiteral("6,99"), QStringLiteral("2,29"), QStringLiteral("3,43"),
+                     QStringLiteral("4,7"), QStringLiteral("13,6")}});
+    Start();
+    AdviserWindow& w = Open();
+    QTableView* table = Table(w);
+    const auto coresInOrder = [&] {
+        QStringList order;
+        for (int r = 0; r < Rows(w); ++r)
+            if (const QString core = Cell(w, r, AdviserTableModel::kCore); order.isEmpty() || order.last() != core) order << core;
+        return order;
+    };
+    const QString worked = WorkedExampleRing().name;
+    table->sortByColumn(AdviserTableModel::kCore, Qt::AscendingOrder);
+    WaitForSweep(w);
+    EXPECT_EQ(coresInOrder(), (QStringList{QStringLiteral("D 6,99"), QStringLiteral("D 10,8"), worked}));
+    table->sortByColumn(AdviserTableModel::kCore, Qt::DescendingOrder);
+    WaitForSweep(w);
+    EXPECT_EQ(coresInOrder(), (QStringList{worked, QStringLiteral("D 10,8"), QStringLiteral("D 6,99")}));
+}
+
+// The room on the board: the wound choke's diameter and height, the stack included. A limit the
+// box can hold at or above a candidate's size shows it, one a step below hides it.
+TEST_F(Adviser, SpaceLimitsHideLargerChokes)
+{
+    WriteCatalogue(ThreeRings());
+    Start();
+    AdviserWindow& w = Open();
+    const int all = Rows(w);
+    auto* od = Find<QDoubleSpinBox>(w, "largestOD");
+    auto* height = Find<QDoubleSpinBox>(w, "largestHeight");
+    ASSERT_EQ(od->text(), QStringLiteral("любой"));
+    const auto sizeOfRow = [&](int row) {
+        const auto* model = static_cast<const AdviserTableModel*>(Table(w)->model());
+        return CandidateWoundSize(w.Candidates()[std::size_t(model->CandidateAt(row))], w.Cores());
+    };
+    // The largest wound diameter below 30 mm among the rows, and its box value rounded up.
+    double largest = 0;
+    for (int r = 0; r < all; ++r)
+        if (const double d = sizeOfRow(r).Dout; d < 30) largest = std::max(largest, d);
+    ASSERT_GT(largest, 20.0);
+    const double atLimit = std::ceil(largest * 10) / 10;
+    od->setValue(atLimit);
+    WaitForSweep(w);
+    const int shown = Rows(w);
+    EXPECT_LT(shown, all);
+    bool largestShown = false;
+    for (int r = 0; r < shown; ++r) {
+        EXPECT_LE(sizeOfRow(r).Dout, atLimit);
+        largestShown = largestShown || sizeOfRow(r).Dout == largest;
+    }
+    EXPECT_TRUE(largestShown);
+    od->setValue(atLimit - 0.1);
+    WaitForSweep(w);
+    EXPECT_LT(Rows(w), shown);
+    for (int r = 0; r < Rows(w); ++r) EXPECT_LT(sizeOfRow(r).Dout, largest);
+
+    // Two worked rings stand 22.2 mm bare: wound, they are higher, while one ring and its winding
+    // stays under it.
+    od->setValue(0);
+    height->setValue(22.2);
+    WaitForSweep(w);
+    EXPECT_GE(RowOf(Table(w), QStringLiteral("D 27,69"), QStringLiteral("-26 желтый-белый MicroMetals"), 1), 0);
+    for (int r = 0; r < Rows(w); ++r) {
+        EXPECT_LE(sizeOfRow(r).Hout, 22.2);
+        if (Cell(w, r, AdviserTableModel::kCore) == QStringLiteral("D 27,69"))
+            EXPECT_EQ(Cell(w, r, AdviserTableModel::kStack), QStringLiteral("1"));
+    }
 }
 
 TEST_F(Adviser, FollowsTheMainWindowsInputs)

@@ -2,6 +2,7 @@
 
 #include "files/ProgramLanguage.h"
 #include "plot/Plot.h"
+#include "ui/adviser/AdviserTableModel.h"
 #include "ui/adviser/AdviserWindow.h"
 #include "ui/curves/CurvesWindow.h"
 #include "ui/KalvexApp.h"
@@ -13,6 +14,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QMenu>
@@ -24,6 +26,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 
 namespace {
@@ -207,6 +210,21 @@ TEST_F(OtherWindowsLanguage, EnglishWindowsShowNoRussianButNames)
     EXPECT_EQ(Cyrillic(OtherWindowTexts(*dialog->Curves())), QStringList());
     EXPECT_EQ(Cyrillic(OtherWindowTexts(*dialog->Pfc())), QStringList());
     EXPECT_EQ(Cyrillic(OtherWindowTexts(*dialog->Adviser(), false)), QStringList());
+    // The adviser's makers and families are words, not names: they speak English, and choosing one
+    // still chooses its materials.
+    auto* makers = dialog->Adviser()->findChild<QComboBox*>(QStringLiteral("materialMaker"));
+    auto* families = dialog->Adviser()->findChild<QComboBox*>(QStringLiteral("materialFamily"));
+    ASSERT_TRUE(makers && families);
+    QStringList entries;
+    for (const QComboBox* list : {makers, families})
+        for (int i = 0; i < list->count(); ++i) entries << list->itemText(i);
+    EXPECT_EQ(Cyrillic(entries), QStringList());
+    EXPECT_NE(families->findText(QStringLiteral("MP")), -1);
+    makers->setCurrentIndex(makers->findText(QStringLiteral("Russia")));
+    const QAbstractItemModel* rows = dialog->Adviser()->findChild<QTableView*>(QStringLiteral("adviserTable"))->model();
+    ASSERT_GT(rows->rowCount(), 0);
+    for (int r = 0; r < rows->rowCount(); ++r)
+        EXPECT_TRUE(rows->index(r, AdviserTableModel::kMaterial).data().toString().endsWith(QStringLiteral(" Россия")));
     EXPECT_EQ(dialog->Curves()->RangeView()->Table()->verticalHeaderItem(0)->text(), QStringLiteral("Design"));
     EXPECT_EQ(dialog->Curves()->PlotOf(CurvesWindow::Picture::Inductance)->ShownPlot().y.Caption(), QStringLiteral("L, µH"));
     EXPECT_TRUE(dialog->Curves()->RangeView()->Governing()->text().startsWith(QStringLiteral("Highest field: corner ")))

@@ -37,7 +37,64 @@ QString RangeText(const Candidate& c, double value, int decimals)
     return FormatFixed(value, decimals) + (c.range.cornerStopped ? QStringLiteral("!") : QString());
 }
 
+double SortKey(const Candidate& c, int column, std::span<const AdviserCore> cores)
+{
+    const CandidateFigures& v = c.shown;
+    switch (column) {
+    case AdviserTableModel::kStack: return c.stack;
+    case AdviserTableModel::kTurns: return v.N;
+    case AdviserTableModel::kWire: return v.dw * v.dw * v.strands;  // copper cross-section
+    case AdviserTableModel::kFill: return v.Kfill;
+    case AdviserTableModel::kBmax: return v.Bmax;
+    case AdviserTableModel::kLnom: return CandidateInductance(c);
+    case AdviserTableModel::kPcore: return v.Pcore;
+    case AdviserTableModel::kPwind: return v.Pwind;
+    case AdviserTableModel::kPtot: return v.Ptot;
+    case AdviserTableModel::kRise: return v.dT;
+    case AdviserTableModel::kWorstPtot: return c.range.worstPtot;
+    case AdviserTableModel::kHottestRise: return c.range.hottestRise;
+    case AdviserTableModel::kPtotAc: return c.PtotAc;
+    case AdviserTableModel::kVolume: return c.Ve;
+    case AdviserTableModel::kSize: return CandidateStackSize(c, cores).OD;
+    default: break;
+    }
+    return 0;
+}
+
 }  // namespace
+
+void SortCandidateRows(std::vector<int>& rows, std::span<const Candidate> candidates,
+                       std::span<const AdviserCore> cores, std::span<const Material> materials, int column,
+                       Qt::SortOrder order)
+{
+    if (column < 0 || column >= AdviserTableModel::kColumnCount) return;
+    const bool ascending = order == Qt::AscendingOrder;
+    const auto sortBy = [&](auto less) {
+        std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) {
+            const Candidate& x = candidates[std::size_t(a)];
+            const Candidate& y = candidates[std::size_t(b)];
+            return ascending ? less(x, y) : less(y, x);
+        });
+    };
+    if (column == AdviserTableModel::kCore) {
+        // By size: "D 6,99" before "D 10,8", whatever their names say as text.
+        const auto sizeOf = [&](const Candidate& c) -> const CoreNumbers& { return cores[std::size_t(c.core)].numbers; };
+        sortBy([&](const Candidate& x, const Candidate& y) {
+            const CoreNumbers &p = sizeOf(x), &q = sizeOf(y);
+            if (x.core == y.core) return false;
+            if (p.OD != q.OD) return p.OD < q.OD;
+            if (p.ID != q.ID) return p.ID < q.ID;
+            if (p.H != q.H) return p.H < q.H;
+            return QString::compare(cores[std::size_t(x.core)].name, cores[std::size_t(y.core)].name) < 0;
+        });
+    } else if (column == AdviserTableModel::kMaterial) {
+        sortBy([&](const Candidate& x, const Candidate& y) {
+            return QString::compare(materials[std::size_t(x.material)].name, materials[std::size_t(y.material)].name) < 0;
+        });
+    } else {
+        sortBy([&](const Candidate& x, const Candidate& y) { return SortKey(x, column, cores) < SortKey(y, column, cores); });
+    }
+}
 
 AdviserTableModel::AdviserTableModel(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -110,30 +167,6 @@ const ResultTexts& AdviserTableModel::TextsOf(const Candidate& c) const
     return *it;
 }
 
-double AdviserTableModel::SortKey(const Candidate& c, int column) const
-{
-    const CandidateFigures& v = c.shown;
-    switch (column) {
-    case kStack: return c.stack;
-    case kTurns: return v.N;
-    case kWire: return v.dw * v.dw * v.strands;  // copper cross-section
-    case kFill: return v.Kfill;
-    case kBmax: return v.Bmax;
-    case kLnom: return CandidateInductance(c);
-    case kPcore: return v.Pcore;
-    case kPwind: return v.Pwind;
-    case kPtot: return v.Ptot;
-    case kRise: return v.dT;
-    case kWorstPtot: return c.range.worstPtot;
-    case kHottestRise: return c.range.hottestRise;
-    case kPtotAc: return c.PtotAc;
-    case kVolume: return c.Ve;
-    case kSize: return CandidateStackSize(c, m_cores).OD;
-    default: break;
-    }
-    return 0;
-}
-
 QVariant AdviserTableModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount()) return {};
@@ -178,22 +211,13 @@ QVariant AdviserTableModel::headerData(int section, Qt::Orientation orientation,
 void AdviserTableModel::sort(int column, Qt::SortOrder order)
 {
     if (column < 0 || column >= kColumnCount) return;
+    if (m_sortElsewhere && m_sortElsewhere(column, order)) return;
     emit layoutAboutToBeChanged();
     // The selection follows its candidates to their new rows.
     const QModelIndexList before = persistentIndexList();
     std::vector<int> candidatesBefore;
     for (const QModelIndex& i : before) candidatesBefore.push_back(CandidateAt(i.row()));
-    const bool ascending = order == Qt::AscendingOrder;
-    std::stable_sort(m_rows.begin(), m_rows.end(), [&](int a, int b) {
-        const Candidate& x = m_candidates[std::size_t(a)];
-        const Candidate& y = m_candidates[std::size_t(b)];
-        if (column == kCore || column == kMaterial) {
-            const int cmp = column == kCore ? x.core - y.core : QString::compare(MaterialName(x), MaterialName(y));
-            return ascending ? cmp < 0 : cmp > 0;
-        }
-        const double kx = SortKey(x, column), ky = SortKey(y, column);
-        return ascending ? kx < ky : kx > ky;
-    });
+    SortCandidateRows(m_rows, m_candidates, m_cores, m_materials, column, order);
     QModelIndexList after;
     for (std::size_t k = 0; k < candidatesBefore.size(); ++k)
         after << index(RowOf(candidatesBefore[k]), before[qsizetype(k)].column());

@@ -6,8 +6,16 @@
 #include <QAbstractTableModel>
 #include <QHash>
 
+#include <functional>
 #include <span>
 #include <vector>
+
+// Puts the rows (candidate indices) into the order of a column of the table, as sorting by it
+// does: by its number, the core by its size (outer diameter, inner diameter, height, then name),
+// the material by its name; rows alike keep their order.
+void SortCandidateRows(std::vector<int>& rows, std::span<const Candidate> candidates,
+                       std::span<const AdviserCore> cores, std::span<const Material> materials, int column,
+                       Qt::SortOrder order);
 
 // The adviser's table: the candidates the filter lets through, one row each, with the result texts
 // the main window would show. Sorting by a column sorts by its number, not its text. The columns
@@ -43,10 +51,15 @@ public:
     // The headings and tips in the program's language, after a change of it.
     void RetranslateHeadings();
     void sort(int column, Qt::SortOrder order) override;
+    // Who sorts instead of the model, when it takes the order elsewhere (beside the window's thread);
+    // false from it: the model sorts its rows here.
+    void SetSortElsewhere(std::function<bool(int column, Qt::SortOrder order)> sortElsewhere)
+    {
+        m_sortElsewhere = std::move(sortElsewhere);
+    }
 
 private:
     QString Text(const Candidate& c, int column) const;
-    double SortKey(const Candidate& c, int column) const;
     const ResultTexts& TextsOf(const Candidate& c) const;
     const QString& MaterialName(const Candidate& c) const;
 
@@ -55,6 +68,7 @@ private:
     std::span<const Material> m_materials = MaterialLibrary();
     std::vector<int> m_rows;
     std::vector<bool> m_onFront;
+    std::function<bool(int, Qt::SortOrder)> m_sortElsewhere;
     // The result texts of the candidates shown so far, formatted once each: the view asks for a
     // row's cells many times over (painting, sizing columns).
     mutable QHash<const Candidate*, ResultTexts> m_texts;

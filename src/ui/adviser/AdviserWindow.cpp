@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -43,6 +44,8 @@ bool TakesRange(RankKey key) { return key == RankKey::WorstCornerPtot || key == 
 
 // The event that shows a finished sweep.
 const QEvent::Type kSweepDoneEvent = QEvent::Type(QEvent::registerEventType());
+// The event that shows a view made beside the window's thread.
+const QEvent::Type kViewDoneEvent = QEvent::Type(QEvent::registerEventType());
 
 // A sweep that ends sooner than this shows no progress sign: the sign would only flicker.
 constexpr std::chrono::milliseconds kBusySignDelay(100);
@@ -67,10 +70,29 @@ struct AdviserWindow::SweepJob {
     PfcDesign pfcDesign;
     std::shared_ptr<const std::vector<AdviserCore>> cores;
     std::span<const Material> materials;  // the list the candidates' materials are places in
-    CandidateList candidates;
+    std::shared_ptr<CandidateList> candidates;
     std::unique_ptr<SweepWorkspace> workspace;
     std::atomic<bool> stop{false};
     bool complete = false;
+    // The rows and plot of the candidates, made on the sweep's thread under the filters and order of
+    // its start; the window takes them when those are still the newest.
+    AdviserViewRequest viewRequest;
+    int viewSerial = 0;
+    AdviserView view;
+};
+
+// The making of a view beside the window's thread.
+struct AdviserWindow::ViewJob {
+    Sweep sweep;  // holds the candidates while the view reads them
+    AdviserViewRequest request;
+    int serial = 0;
+    AdviserView view;
+};
+
+class AdviserWindow::ViewDoneEvent : public QEvent {
+public:
+    explicit ViewDoneEvent(std::shared_ptr<ViewJob> job) : QEvent(kViewDoneEvent), job(std::move(job)) {}
+    std::shared_ptr<ViewJob> job;
 };
 
 AdviserWindow::AdviserWindow(QWidget* parent)
@@ -87,6 +109,8 @@ AdviserWindow::AdviserWindow(QWidget* parent)
     m_pool = new QThreadPool(this);
     m_pool->setMaxThreadCount(1);
     m_pool->setExpiryTimeout(-1);
+    m_viewPool = new QThreadPool(this);
+    m_viewPool->setMaxThreadCount(1);
     m_busyDelay = new QTimer(this);
     m_busyDelay->setSingleShot(true);
     m_busyDelay->setInterval(kBusySignDelay);
@@ -102,12 +126,13 @@ AdviserWindow::~AdviserWindow()
 {
     if (m_job) m_job->stop = true;
     m_watcher->waitForFinished();
+    m_viewPool->waitForDone();
     m_model->SetRows({}, {}, {}, {});
 }
 
 std::span<const AdviserCore> AdviserWindow::Cores() const
 {
-    return m_shownCores ? std::span<const AdviserCore>(*m_shownCores) : std::span<const AdviserCore>();
+    return m_shown.cores ? std::span<const AdviserCore>(*m_shown.cores) : std::span<const AdviserCore>();
 }
 
 void AdviserWindow::SetBusySignDelay(std::chrono::milliseconds delay) { m_busyDelay->setInterval(delay); }
@@ -117,9 +142,14 @@ bool AdviserWindow::event(QEvent* event)
     if (event->type() == QEvent::LanguageChange && m_model) {
         // The sweep's figures stay; only their headings, counts and plot are written anew.
         RetranslateTexts(this);
-        ShowApplyHint(m_shownSource);
+        for (QDoubleSpinBox* size : {m_largestOD, m_largestHeight}) size->setSuffix(u' ' + DisplayedUnit(unit::kMillimetre));
+        ShowApplyHint(m_shown.source);
         m_model->RetranslateHeadings();
         Refilter();
+    }
+    if (event->type() == kViewDoneEvent) {
+        ViewDone(static_cast<ViewDoneEvent*>(event)->job);
+        return true;
     }
     if (event->type() != kSweepDoneEvent) return QWidget::event(event);
     SweepFinished();
@@ -164,7 +194,7 @@ void AdviserWindow::Follow(const ChokeDesign& design, const CoreCatalogue& catal
         m_cores = std::make_shared<const std::vector<AdviserCore>>(ReadAdviserCores(catalogue));
     }
     // A sweep for the PFC choke does not depend on the main window's inputs.
-    const bool pfcSwept = m_job ? m_job->source == Source::Pfc : m_shownSource == Source::Pfc && m_shownCores;
+    const bool pfcSwept = m_job ? m_job->source == Source::Pfc : m_latest.source == Source::Pfc && m_latest.cores;
     if (CurrentSource() == Source::Pfc && !newCores && pfcSwept) return;
     StartSweep();
 }
@@ -206,8 +236,12 @@ void AdviserWindow::StartSweep()
     job->pfcDesign = m_pfcDesign;
     job->cores = m_cores;
     job->materials = MaterialLibrary();
-    job->candidates = std::move(m_spare);
+    // The storage of the candidates shown before, unless a view being made still reads it.
+    job->candidates = m_spare && m_spare.use_count() == 1 ? std::move(m_spare) : std::make_shared<CandidateList>();
+    m_spare.reset();
     job->workspace = std::move(m_workspace);
+    job->viewRequest = ViewRequestOf(m_latest);
+    job->viewSerial = ++m_viewSerial;
     m_job = job;
     if (!m_busy->isVisible()) m_busyDelay->start();
     m_watcher->setFuture(QtConcurrent::run(m_pool, [job] {
@@ -215,9 +249,14 @@ void AdviserWindow::StartSweep()
         const unsigned processors = std::max(1u, std::thread::hardware_concurrency());
         const SweepControl control{std::max(1u, processors - 1), &job->stop, MaterialSet::All, job->materials};
         job->complete = job->source == Source::Pfc
-                            ? SweepPfcCandidates(job->pfcDesign, *job->cores, job->candidates, *job->workspace, control)
-                            : SweepCandidates(job->design, *job->cores, job->candidates, *job->workspace, control,
+                            ? SweepPfcCandidates(job->pfcDesign, *job->cores, *job->candidates, *job->workspace, control)
+                            : SweepCandidates(job->design, *job->cores, *job->candidates, *job->workspace, control,
                                               job->ranking);
+        if (!job->complete || job->stop) return;
+        job->viewRequest.candidates = *job->candidates;
+        job->viewRequest.cores = *job->cores;
+        job->viewRequest.materials = job->materials;
+        job->view = BuildAdviserView(job->viewRequest);
     }));
 }
 
@@ -232,47 +271,26 @@ void AdviserWindow::SweepFinished()
         StartSweep();
         return;
     }
-    m_busyDelay->stop();
-    m_busy->hide();
-
-    // The same core, material and stack stay selected across sweeps.
-    struct Choice {
-        QString core;
-        MaterialPlace material;
-        int stack;
-    };
-    const auto choiceOf = [this](const Candidate& c) {
-        return Choice{(*m_shownCores)[std::size_t(c.core)].name, c.material, c.stack};
-    };
-    const int selected = SelectedCandidate();
-    const std::optional<Choice> kept =
-        selected >= 0 ? std::optional<Choice>(choiceOf(m_candidates[std::size_t(selected)])) : std::nullopt;
-    m_spare = std::move(m_candidates);
-    m_candidates = std::move(job->candidates);
-    m_shownCores = job->cores;
-    m_shownMaterials = job->materials;
-    m_shownSource = job->source;
-    ShowApplyHint(m_shownSource);
+    Sweep sweep;
+    sweep.candidates = std::move(job->candidates);
+    sweep.cores = job->cores;
+    sweep.materials = job->materials;
+    sweep.source = job->source;
     // A range the design's inputs refuse ranks by the total loss; the window says why. The PFC choke
     // ranks by its governing line's total loss.
-    m_shownKey = job->source == Source::Pfc ? RankKey::Ptot : job->ranking.key;
-    m_rangeRefusal.clear();
-    if (TakesRange(m_shownKey))
+    sweep.key = job->source == Source::Pfc ? RankKey::Ptot : job->ranking.key;
+    if (TakesRange(sweep.key))
         if (const RangeReading range = RangeOfRanking(job->design, job->ranking); range.error) {
-            m_shownKey = RankKey::Ptot;
-            m_rangeRefusal = QCoreApplication::translate("Adviser", "Порядок по режимам не применен: %1").arg(RangeInputMessage(*range.error));
+            sweep.key = RankKey::Ptot;
+            sweep.rangeRefusal = QCoreApplication::translate("Adviser", "Порядок по режимам не применен: %1").arg(RangeInputMessage(*range.error));
         }
-    if (m_coresMeasured != m_shownCores.get()) SetColumnWidths();
-    ShowRows();
-
-    for (std::size_t i = 0; i < m_candidates.size() && kept; ++i) {
-        const Choice c = choiceOf(m_candidates[i]);
-        if (c.material == kept->material && c.stack == kept->stack && c.core == kept->core) {
-            SelectCandidate(int(i));
-            break;
-        }
+    m_latest = sweep;
+    // The filters or the order changed while it ran: its rows are made anew.
+    if (job->viewSerial != m_viewSerial) {
+        UpdateView(m_latest);
+        return;
     }
-    emit SweepShown();
+    ShowView(m_latest, std::move(job->view));
 }
 
 CandidateFilter AdviserWindow::CurrentFilter() const
@@ -282,54 +300,121 @@ CandidateFilter AdviserWindow::CurrentFilter() const
     filter.largestStack = m_largestStack->value();
     if (m_highestRise->value() > 0) filter.highestRise_C = m_highestRise->value();
     filter.hideFillWarnings = m_hideFillWarnings->isChecked();
+    if (m_largestOD->value() > 0) filter.space.largestOD_mm = m_largestOD->value();
+    if (m_largestHeight->value() > 0) filter.space.largestHeight_mm = m_largestHeight->value();
     return filter;
 }
 
-// The filters changed: the chosen candidate stays chosen while it is still shown.
-void AdviserWindow::Refilter()
+AdviserViewRequest AdviserWindow::ViewRequestOf(const Sweep& sweep) const
 {
-    const int selected = SelectedCandidate();
-    ShowRows();
-    if (selected >= 0) SelectCandidate(selected);
+    AdviserViewRequest request;
+    request.candidates = *sweep.candidates;
+    request.cores = sweep.cores ? std::span<const AdviserCore>(*sweep.cores) : std::span<const AdviserCore>();
+    request.materials = sweep.materials;
+    request.filter = CurrentFilter();
+    request.sortColumn = m_table->horizontalHeader()->sortIndicatorSection();
+    request.order = m_table->horizontalHeader()->sortIndicatorOrder();
+    return request;
 }
 
-void AdviserWindow::ShowRows()
+// The filters changed: the chosen candidate stays chosen while it is still shown.
+void AdviserWindow::Refilter() { UpdateView(m_latest); }
+
+void AdviserWindow::UpdateView(const Sweep& sweep)
 {
-    const CandidateFilter filter = CurrentFilter();
-    static_cast<RiseLimitBox*>(m_highestRise)->SetFirstLimit(FirstRiseLimit(m_candidates, filter));
-    std::vector<int> rows;
-    m_completed = 0;
-    for (std::size_t i = 0; i < m_candidates.size(); ++i) {
-        if (IsCompleted(m_candidates[i].outcome)) ++m_completed;
-        if (PassesFilter(m_candidates[i], filter)) rows.push_back(int(i));
+    const int serial = ++m_viewSerial;
+    if (sweep.candidates->size() <= kViewHereUpTo) {
+        ShowView(sweep, BuildAdviserView(ViewRequestOf(sweep)));
+        return;
     }
-    m_onFront = ParetoFrontAmong(m_candidates, rows);
-    m_plotted = rows;
-    m_model->SetMaterials(m_shownMaterials);
-    m_model->SetRows(m_candidates, Cores(), std::move(rows), m_onFront);
+    auto job = std::make_shared<ViewJob>();
+    job->sweep = sweep;
+    job->request = ViewRequestOf(sweep);
+    job->serial = serial;
+    m_viewWaiting = true;
+    if (!m_busy->isVisible()) m_busyDelay->start();
+    // The window waits for this pool before it goes: the job never posts to a window gone.
+    m_viewPool->start([job, window = this] {
+        YieldToTheWindow();
+        job->view = BuildAdviserView(job->request);
+        QCoreApplication::postEvent(window, new ViewDoneEvent(job), Qt::LowEventPriority);
+    });
+}
+
+void AdviserWindow::ViewDone(const std::shared_ptr<ViewJob>& job)
+{
+    if (job->serial != m_viewSerial) return;  // newer filters or candidates overtook it
+    ShowView(job->sweep, std::move(job->view));
+}
+
+// Swaps the made view in: the window's thread only hands the rows and points over.
+void AdviserWindow::ShowView(const Sweep& sweep, AdviserView view)
+{
+    m_viewWaiting = false;
+    if (!Busy()) {
+        m_busyDelay->stop();
+        m_busy->hide();
+    }
+    // The same core, material and stack stay chosen across sweeps and filters.
+    struct Choice {
+        QString core;
+        MaterialPlace material;
+        std::uint8_t stack;
+    };
+    std::optional<Choice> kept;
+    if (const int selected = SelectedCandidate(); selected >= 0) {
+        const Candidate& c = Candidates()[std::size_t(selected)];
+        kept = Choice{Cores()[std::size_t(c.core)].name, c.material, c.stack};
+    }
+    // The candidates shown so far become the next sweep's storage; no sweep starts before the
+    // model below lets go of them.
+    if (sweep.candidates != m_shown.candidates) m_spare = m_shown.candidates;
+    m_shown = sweep;
+    ShowApplyHint(m_shown.source);
+    if (m_coresMeasured != m_shown.cores.get()) SetColumnWidths();
+
+    static_cast<RiseLimitBox*>(m_highestRise)->SetFirstLimit(view.firstRiseLimit);
+    m_completed = view.completed;
+    m_onFront = std::move(view.onFront);
+    m_plotted = std::move(view.plotted);
+    const std::size_t shownRows = view.rows.size();
+    m_model->SetMaterials(m_shown.materials);
+    m_model->SetRows(Candidates(), Cores(), std::move(view.rows), m_onFront);
     // The range's figures show when the rows are ranked by them.
     for (const int column : {AdviserTableModel::kWorstPtot, AdviserTableModel::kHottestRise})
-        m_table->setColumnHidden(column, !TakesRange(m_shownKey));
-    m_table->setColumnHidden(AdviserTableModel::kPtotAc, m_shownKey != RankKey::AcPtot);
-    const int column = m_table->horizontalHeader()->sortIndicatorSection();
-    if (column >= 0) m_model->sort(column, m_table->horizontalHeader()->sortIndicatorOrder());
+        m_table->setColumnHidden(column, !TakesRange(m_shown.key));
+    m_table->setColumnHidden(AdviserTableModel::kPtotAc, m_shown.key != RankKey::AcPtot);
     m_apply->setEnabled(false);
 
     m_count->setText(QCoreApplication::translate("Adviser", "Показано %1 из %2 вариантов (рассчитано %3; остальные прерваны: поле, окно или "
                                     "данные)")
-                         .arg(m_plotted.size())
-                         .arg(m_candidates.size())
+                         .arg(shownRows)
+                         .arg(Candidates().size())
                          .arg(m_completed) +
-                     (m_shownSource == Source::Pfc
+                     (m_shown.source == Source::Pfc
                           ? QCoreApplication::translate("Adviser", ". Дроссель ККМ: полные потери, перегрев и потери в сердечнике и обмотке - "
                                            "при определяющем напряжении сети, L_crest - индуктивность при амплитуде тока "
                                            "минимальной сети")
                           : QString()) +
-                     (m_rangeRefusal.isEmpty() ? QString() : u'\n' + m_rangeRefusal));
-    UpdatePlot();
-}
+                     (m_shown.rangeRefusal.isEmpty() ? QString() : u'\n' + m_shown.rangeRefusal));
+    m_plot->SetPlot(std::move(view.plot));
 
-void AdviserWindow::UpdatePlot() { m_plot->SetPlot(AdviserScatter(m_candidates, m_plotted, m_onFront, m_completed)); }
+    if (kept) {
+        // The core by its name once, then the candidates by numbers alone.
+        const std::span<const AdviserCore> cores = Cores();
+        const auto core = std::find_if(cores.begin(), cores.end(), [&](const AdviserCore& c) { return c.name == kept->core; });
+        const int coreIndex = core == cores.end() ? -1 : int(core - cores.begin());
+        const CandidateList& candidates = Candidates();
+        for (std::size_t i = 0; i < candidates.size() && coreIndex >= 0; ++i) {
+            const Candidate& c = candidates[i];
+            if (c.core == coreIndex && c.material == kept->material && c.stack == kept->stack) {
+                SelectCandidate(int(i));
+                break;
+            }
+        }
+    }
+    emit SweepShown();
+}
 
 int AdviserWindow::SelectedCandidate() const
 {
@@ -349,10 +434,10 @@ void AdviserWindow::Apply()
 {
     const int selected = SelectedCandidate();
     if (selected < 0) return;
-    const Candidate& c = m_candidates[std::size_t(selected)];
+    const Candidate& c = Candidates()[std::size_t(selected)];
     const QString& core = Cores()[std::size_t(c.core)].name;
-    const QString& material = m_shownMaterials[std::size_t(c.material)].name;
-    if (m_shownSource == Source::Pfc)
+    const QString& material = m_shown.materials[std::size_t(c.material)].name;
+    if (m_shown.source == Source::Pfc)
         emit PfcApplyRequested(core, material, c.stack);
     else
         emit ApplyRequested(core, material, c.stack);

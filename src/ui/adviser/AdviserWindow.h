@@ -3,9 +3,11 @@
 #include "advise/CandidateFilter.h"
 #include "advise/CoreSweep.h"
 #include "analysis/DesignAnalysis.h"
+#include "calc/MaterialLibrary.h"
 #include "calc/ChokeDesign.h"
 #include "cores/CoreCatalogue.h"
 #include "pfc/PfcDesign.h"
+#include "ui/adviser/AdviserView.h"
 
 #include <QFutureWatcher>
 #include <QWidget>
@@ -20,6 +22,7 @@ class PlotView;
 class ZoomPlotView;
 class QCheckBox;
 class QComboBox;
+class QDoubleSpinBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -60,8 +63,9 @@ public:
     // How long a sweep runs before the window shows that it works.
     void SetBusySignDelay(std::chrono::milliseconds delay);
 
-    bool Busy() const { return m_job != nullptr; }
-    const CandidateList& Candidates() const { return m_candidates; }
+    // A sweep runs, or the rows and the plot of new candidates or filters are being made.
+    bool Busy() const { return m_job != nullptr || m_viewWaiting; }
+    const CandidateList& Candidates() const { return *m_shown.candidates; }
     std::span<const AdviserCore> Cores() const;
 
 signals:
@@ -69,7 +73,7 @@ signals:
     void ApplyRequested(const QString& core, const QString& material, int stack);
     // The same for a candidate of the PFC choke, in its window.
     void PfcApplyRequested(const QString& core, const QString& material, int stack);
-    // A sweep's results are on the screen.
+    // A sweep's results, or the rows of new filters, are on the screen.
     void SweepShown();
 
 protected:
@@ -77,6 +81,18 @@ protected:
 
 private:
     struct SweepJob;
+    struct ViewJob;
+    class ViewDoneEvent;
+
+    // A finished sweep: its candidates with the cores and materials they index, and what ranked them.
+    struct Sweep {
+        std::shared_ptr<CandidateList> candidates = std::make_shared<CandidateList>();
+        std::shared_ptr<const std::vector<AdviserCore>> cores;
+        std::span<const Material> materials = MaterialLibrary();
+        Source source = Source::Main;
+        RankKey key = RankKey::Ptot;
+        QString rangeRefusal;  // why the range's ranking fell back to the total loss
+    };
 
     void BuildWindow();
     QWidget* BuildFilters();
@@ -84,10 +100,13 @@ private:
     void StartSweep();
     void ShowApplyHint(Source source);
     void SweepFinished();
-    void ShowSweep();
-    void ShowRows();
     void Refilter();
-    void UpdatePlot();
+    // The rows and plot of the sweep under the current filters and order: made here when the sweep
+    // is small, else beside the window's thread and shown when done.
+    void UpdateView(const Sweep& sweep);
+    AdviserViewRequest ViewRequestOf(const Sweep& sweep) const;
+    void ViewDone(const std::shared_ptr<ViewJob>& job);
+    void ShowView(const Sweep& sweep, AdviserView view);
     void SelectCandidate(int candidate);
     int SelectedCandidate() const;
     void Apply();
@@ -101,24 +120,24 @@ private:
     QString m_catalogueText;
     std::shared_ptr<const std::vector<AdviserCore>> m_cores;
 
-    // What the window shows: the candidates of the last finished sweep and the cores they index.
-    CandidateList m_candidates;
-    std::span<const Material> m_shownMaterials = MaterialLibrary();  // the list of the shown sweep
-    std::shared_ptr<const std::vector<AdviserCore>> m_shownCores;
-    RankKey m_shownKey = RankKey::Ptot;  // what they are ranked by
-    QString m_rangeRefusal;              // why the range's ranking fell back to the total loss
-    Source m_shownSource = Source::Main;
+    // What the window shows, and the newest finished sweep (the same, or one whose rows are being made).
+    Sweep m_shown;
+    Sweep m_latest;
     std::vector<int> m_plotted;  // candidate index of each scatter point
     std::vector<bool> m_onFront;  // per candidate: on the front of those shown
     int m_completed = 0;
 
     // The sweep running beside the window, and the storage the next one writes into: the candidates
-    // the window showed before the last sweep, and the sweep's own working space.
+    // the window showed before the last sweep (unless the making of a view still reads them), and
+    // the sweep's own working space.
     std::shared_ptr<SweepJob> m_job;
-    CandidateList m_spare;
+    std::shared_ptr<CandidateList> m_spare;
     std::unique_ptr<SweepWorkspace> m_workspace;
     bool m_rerun = false;  // inputs changed while a sweep ran
     QThreadPool* m_pool = nullptr;
+    QThreadPool* m_viewPool = nullptr;  // makes the rows and plot of new filters beside the window
+    int m_viewSerial = 0;               // of the newest view asked for: an older one is dropped
+    bool m_viewWaiting = false;         // the newest view is being made
     QFutureWatcher<void>* m_watcher = nullptr;
     QTimer* m_busyDelay = nullptr;
 
@@ -126,6 +145,8 @@ private:
     MaterialFilterBox* m_materials = nullptr;
     QSpinBox* m_largestStack = nullptr;
     QSpinBox* m_highestRise = nullptr;
+    QDoubleSpinBox* m_largestOD = nullptr;
+    QDoubleSpinBox* m_largestHeight = nullptr;
     QCheckBox* m_hideFillWarnings = nullptr;
     QComboBox* m_rankKey = nullptr;
     QLabel* m_count = nullptr;

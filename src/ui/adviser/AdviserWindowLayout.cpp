@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -64,6 +65,16 @@ void AdviserWindow::BuildWindow()
     layout->addLayout(status);
 
     m_model = new AdviserTableModel(this);
+    // A new order outdates every view still being made; over many candidates it is made beside the
+    // window's thread as the filters' views are.
+    m_model->SetSortElsewhere([this](int, Qt::SortOrder) {
+        if (m_latest.candidates->size() <= kViewHereUpTo) {
+            ++m_viewSerial;
+            return false;
+        }
+        UpdateView(m_latest);
+        return true;
+    });
     m_table = new CandidateTable(this, [this] { Apply(); });
     m_table->setObjectName(QStringLiteral("adviserTable"));
     m_table->setModel(m_model);
@@ -87,7 +98,7 @@ void AdviserWindow::BuildWindow()
     m_plot->setObjectName(QStringLiteral("adviserPlot"));
     m_plot->SetPointText([this](int series, int point) {
         if (series != 0 || point < 0 || point >= int(m_plotted.size())) return QString();
-        return CandidateReadout(m_candidates[std::size_t(m_plotted[std::size_t(point)])], Cores(), m_shownMaterials);
+        return CandidateReadout(Candidates()[std::size_t(m_plotted[std::size_t(point)])], Cores(), m_shown.materials);
     });
 
     auto* splitter = new QSplitter(Qt::Vertical, this);
@@ -163,9 +174,8 @@ QWidget* AdviserWindow::BuildFilters()
     AddItemText(m_rankKey, "Adviser", QT_TRANSLATE_NOOP("Adviser", "по Ptot с учетом частоты"), int(RankKey::AcPtot));
     SetToolTipText(m_rankKey, "Adviser",
                    QT_TRANSLATE_NOOP("Adviser", "Режимы работы и допуск проницаемости - как в окне «Графики»"));
-    // Narrow enough for a small screen; the list opens as wide as its longest entry.
-    m_rankKey->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    m_rankKey->setMinimumContentsLength(12);
+    // As wide as its longest entry in the program's language, so that the chosen order reads whole.
+    m_rankKey->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     sourceRow->insertWidget(1, LabelFor(QT_TRANSLATE_NOOP("Adviser", "Пор&ядок:"), m_rankKey, box));
     sourceRow->insertWidget(2, m_rankKey);
     connect(m_rankKey, &QComboBox::currentIndexChanged, this, &AdviserWindow::StartSweep);
@@ -193,6 +203,33 @@ QWidget* AdviserWindow::BuildFilters()
     grid->addWidget(LabelFor(QT_TRANSLATE_NOOP("Adviser", "&Колец не больше:"), m_largestStack, box), 2, 0);
     grid->addLayout(limits, 2, 1);
     grid->setColumnStretch(1, 1);
+
+    // The room on the board: the wound choke's outside diameter and height, 0 for any.
+    auto* space = new QHBoxLayout;
+    const auto sizeBox = [&](const char* name) {
+        auto* size = new QDoubleSpinBox(box);
+        size->setObjectName(QString::fromLatin1(name));
+        size->setRange(0, 1000);
+        size->setDecimals(1);
+        size->setSuffix(u' ' + DisplayedUnit(unit::kMillimetre));
+        SetTranslatedText(size, "Adviser", QT_TRANSLATE_NOOP("Adviser", "любой"));
+        connect(size, &QDoubleSpinBox::valueChanged, this, &AdviserWindow::Refilter);
+        return size;
+    };
+    m_largestOD = sizeBox("largestOD");
+    m_largestHeight = sizeBox("largestHeight");
+    SetToolTipText(m_largestOD, "Adviser",
+                   QT_TRANSLATE_NOOP("Adviser", "Наружный диаметр дросселя с обмоткой, как его оценивает расчет"));
+    SetToolTipText(m_largestHeight, "Adviser",
+                   QT_TRANSLATE_NOOP("Adviser", "Высота дросселя с обмоткой, с пакетом колец, как ее оценивает расчет"));
+    space->addWidget(WithText(new QLabel(box), "Adviser", QT_TRANSLATE_NOOP("Adviser", "диаметр")));
+    space->addWidget(m_largestOD);
+    space->addSpacing(12);
+    space->addWidget(LabelFor(QT_TRANSLATE_NOOP("Adviser", "в&ысота:"), m_largestHeight, box));
+    space->addWidget(m_largestHeight);
+    space->addStretch(1);
+    grid->addWidget(LabelFor(QT_TRANSLATE_NOOP("Adviser", "&Габарит не больше:"), m_largestOD, box), 3, 0);
+    grid->addLayout(space, 3, 1);
 
     connect(m_largestStack, &QSpinBox::valueChanged, this, &AdviserWindow::Refilter);
     connect(m_highestRise, &QSpinBox::valueChanged, this, &AdviserWindow::Refilter);
@@ -247,5 +284,5 @@ void AdviserWindow::SetColumnWidths()
     };
     for (const auto& [column, width] : widths)
         header->resizeSection(column, std::max({width, header->sectionSizeHint(column), headingWidth(column)}));
-    m_coresMeasured = m_shownCores.get();
+    m_coresMeasured = m_shown.cores.get();
 }

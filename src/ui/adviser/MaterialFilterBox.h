@@ -25,6 +25,9 @@ public:
 signals:
     void Changed();
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     void FillFamilies();
 
