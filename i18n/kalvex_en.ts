@@ -2220,10 +2220,6 @@ Help is not loaded</translation>
         <translation>Four terms only: the eddy-current term, above zero</translation>
     </message>
     <message>
-        <source>Индукция насыщения, больше нуля</source>
-        <translation>Saturation flux density, above zero</translation>
-    </message>
-    <message>
         <source>Откуда взяты числа: одна строка</source>
         <translation>Where the numbers come from: one line</translation>
     </message>
@@ -2282,6 +2278,18 @@ Help is not loaded</translation>
     <message>
         <source>%1: нужно число.</source>
         <translation>%1: a number is needed.</translation>
+    </message>
+    <message>
+        <source>Фильтр скрывал добавленный материал «%1» и потому сброшен.</source>
+        <translation>The filter hid the material &quot;%1&quot; just added, so it has been cleared.</translation>
+    </message>
+    <message>
+        <source>Индукция насыщения, больше нуля; пусто, если неизвестна</source>
+        <translation>Saturation flux density, above zero; leave empty when unknown</translation>
+    </message>
+    <message>
+        <source>неизвестна</source>
+        <translation>unknown</translation>
     </message>
 </context>
 <context>
@@ -2815,6 +2823,10 @@ Choose a core from the list or add it to the catalogue.</translation>
     <message>
         <source>%1, макс. сеть</source>
         <translation>%1, max. line</translation>
+    </message>
+    <message>
+        <source>Данные изменены после расчета, результаты устарели: нажмите «Рассчитать». Показан прежний расчет: %1</source>
+        <translation>The inputs have changed since the calculation, the results are out of date: press &quot;Calculate&quot;. Shown is the previous calculation: %1</translation>
     </message>
 </context>
 <context>
@@ -3605,6 +3617,42 @@ Your materials are not shown; adding and deleting materials are disabled so that
     <message>
         <source>Материал «%1» не добавлен: %2</source>
         <translation>The material &quot;%1&quot; was not added: %2</translation>
+    </message>
+    <message>
+        <source>строка %1</source>
+        <translation>line %1</translation>
+    </message>
+    <message>
+        <source>строки %1–%2</source>
+        <translation>lines %1–%2</translation>
+    </message>
+    <message>
+        <source>текст до первого раздела [название] (%1): он не входит ни в один материал</source>
+        <translation>text before the first [name] section (%1): it belongs to no material</translation>
+    </message>
+    <message>
+        <source>в файле нет ни одного раздела [название], его текст (%1) не похож на описание материала</source>
+        <translation>the file has no [name] section, its text (%1) does not describe a material</translation>
+    </message>
+    <message>
+        <source>с байта %1 (нулевого) до конца файла: %2 байт не текст</source>
+        <translation>from byte %1 (a zero byte) to the end of the file: %2 bytes that are not text</translation>
+    </message>
+    <message>
+        <source>Ни один материал не прочитан. Файл не изменён; добавленный материал будет дописан в его конец, а весь прежний текст останется как есть.</source>
+        <translation>No material was read. The file is unchanged; a material added will be appended to its end, and all of its present text will stay as it is.</translation>
+    </message>
+    <message>
+        <source>Остальные материалы прочитаны; файл не изменён.</source>
+        <translation>The other materials were read; the file is unchanged.</translation>
+    </message>
+    <message>
+        <source>В файле ваших материалов «%1» прочитано не всё:
+%2
+%3</source>
+        <translation>Not everything in your materials file &quot;%1&quot; could be read:
+%2
+%3</translation>
     </message>
 </context>
 <context>

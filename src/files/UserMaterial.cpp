@@ -80,7 +80,7 @@ std::optional<UserMaterialProblem> UserMaterialNumbersProblem(const UserMaterial
     if (m.lossForm == UserLossForm::FourTerm && !Positive(m.lossD))
         return Problem("loss_d", QCoreApplication::translate(
                                      "UserMaterials", "Коэффициент d потерь в сердечнике должен быть больше нуля."));
-    if (!Positive(m.Bsat_T))
+    if (m.Bsat_T && !Positive(*m.Bsat_T))
         return Problem(
             "Bsat", QCoreApplication::translate("UserMaterials", "Индукция насыщения Bsat должна быть больше нуля."));
     return std::nullopt;

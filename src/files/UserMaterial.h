@@ -30,7 +30,7 @@ struct UserMaterial {
     double lossB = 0;
     double lossC = 0;
     double lossD = 0;   // four-term only
-    double Bsat_T = 0;  // saturation flux density, T
+    std::optional<double> Bsat_T;  // saturation flux density, T; unknown when the data sheet does not give it
     QString note;       // one line, the user's own: where the numbers come from
 
     bool operator==(const UserMaterial&) const = default;
@@ -50,8 +50,8 @@ struct UserMaterialProblem {
     QString message;
 };
 
-// The numbers' rules: positive mui, a > 0, b >= 0, c > 0, positive loss coefficients and Bsat,
-// all finite. The first fault found, or none.
+// The numbers' rules: positive mui, a > 0, b >= 0, c > 0, positive loss coefficients and Bsat
+// when it is known, all finite. The first fault found, or none.
 std::optional<UserMaterialProblem> UserMaterialNumbersProblem(const UserMaterial& material);
 
 // The name's and the note's rules, given the names already in the material list: the library's in

@@ -72,6 +72,26 @@ std::vector<Section> ScanSections(const QString& text)
     return sections;
 }
 
+// The text before the first header that is neither blank nor a comment.
+std::optional<UserMaterialsStrayText> StrayTextOf(const QString& text)
+{
+    UserMaterialsStrayText stray;
+    int number = 0;
+    for (const Line& line : SplitLines(text)) {
+        ++number;
+        const QStringView trimmed = Trimmed(text, line);
+        if (trimmed.startsWith(u'[')) {
+            stray.anySection = true;
+            break;
+        }
+        if (trimmed.isEmpty() || trimmed.startsWith(u';') || trimmed.startsWith(u'#')) continue;
+        if (stray.firstLine == 0) stray.firstLine = number;
+        stray.lastLine = number;
+    }
+    if (stray.firstLine == 0) return std::nullopt;
+    return stray;
+}
+
 // The section's keys: the first value of each, as the catalogue reads a value.
 class SectionValues {
 public:
@@ -116,17 +136,21 @@ std::variant<UserMaterial, UserMaterialsFault> ReadSection(const QString& text, 
         const char* key;
         double* field;
     };
+    double Bsat_T = 0;
     const NumberKey keys[] = {{"mui", &m.mui},      {"bias_a", &m.biasA}, {"bias_b", &m.biasB},
                               {"bias_c", &m.biasC}, {"loss_a", &m.lossA}, {"loss_b", &m.lossB},
-                              {"loss_c", &m.lossC}, {"loss_d", &m.lossD}, {"Bsat", &m.Bsat_T}};
+                              {"loss_c", &m.lossC}, {"loss_d", &m.lossD}, {"Bsat", &Bsat_T}};
     for (const NumberKey& k : keys) {
         const QString key = QString::fromLatin1(k.key);
         if (k.field == &m.lossD && m.lossForm == UserLossForm::Power) continue;  // the power law has no fourth term
         const std::optional<QString> value = values.Value(key);
         if (!value) return fault(key, QCoreApplication::translate("UserMaterials", "ключ не найден"));
+        // Many data sheets give no saturation flux density: the key stands with nothing after "=".
+        if (k.field == &Bsat_T && value->isEmpty()) continue;
         const std::optional<double> number = ReadUserMaterialNumber(*value);
         if (!number) return fault(key, QCoreApplication::translate("UserMaterials", "«%1» — не число").arg(*value));
         *k.field = *number;
+        if (k.field == &Bsat_T) m.Bsat_T = Bsat_T;
     }
     m.note = values.Value(QStringLiteral("note")).value_or(QString());
     return m;
@@ -186,6 +210,7 @@ std::optional<double> ReadUserMaterialNumber(QString text)
 UserMaterialsReading ReadUserMaterialsText(const QString& text, const QStringList& libraryNames)
 {
     UserMaterialsReading reading;
+    reading.strayText = StrayTextOf(text);
     QStringList goodNames;
     for (const Section& section : ScanSections(text)) {
         reading.sectionNames.append(section.name);
@@ -226,7 +251,7 @@ QString UserMaterialSectionText(const UserMaterial& m)
         QStringLiteral("loss_b = ") + NumberText(m.lossB),
         QStringLiteral("loss_c = ") + NumberText(m.lossC),
         QStringLiteral("loss_d = ") + lossD,
-        QStringLiteral("Bsat = ") + NumberText(m.Bsat_T),
+        m.Bsat_T ? QStringLiteral("Bsat = ") + NumberText(*m.Bsat_T) : QStringLiteral("Bsat ="),
         QStringLiteral("note = ") + m.note,
     };
     QString section;
@@ -246,6 +271,47 @@ QString UserMaterialsFaultMessage(const QString& fileName, const std::vector<Use
                                        "В файле ваших материалов «%1» не прочитаны разделы:\n%2\nОстальные материалы "
                                        "прочитаны; файл не изменён.")
         .arg(fileName, lines.join(u'\n'));
+}
+
+QString UserMaterialsReadingMessage(const QString& fileName, const UserMaterialsReading& reading,
+                                    std::optional<qsizetype> zeroOffset, qsizetype fileSize)
+{
+    if (!reading.strayText && !zeroOffset) return reading.faults.empty() ? QString() : UserMaterialsFaultMessage(fileName, reading.faults);
+    QStringList lines;
+    if (const auto& stray = reading.strayText) {
+        const QString span = stray->firstLine == stray->lastLine
+                                 ? QCoreApplication::translate("UserMaterials", "строка %1").arg(stray->firstLine)
+                                 : QCoreApplication::translate("UserMaterials", "строки %1–%2")
+                                       .arg(stray->firstLine)
+                                       .arg(stray->lastLine);
+        lines.append(stray->anySection
+                         ? QCoreApplication::translate("UserMaterials",
+                                                       "текст до первого раздела [название] (%1): он не входит ни в "
+                                                       "один материал")
+                               .arg(span)
+                         : QCoreApplication::translate("UserMaterials",
+                                                       "в файле нет ни одного раздела [название], его текст (%1) "
+                                                       "не похож на описание материала")
+                               .arg(span));
+    }
+    for (const UserMaterialsFault& f : reading.faults)
+        lines.append(
+            f.key.isEmpty()
+                ? QCoreApplication::translate("UserMaterials", "[%1]: %2").arg(f.section, f.reason)
+                : QCoreApplication::translate("UserMaterials", "[%1], ключ %2: %3").arg(f.section, f.key, f.reason));
+    if (zeroOffset)
+        lines.append(QCoreApplication::translate("UserMaterials",
+                                                 "с байта %1 (нулевого) до конца файла: %2 байт не текст")
+                         .arg(*zeroOffset + 1)
+                         .arg(fileSize - *zeroOffset));
+    const QString ending =
+        reading.materials.empty()
+            ? QCoreApplication::translate("UserMaterials",
+                                          "Ни один материал не прочитан. Файл не изменён; добавленный материал "
+                                          "будет дописан в его конец, а весь прежний текст останется как есть.")
+            : QCoreApplication::translate("UserMaterials", "Остальные материалы прочитаны; файл не изменён.");
+    return QCoreApplication::translate("UserMaterials", "В файле ваших материалов «%1» прочитано не всё:\n%2\n%3")
+        .arg(fileName, lines.join(u'\n'), ending);
 }
 
 QString LoadUserMaterials(UserMaterials& user, const QString& fileName)
@@ -270,10 +336,14 @@ QString LoadUserMaterials(UserMaterials& user, const QString& fileName)
         break;
     }
     user.loadStatus = UserMaterialsLoadStatus::Loaded;
-    UserMaterialsReading reading = ReadUserMaterialsText(DecodeCp1251(TextBeforeZero(read.bytes)), user.libraryNames);
+    const QByteArrayView text = TextBeforeZero(read.bytes);
+    UserMaterialsReading reading = ReadUserMaterialsText(DecodeCp1251(text), user.libraryNames);
+    const std::optional<qsizetype> zeroOffset =
+        text.size() < read.bytes.size() ? std::optional<qsizetype>(text.size()) : std::nullopt;
+    const QString message = UserMaterialsReadingMessage(fileName, reading, zeroOffset, read.bytes.size());
     user.materials = std::move(reading.materials);
     user.sectionNames = std::move(reading.sectionNames);
-    return reading.faults.empty() ? QString() : UserMaterialsFaultMessage(fileName, reading.faults);
+    return message;
 }
 
 FileWriteResult AddUserMaterial(UserMaterials& user, const UserMaterial& material)

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 // The user's own materials: a Windows-1251 text file in the working folder, in the catalogue's
@@ -33,18 +34,28 @@ struct UserMaterialsFault {
     QString reason;
 };
 
+// Lines before the first section that are neither blank nor comments (";" or "#" first): text that
+// belongs to no material and so is never read. Line numbers count from 1.
+struct UserMaterialsStrayText {
+    int firstLine = 0;
+    int lastLine = 0;
+    bool anySection = false;  // false: the file has no "[name]" header at all
+};
+
 // What a text of the file holds.
 struct UserMaterialsReading {
     std::vector<UserMaterial> materials;  // the sections read, in file order
     QStringList sectionNames;             // every section's name, those passed over included
     std::vector<UserMaterialsFault> faults;
+    std::optional<UserMaterialsStrayText> strayText;
 };
 
 // Reads the sections of the text. A section is checked by the rules of an added material, against
 // the library's names and the sections read before it.
 UserMaterialsReading ReadUserMaterialsText(const QString& text, const QStringList& libraryNames);
 
-// The section as it is written for a material: header, the eleven keys and an empty line, CR LF
+// The section as it is written for a material: header, the eleven keys (Bsat with nothing after "="
+// when it is unknown) and an empty line, CR LF
 // ends, numbers with a point and as many digits as they need to read back the same.
 QString UserMaterialSectionText(const UserMaterial& material);
 
@@ -74,6 +85,12 @@ QString LoadUserMaterials(UserMaterials& user, const QString& fileName = kUserMa
 
 // The faults as one message for the user.
 QString UserMaterialsFaultMessage(const QString& fileName, const std::vector<UserMaterialsFault>& faults);
+
+// Everything of a reading that was not read, as one message for the user: the text outside the
+// sections, the sections passed over and, when the file holds a zero byte at zeroOffset (counted from
+// 0), the bytes from there on, which are never read. Empty when everything was read.
+QString UserMaterialsReadingMessage(const QString& fileName, const UserMaterialsReading& reading,
+                                    std::optional<qsizetype> zeroOffset = std::nullopt, qsizetype fileSize = 0);
 
 // An add and a delete change the file as it is now: under the lock beside it they read it afresh,
 // apply their one change and write it back whole through a temporary file; the materials in memory

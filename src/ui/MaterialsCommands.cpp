@@ -1,5 +1,6 @@
 #include "ui/main/KalvexDlg.h"
 
+#include "calc/CalculatedDesign.h"
 #include "calc/InputCheck.h"
 #include "pfc/PfcInputs.h"
 #include "ui/adviser/AdviserWindow.h"
@@ -18,6 +19,13 @@ namespace {
 // The switching frequency of a design, kHz, read from its texts by the calculation's own rule.
 double FrequencyOf(ChokeDesign design) { return ReadInputNumbers(design).F; }
 double FrequencyOf(PfcDesign design) { return ReadPfcCase(design).F; }
+
+// Where the last calculation put the design on its material, while the inputs are still its own.
+std::optional<MaterialsWindow::OperatingPoint> OperatingPointOf(const CalculatedDesign* run, const ChokeDesign& design)
+{
+    if (!run || !run->Completed() || !run->HasNumbers() || !SameInputs(run->design, design)) return std::nullopt;
+    return MaterialsWindow::OperatingPoint{run->material, run->n.rated.Hpk, run->n.rated.Bac};
+}
 
 }  // namespace
 
@@ -62,14 +70,16 @@ void CKalvexDlg::OpenMaterials(bool forPfc)
         // The losses follow the frequency of the design the window serves.
         connect(this, &CKalvexDlg::Calculated, m_materials, [this] {
             if (!m_materials->isVisible() || m_materials->CurrentTarget() != MaterialsWindow::Target::Main) return;
-            m_materials->Follow(MaterialsWindow::Target::Main, FrequencyOf(m_design));
+            m_materials->Follow(MaterialsWindow::Target::Main, FrequencyOf(m_design), m_design.core,
+                                OperatingPointOf(LastRun(), m_design));
         });
     }
     TakeFields();
     if (forPfc && m_pfc)
-        m_materials->Follow(MaterialsWindow::Target::Pfc, FrequencyOf(m_pfc->Design()));
+        m_materials->Follow(MaterialsWindow::Target::Pfc, FrequencyOf(m_pfc->Design()), m_pfc->Design().core);
     else
-        m_materials->Follow(MaterialsWindow::Target::Main, FrequencyOf(m_design));
+        m_materials->Follow(MaterialsWindow::Target::Main, FrequencyOf(m_design), m_design.core,
+                            OperatingPointOf(LastRun(), m_design));
     ShowInFront(m_materials);
 }
 

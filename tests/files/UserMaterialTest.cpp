@@ -69,6 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"four_term_d_zero", [](UserMaterial& m) { m.lossD = 0; }, "loss_d"},
         CheckCase{"power_needs_no_d", [](UserMaterial& m) { m.lossForm = UserLossForm::Power; m.lossD = 0; }, ""},
         CheckCase{"Bsat_zero", [](UserMaterial& m) { m.Bsat_T = 0; }, "Bsat"},
+        CheckCase{"Bsat_unknown", [](UserMaterial& m) { m.Bsat_T.reset(); }, ""},
+        CheckCase{"Bsat_infinite", [](UserMaterial& m) { m.Bsat_T = INFINITY; }, "Bsat"},
         CheckCase{"name_empty", [](UserMaterial& m) { m.name.clear(); }, "name"},
         CheckCase{"name_of_blanks", [](UserMaterial& m) { m.name = QStringLiteral("   "); }, "name"},
         CheckCase{"name_of_64", [](UserMaterial& m) { m.name = QString(64, u'Ж'); }, ""},

@@ -148,6 +148,78 @@ TEST_F(UserMaterialsTest, BadSectionsAreNamedAndKept)
     EXPECT_EQ(user.materials[1].name, u"Third");
 }
 
+// A material whose data sheet gives no saturation flux density keeps the key without a value, and
+// reads back unknown; a value that is no number stays a fault.
+TEST_F(UserMaterialsTest, UnknownSaturationIsWrittenEmptyAndReadBackUnknown)
+{
+    UserMaterial unknown = IronPowder();
+    unknown.Bsat_T.reset();
+    Load();
+    ASSERT_TRUE(AddUserMaterial(user, unknown).written);
+    const QByteArray known = EncodeCp1251(UserMaterialSectionText(IronPowder()));
+    QByteArray expected = known;
+    expected.replace("\r\nBsat = 1.3\r\n", "\r\nBsat =\r\n");
+    ASSERT_NE(expected, known);
+    EXPECT_EQ(ReadBytes(FilePath()), expected);
+    UserMaterials again;
+    again.libraryNames = kLibrary;
+    EXPECT_TRUE(LoadUserMaterials(again, FilePath()).isEmpty());
+    ASSERT_EQ(again.materials.size(), 1u);
+    EXPECT_EQ(again.materials[0], unknown);
+    EXPECT_FALSE(again.materials[0].Bsat_T.has_value());
+
+    const QString message = Load("[Word]\nmui = 60\nbias_a = 0.01\nbias_b = 1e-6\nbias_c = 2\nloss_form = power\n"
+                                 "loss_a = 1\nloss_b = 2\nloss_c = 1\nBsat = high\n");
+    EXPECT_TRUE(user.materials.empty());
+    EXPECT_TRUE(message.contains(QStringLiteral("[Word], ключ Bsat: «high» — не число"))) << message.toStdString();
+}
+
+// Text that belongs to no section is named at start, as a bad section is: a file without any header,
+// stray lines before the first one (comments and blank lines are not stray), and bytes after a zero
+// byte. An add then appends its section and leaves every one of those bytes as it was.
+TEST_F(UserMaterialsTest, TextOutsideTheSectionsIsNamedAndKept)
+{
+    const QString noHeader = Load("; comment\r\nmui = 60\r\n\r\nthis is not a material\r\n");
+    EXPECT_EQ(noHeader, QStringLiteral("В файле ваших материалов «%1» прочитано не всё:\n"
+                                       "в файле нет ни одного раздела [название], его текст (строки 2–4) не похож на "
+                                       "описание материала\n"
+                                       "Ни один материал не прочитан. Файл не изменён; добавленный материал будет "
+                                       "дописан в его конец, а весь прежний текст останется как есть.")
+                            .arg(FilePath()));
+
+    const QString before = Load("# grades\nstray\n" + kSendustSection);
+    EXPECT_EQ(before, QStringLiteral("В файле ваших материалов «%1» прочитано не всё:\n"
+                                     "текст до первого раздела [название] (строка 2): он не входит ни в один материал\n"
+                                     "Остальные материалы прочитаны; файл не изменён.")
+                          .arg(FilePath()));
+    ASSERT_EQ(user.materials.size(), 1u);
+
+    EXPECT_TRUE(Load("; only a comment\r\n\r\n" + kSendustSection).isEmpty());
+
+    // Random bytes: a zero, the byte 0x98 no letter of Windows-1251 takes, control characters.
+    QByteArray noise;
+    for (int i = 0; i < 256; ++i) noise.append(char((i * 167 + 13) % 256));
+    ASSERT_TRUE(noise.contains('\0'));
+    const qsizetype zero = noise.indexOf('\0');
+    const QString message = Load(noise);
+    EXPECT_TRUE(user.materials.empty());
+    EXPECT_TRUE(message.contains(QStringLiteral("с байта %1 (нулевого) до конца файла: %2 байт не текст")
+                                     .arg(zero + 1)
+                                     .arg(noise.size() - zero)))
+        << message.toStdString();
+    EXPECT_EQ(ReadBytes(FilePath()), noise);
+
+    ASSERT_TRUE(AddUserMaterial(user, Sendust()).written);
+    const QByteArray written = ReadBytes(FilePath());
+    const QByteArray head = noise.left(zero);
+    const bool endsOpen = !head.isEmpty() && !head.endsWith('\n') && !head.endsWith('\r');
+    EXPECT_EQ(written, head + (endsOpen ? "\r\n" : "") + kSendustSection + noise.mid(zero));
+    ASSERT_EQ(user.materials.size(), 1u);
+    EXPECT_EQ(user.materials[0], Sendust());
+    ASSERT_TRUE(DeleteUserMaterial(user, Sendust().name).written);
+    EXPECT_EQ(ReadBytes(FilePath()), head + (endsOpen ? "\r\n" : "") + noise.mid(zero));
+}
+
 // A text without a line break at its end gets one before the new header.
 TEST_F(UserMaterialsTest, AddStartsTheHeaderOnALineOfItsOwn)
 {

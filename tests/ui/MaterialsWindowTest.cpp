@@ -2,6 +2,9 @@
 #include "UiFixture.h"
 
 #include "calc/MaterialLibrary.h"
+#include "files/Cp1251Codec.h"
+#include "files/UserMaterialsFile.h"
+#include "plot/Plot.h"
 #include "ui/KalvexApp.h"
 #include "ui/materials/MaterialsWindow.h"
 #include "ui/shared/PlotView.h"
@@ -13,7 +16,11 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableView>
+#include <QPointer>
+#include <QTableWidget>
 #include <QTest>
+
+#include <cmath>
 
 namespace {
 
@@ -29,7 +36,10 @@ protected:
     void SetUp() override
     {
         UiTest::SetUp();
-        WriteCatalogue({WorkedExampleRing()});
+        // A ring before the design's in the list: the add form must not simply start on the first.
+        WriteCatalogue({{QStringLiteral("A 10"), QStringLiteral("10,8"), QStringLiteral("4,57"), QStringLiteral("4,6"),
+                         QStringLiteral("9,57"), QStringLiteral("23")},
+                        WorkedExampleRing()});
         WriteSettings();
         WriteFile(QStringLiteral("UserMaterials.txt"), kUserFile);
         Start();
@@ -62,6 +72,25 @@ protected:
         name->clear();
         TypeChars(name, part);
         Find<QTableView>(window, "materialsTable")->selectAll();
+    }
+    QDialog* OpenAddForm(MaterialsWindow* window)
+    {
+        QTest::mouseClick(Find<QPushButton>(window, "materialsAdd"), Qt::LeftButton);
+        auto* form = window->findChild<QDialog*>(QStringLiteral("userMaterialForm"));
+        EXPECT_NE(form, nullptr);
+        return form;
+    }
+    static void Type(QDialog* form, const char* key, const QString& text)
+    {
+        auto* field = form->findChild<QLineEdit*>(QStringLiteral("userMaterial_") + QString::fromLatin1(key));
+        ASSERT_NE(field, nullptr) << key;
+        field->setText(text);
+    }
+    static const PlotSeries* MarkersOf(const Plot& plot)
+    {
+        for (const PlotSeries& s : plot.series)
+            if (s.kind == SeriesKind::Markers) return &s;
+        return nullptr;
     }
 };
 
@@ -141,6 +170,152 @@ TEST_F(MaterialsWindowTest, EnglishWindowShowsNoRussian)
         if (text.contains(cyrillic)) russian << text;
     EXPECT_EQ(russian, QStringList());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Materials"));
+}
+
+
+// A four-term (Micrometals-style) material from a data sheet without Bsat, through the form: every
+// coefficient, loss_d included, reaches the section, Bsat stays unknown, and the measured ring starts
+// on the main window's core.
+TEST_F(MaterialsWindowTest, AddFormTakesAFourTermMaterialWithoutSaturation)
+{
+    MaterialsWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    QDialog* form = OpenAddForm(window);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->findChild<QComboBox*>(QStringLiteral("userMaterialCore"))->currentText(), QStringLiteral("D 27,69"));
+
+    Type(form, "name", QStringLiteral("Mix 26 typed"));
+    for (const auto& [key, value] : {std::pair{"mui", "75"}, {"bias_b", "9,705e-06"}, {"bias_c", "1.72"},
+                                     {"loss_a", "1e9"}, {"loss_b", "1.1e8"}, {"loss_c", "1900000"},
+                                     {"loss_d", "1.9e-13"}, {"Bsat", ""}})
+        Type(form, key, QString::fromLatin1(value));
+    form->findChild<QComboBox*>(QStringLiteral("userMaterial_loss_form"))->setCurrentIndex(1);
+    QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("userMaterialAdd")), Qt::LeftButton);
+
+    UserMaterial typed;
+    typed.name = QStringLiteral("Mix 26 typed");
+    typed.mui = 75;
+    typed.biasA = 0.01;
+    typed.biasB = 9.705e-06;
+    typed.biasC = 1.72;
+    typed.lossForm = UserLossForm::FourTerm;
+    typed.lossA = 1e9;
+    typed.lossB = 1.1e8;
+    typed.lossC = 1.9e6;
+    typed.lossD = 1.9e-13;
+    const QByteArray section = EncodeCp1251(UserMaterialSectionText(typed));
+    EXPECT_TRUE(section.contains("\r\nloss_form = four-term\r\n"));
+    EXPECT_TRUE(section.contains("\r\nloss_d = 1.9e-13\r\nBsat =\r\n"));
+    EXPECT_EQ(ReadFile(QStringLiteral("UserMaterials.txt")), kUserFile + section);
+    ASSERT_EQ(window->PlottedMaterials().size(), 1u);
+    const Material& added = *window->PlottedMaterials()[0];
+    EXPECT_EQ(added.name, QStringLiteral("Mix 26 typed"));
+    EXPECT_EQ(added.lossKind, LossKind::FourTermGaussHertz);
+    EXPECT_EQ(added.lossCoef[3], 1.9e-13);
+    EXPECT_FALSE(added.Bsat_T.has_value());
+}
+
+// The measured points' headings stand whole, the error column's last, in both languages.
+TEST_F(MaterialsWindowTest, MeasuredPointsHeadingsAreNotCut)
+{
+    MaterialsWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    for (::Language language : {::Language::Russian, ::Language::English}) {
+        dialog->ChooseLanguage(language);
+        QDialog* form = OpenAddForm(window);
+        ASSERT_NE(form, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+        const QHeaderView* header = form->findChild<QTableWidget*>(QStringLiteral("userMaterialPoints"))->horizontalHeader();
+        for (int c = 0; c < header->count(); ++c) {
+            const QString heading = header->model()->headerData(c, Qt::Horizontal).toString();
+            EXPECT_GE(header->sectionSize(c), header->fontMetrics().horizontalAdvance(heading)) << heading.toStdString();
+            EXPECT_GE(header->sectionViewportPosition(c) + header->sectionSize(c), 0);
+            EXPECT_LE(header->sectionViewportPosition(c) + header->sectionSize(c), header->viewport()->width())
+                << heading.toStdString();
+        }
+        // The whole form must fit a 1024×768 screen.
+        EXPECT_LE(form->width(), 1024);
+        EXPECT_LE(form->height(), 768 - 60);
+        if (qEnvironmentVariableIsSet("KALVEX_SHOT"))
+            form->grab().save(qEnvironmentVariable("KALVEX_SHOT") + QString::number(int(language)) + QStringLiteral(".png"));
+        const QPointer<QDialog> closing = form;
+        form->reject();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        delete closing.data();
+    }
+}
+
+// A material added while a filter would hide it is shown: the filter is cleared and the user told.
+TEST_F(MaterialsWindowTest, AddedMaterialHiddenByTheFilterIsShown)
+{
+    MaterialsWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    ChooseByName(window, QStringLiteral("kool mu 60u"));
+    QDialog* form = OpenAddForm(window);
+    ASSERT_NE(form, nullptr);
+    Type(form, "name", QStringLiteral("Bench ring C"));
+    for (const auto& [key, value] : {std::pair{"mui", "90"}, {"bias_b", "0.0001"}, {"bias_c", "1.7"}, {"loss_a", "50"},
+                                     {"loss_b", "2"}, {"loss_c", "1.5"}, {"Bsat", "1.2"}})
+        Type(form, key, QString::fromLatin1(value));
+    QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("userMaterialAdd")), Qt::LeftButton);
+
+    ASSERT_EQ(window->PlottedMaterials().size(), 1u);
+    EXPECT_EQ(window->PlottedMaterials()[0]->name, QStringLiteral("Bench ring C"));
+    EXPECT_TRUE(Find<QLineEdit>(window, "materialsName")->text().isEmpty());
+    auto* said = Find<QLabel>(window, "materialsHidden");
+    EXPECT_FALSE(said->isHidden());
+    EXPECT_TRUE(said->text().contains(QStringLiteral("Bench ring C")));
+    // The next change of the filter is the user's own: the remark goes.
+    TypeChars(Find<QLineEdit>(window, "materialsName"), QStringLiteral("b"));
+    EXPECT_TRUE(said->isHidden());
+}
+
+// The calculated design's point sits on its material's curves: µ(H) at its peak field, the loss at
+// its AC flux amplitude; inputs changed since the calculation take the point away.
+TEST_F(MaterialsWindowTest, DesignsOperatingPointIsMarkedOnItsCurves)
+{
+    Click(ControlId::Calculate);
+    ASSERT_NE(dialog->LastRun(), nullptr);
+    ASSERT_TRUE(dialog->LastRun()->Completed());
+    const double Hpk = dialog->LastRun()->n.rated.Hpk, Bac = dialog->LastRun()->n.rated.Bac;
+    MaterialsWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    ChooseByName(window, QStringLiteral("125u Kool Mu"));
+    ASSERT_EQ(window->PlottedMaterials().size(), 1u);
+
+    // The curve's own value at the marker, interpolated between its neighbours (log-log for the loss).
+    const auto onCurve = [](const PlotSeries& curve, double x, bool logarithmic) {
+        for (std::size_t i = 1; i < curve.points.size(); ++i) {
+            const QPointF a = curve.points[i - 1], b = curve.points[i];
+            if (x < a.x() || x > b.x()) continue;
+            if (!logarithmic) return a.y() + (b.y() - a.y()) * (x - a.x()) / (b.x() - a.x());
+            const double t = std::log(x / a.x()) / std::log(b.x() / a.x());
+            return a.y() * std::pow(b.y() / a.y(), t);
+        }
+        return std::nan("");
+    };
+    const Plot bias = Find<PlotView>(window, "materialsBiasPlot")->ShownPlot();
+    const PlotSeries* mark = MarkersOf(bias);
+    ASSERT_NE(mark, nullptr);
+    ASSERT_EQ(mark->points.size(), 1u);
+    EXPECT_EQ(mark->labels, QStringList{QStringLiteral("Ipk")});
+    EXPECT_DOUBLE_EQ(mark->points[0].x(), Hpk);
+    EXPECT_NEAR(mark->points[0].y(), onCurve(bias.series[0], Hpk, false), 0.05);
+    const Plot loss = Find<PlotView>(window, "materialsLossPlot")->ShownPlot();
+    mark = MarkersOf(loss);
+    ASSERT_NE(mark, nullptr);
+    EXPECT_DOUBLE_EQ(mark->points[0].x(), Bac);
+    EXPECT_NEAR(mark->points[0].y() / onCurve(loss.series[0], Bac, true), 1.0, 1e-3);
+
+    // Another material drawn: the point keeps to the design's own, named.
+    ChooseByName(window, QStringLiteral("Kool Mu 60u"));
+    mark = MarkersOf(Find<PlotView>(window, "materialsBiasPlot")->ShownPlot());
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->labels, QStringList{QStringLiteral("Ipk, 125u Kool Mu Magnetics")});
+
+    TypeInto(ControlId::Inom, QStringLiteral("12"));
+    TriggerCommand(QStringLiteral("Материалы"));
+    EXPECT_EQ(MarkersOf(Find<PlotView>(window, "materialsBiasPlot")->ShownPlot()), nullptr);
 }
 
 // "Добавить" checks the fields with the file's own rules: a library name is refused in the form and

@@ -11,7 +11,9 @@
 #include "ui/pfc/PfcWindow.h"
 #include "ui/shared/PlotView.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QCompleter>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -129,6 +131,63 @@ TEST_F(PfcWindowTest, EnterInABoxCalculatesWithThePointWrittenBack)
     EXPECT_EQ(w.ResultText(QStringLiteral("low.Ipk")), u"2.627");
     EXPECT_NE(before, u"2.627");
     EXPECT_TRUE(modal->shown.empty());
+}
+
+// The material list is searched as the main window's is: typing selects nothing, so the results stay
+// those of the material shown; picking an offered entry calculates at once. Any other input changed
+// marks the results out of date until the next calculation, and a core picked calculates too.
+TEST_F(PfcWindowTest, MaterialSearchAndChangedInputsNeverLeaveResultsUnderTheWrongName)
+{
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+        warnings << text;
+    });
+    PfcWindow& w = StartAndOpen();
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(warnings.filter(QStringLiteral("QCompleter")), QStringList());
+    const QString kool = QStringLiteral("60u Kool Mu Magnetics");
+    ASSERT_EQ(w.LastRun()->design.mater, kool);
+    const QString turns = w.ResultText(QStringLiteral("N"));
+
+    QComboBox* list = w.MaterialList();
+    ASSERT_TRUE(list->isEditable());
+    list->lineEdit()->setFocus();
+    list->lineEdit()->selectAll();
+    QTest::keyClicks(list->lineEdit(), QStringLiteral("high flux 26"));
+    EXPECT_EQ(w.LastRun()->design.mater, kool);
+    EXPECT_EQ(list->itemText(list->currentIndex()), kool);
+    EXPECT_FALSE(w.Status()->text().contains(QStringLiteral("устарели"))) << "a search is no change of the material";
+
+    QCompleter* completer = list->completer();
+    ASSERT_NE(completer, nullptr);
+    ASSERT_GE(completer->completionCount(), 1);
+    ASSERT_TRUE(completer->popup()->isVisible());
+    QTest::keyClick(completer->popup(), Qt::Key_Down);
+    const QString offered = completer->popup()->currentIndex().data().toString();
+    EXPECT_TRUE(offered.contains(QStringLiteral("High Flux 26u"), Qt::CaseInsensitive)) << offered.toStdString();
+    QTest::keyClick(completer->popup(), Qt::Key_Return);
+    EXPECT_EQ(list->currentText(), offered);
+    EXPECT_EQ(w.LastRun()->design.mater, offered) << "picked without a calculation";
+    EXPECT_TRUE(w.Status()->text().contains(offered));
+    EXPECT_NE(w.ResultText(QStringLiteral("N")), turns);
+
+    Type(w, PfcInput::Pout, QStringLiteral("150"));
+    EXPECT_TRUE(w.Status()->text().startsWith(QStringLiteral("Данные изменены после расчета")))
+        << w.Status()->text().toStdString();
+    QTest::mouseClick(w.UseDiameter(), Qt::LeftButton);
+    Type(w, PfcInput::Pout, QStringLiteral("300"));
+    EXPECT_TRUE(w.Status()->text().startsWith(QStringLiteral("Данные изменены после расчета"))) << "the check box";
+    QTest::mouseClick(w.UseDiameter(), Qt::LeftButton);
+    EXPECT_FALSE(w.Status()->text().startsWith(QStringLiteral("Данные изменены после расчета")))
+        << "back to the inputs calculated";
+
+    // A core picked with the keyboard calculates on it.
+    w.CoreList()->setFocus();
+    const QString core = w.CoreList()->currentText();
+    QTest::keyClick(w.CoreList(), core == u"Narrow" ? Qt::Key_Up : Qt::Key_Down);
+    ASSERT_NE(w.CoreList()->currentText(), core);
+    EXPECT_EQ(w.LastRun()->design.core, w.CoreList()->currentText());
 }
 
 struct StopCase {

@@ -2,6 +2,7 @@
 
 #include "advise/CandidateFilter.h"
 #include "calc/MaterialLibrary.h"
+#include "calc/Permeability.h"
 #include "files/UserMaterialsFile.h"
 #include "plot/MaterialPlots.h"
 #include "plot/PaintPlot.h"
@@ -79,8 +80,14 @@ MaterialsWindow::MaterialsWindow(ModalWindows& modal, UserMaterialsStore& store,
     split->setStretchFactor(0, 1);
     split->setStretchFactor(1, 1);
 
+    m_hidden = new QLabel(this);
+    m_hidden->setObjectName(QStringLiteral("materialsHidden"));
+    m_hidden->setWordWrap(true);
+    m_hidden->hide();
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(BuildFilters());
+    layout->addWidget(m_hidden);
     layout->addWidget(split, 1);
     layout->addWidget(BuildButtons());
 
@@ -133,6 +140,8 @@ QWidget* MaterialsWindow::BuildFilters()
     connect(m_family, &QComboBox::currentIndexChanged, this, &MaterialsWindow::ApplyFilter);
     for (QLineEdit* field : {m_muiFrom, m_muiTo, m_name})
         connect(field, &QLineEdit::textChanged, this, &MaterialsWindow::ApplyFilter);
+    for (QComboBox* list : {m_maker, m_family}) connect(list, &QComboBox::currentIndexChanged, m_hidden, &QWidget::hide);
+    for (QLineEdit* field : {m_muiFrom, m_muiTo, m_name}) connect(field, &QLineEdit::textChanged, m_hidden, &QWidget::hide);
     return box;
 }
 
@@ -219,12 +228,16 @@ void MaterialsWindow::RefillList()
     Replot();
 }
 
-void MaterialsWindow::Follow(Target target, double F_kHz)
+void MaterialsWindow::Follow(Target target, double F_kHz, const QString& core, std::optional<OperatingPoint> point)
 {
     m_target = target;
+    m_core = core;
+    m_point = std::move(point);
     if (F_kHz > 0 && std::isfinite(F_kHz) && F_kHz != m_F_kHz) {
         m_F_kHz = F_kHz;
         RefillList();
+    } else {
+        Replot();
     }
 }
 
@@ -257,11 +270,40 @@ int MaterialsWindow::CurrentPlace() const
     return plotted.empty() ? -1 : int(plotted.front() - m_model->List().data());
 }
 
+namespace {
+
+// The design's point as a marker of its own, named by its material when that one is not drawn.
+void MarkPoint(Plot& plot, std::span<const Material* const> plotted, const Material& material, const char* name,
+               QPointF point)
+{
+    if (!std::isfinite(point.x()) || !std::isfinite(point.y()) || point.x() <= 0) return;
+    if (plot.x.range && (point.x() < plot.x.range->min || point.x() > plot.x.range->max)) return;
+    const bool drawn = std::any_of(plotted.begin(), plotted.end(),
+                                   [&material](const Material* m) { return m->name == material.name; });
+    PlotSeries marker;
+    marker.kind = SeriesKind::Markers;
+    marker.colour = PlotColour::Black;
+    marker.points = {point};
+    marker.labels = {drawn ? QString::fromLatin1(name) : QString::fromLatin1(name) + QStringLiteral(", ") + material.name};
+    plot.series.push_back(std::move(marker));
+}
+
+}  // namespace
+
 void MaterialsWindow::Replot()
 {
     const std::vector<const Material*> materials = PlottedMaterials();
-    m_views[0]->SetPlot(MaterialBiasPlot(materials));
-    m_views[1]->SetPlot(MaterialLossPlot(materials, m_F_kHz));
+    Plot bias = MaterialBiasPlot(materials);
+    Plot loss = MaterialLossPlot(materials, m_F_kHz);
+    if (m_point && m_point->material) {
+        const Material& material = *m_point->material;
+        if (const std::optional<double> fraction = PermeabilityFraction(material, m_point->Hpk_Apm))
+            MarkPoint(bias, materials, material, "Ipk", QPointF(m_point->Hpk_Apm, 100.0 * *fraction));
+        MarkPoint(loss, materials, material, "Bac",
+                  QPointF(m_point->Bac_T, CoreLossAtFrequency(material, m_F_kHz)(m_point->Bac_T)));
+    }
+    m_views[0]->SetPlot(std::move(bias));
+    m_views[1]->SetPlot(std::move(loss));
     m_views[2]->SetPlot(MaterialTemperaturePlot(materials));
     const int place = CurrentPlace();
     m_delete->setEnabled(place >= 0 && m_model->List()[std::size_t(place)].model == MaterialModel::User);
@@ -275,15 +317,34 @@ void MaterialsWindow::OnApply()
 
 void MaterialsWindow::OnAdd()
 {
-    auto* form = new UserMaterialForm(m_store, m_catalogue, this);
+    auto* form = new UserMaterialForm(m_store, m_catalogue, m_core, this);
     form->setAttribute(Qt::WA_DeleteOnClose);
     connect(form, &UserMaterialForm::Added, this, [this](const QString& name) {
         const std::span<const Material> list = m_model->List();
-        for (std::size_t i = 0; i < list.size(); ++i)
-            if (list[i].name == name) {
-                m_table->clearSelection();
-                SelectPlace(int(i));
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (list[i].name != name) continue;
+            // A filter that hides the new material is cleared, and the user told why it changed.
+            if (m_model->RowOf(int(i)) < 0) {
+                {
+                    const QSignalBlocker makerBlocker(m_maker), familyBlocker(m_family);
+                    const QSignalBlocker fromBlocker(m_muiFrom), toBlocker(m_muiTo), nameBlocker(m_name);
+                    m_maker->setCurrentIndex(0);
+                    FillFamilies();
+                    m_family->setCurrentIndex(0);
+                    m_muiFrom->clear();
+                    m_muiTo->clear();
+                    m_name->clear();
+                }
+                ApplyFilter();
+                m_hidden->setText(QCoreApplication::translate(
+                                      "Materials", "Фильтр скрывал добавленный материал «%1» и потому сброшен.")
+                                      .arg(name));
+                m_hidden->show();
             }
+            m_table->clearSelection();
+            SelectPlace(int(i));
+            m_table->scrollTo(m_table->selectionModel()->selectedRows().value(0));
+        }
     });
     form->open();
 }
@@ -326,6 +387,7 @@ void MaterialsWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
         RetranslateTexts(this);
+        m_hidden->hide();  // a remark on the last add, not worth keeping in another language
         FillMakers();
         emit m_model->headerDataChanged(Qt::Horizontal, 0, MaterialsTableModel::kColumns - 1);
         m_table->viewport()->update();

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <memory>
+#include <optional>
 #include <vector>
 
 struct CoreCatalogue;
@@ -11,6 +13,7 @@ class ModalWindows;
 class MaterialsTableModel;
 class PlotView;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSortFilterProxyModel;
@@ -30,8 +33,18 @@ public:
     MaterialsWindow(ModalWindows& modal, UserMaterialsStore& store, const CoreCatalogue& catalogue,
                     QWidget* parent = nullptr);
 
-    // The window "Применить" serves, and the frequency of its design (kHz) the losses are shown at.
-    void Follow(Target target, double F_kHz);
+    // Where a calculated design works on its material: the peak field and the AC flux amplitude.
+    struct OperatingPoint {
+        std::shared_ptr<const Material> material;
+        double Hpk_Apm = 0;
+        double Bac_T = 0;
+    };
+
+    // The window "Применить" serves, the frequency of its design (kHz) the losses are shown at, its
+    // core (the add form's measured ring starts there) and, once it is calculated, its operating
+    // point, marked on the plots.
+    void Follow(Target target, double F_kHz, const QString& core = {},
+                std::optional<OperatingPoint> point = std::nullopt);
     Target CurrentTarget() const { return m_target; }
 
     // The materials plotted, in the order of the table, at most six.
@@ -63,6 +76,9 @@ private:
     const CoreCatalogue& m_catalogue;
     Target m_target = Target::Main;
     double m_F_kHz = 100.0;
+    QString m_core;
+    std::optional<OperatingPoint> m_point;
+    QLabel* m_hidden;  // why a material just added is not in sight
     MaterialsTableModel* m_model;
     QSortFilterProxyModel* m_sorted;
     QTableView* m_table;

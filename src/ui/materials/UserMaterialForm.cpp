@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -30,7 +31,8 @@ QString Shortest(double value) { return QString::number(value, 'g', 6); }
 
 }  // namespace
 
-UserMaterialForm::UserMaterialForm(UserMaterialsStore& store, const CoreCatalogue& catalogue, QWidget* parent)
+UserMaterialForm::UserMaterialForm(UserMaterialsStore& store, const CoreCatalogue& catalogue, const QString& core,
+                                   QWidget* parent)
     : QDialog(parent), m_store(store), m_catalogue(catalogue)
 {
     setObjectName(QStringLiteral("userMaterialForm"));
@@ -55,6 +57,8 @@ UserMaterialForm::UserMaterialForm(UserMaterialsStore& store, const CoreCatalogu
     auto* whole = new QVBoxLayout(this);
     whole->addLayout(layout);
     whole->addLayout(buttons);
+    // A ring measured on the bench is most often the one the design is wound on.
+    if (const int index = m_core->findText(core); index >= 0) m_core->setCurrentIndex(index);
 }
 
 QLineEdit* UserMaterialForm::AddField(QGridLayout* grid, const char* key, const char* unit, const char* tip)
@@ -101,7 +105,9 @@ QWidget* UserMaterialForm::BuildFields()
     m_numbers[kLossB] = AddField(grid, "loss_b", "", lossTip);
     m_numbers[kLossC] = AddField(grid, "loss_c", "", lossTip);
     m_numbers[kLossD] = AddField(grid, "loss_d", "", QT_TRANSLATE_NOOP("Materials", "Только для четырёх членов: вихревые токи, больше нуля"));
-    m_numbers[kBsat] = AddField(grid, "Bsat", QT_TRANSLATE_NOOP("Units", "Тл"), QT_TRANSLATE_NOOP("Materials", "Индукция насыщения, больше нуля"));
+    m_numbers[kBsat] = AddField(grid, "Bsat", QT_TRANSLATE_NOOP("Units", "Тл"),
+                                QT_TRANSLATE_NOOP("Materials", "Индукция насыщения, больше нуля; пусто, если неизвестна"));
+    m_numbers[kBsat]->setPlaceholderText(QCoreApplication::translate("Materials", "неизвестна"));
     m_note = new QLineEdit(box);
     m_note->setObjectName(QStringLiteral("userMaterial_note"));
     SetToolTipText(m_note, "Materials", QT_TRANSLATE_NOOP("Materials", "Откуда взяты числа: одна строка"));
@@ -150,6 +156,10 @@ QWidget* UserMaterialForm::BuildMeasurements()
     m_points->verticalHeader()->hide();
     m_points->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_points->horizontalHeader()->setStretchLastSection(true);
+    // Every heading whole in either language: the table is never narrower than its headings.
+    int width = 2 * m_points->frameWidth() + m_points->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    for (int c = 0; c < kPointColumns; ++c) width += m_points->horizontalHeader()->sectionSizeHint(c);
+    m_points->setMinimumWidth(width);
     SetToolTipText(m_points, "Materials",
                    QT_TRANSLATE_NOOP("Materials", "Не меньше четырёх точек: первая при нулевом токе, затем растущие токи"));
     grid->addWidget(m_points, 3, 0, 1, 2);
@@ -202,15 +212,19 @@ std::optional<UserMaterial> UserMaterialForm::TypedMaterial(QString& problem) co
     UserMaterial m;
     m.name = m_name->text();
     m.lossForm = m_lossForm->currentIndex() == 0 ? UserLossForm::Power : UserLossForm::FourTerm;
-    double* const targets[] = {&m.mui, &m.biasA, &m.biasB, &m.biasC, &m.lossA, &m.lossB, &m.lossC, &m.lossD, &m.Bsat_T};
+    double Bsat_T = 0;
+    double* const targets[] = {&m.mui, &m.biasA, &m.biasB, &m.biasC, &m.lossA, &m.lossB, &m.lossC, &m.lossD, &Bsat_T};
     for (int f = 0; f < kFields; ++f) {
         if (f == kLossD && m.lossForm == UserLossForm::Power) continue;
-        const std::optional<double> value = ReadUserMaterialNumber(m_numbers[std::size_t(f)]->text());
+        const QString text = m_numbers[std::size_t(f)]->text();
+        if (f == kBsat && text.trimmed().isEmpty()) continue;  // not given by the data sheet: unknown
+        const std::optional<double> value = ReadUserMaterialNumber(text);
         if (!value) {
             problem = QCoreApplication::translate("Materials", "%1: нужно число.").arg(QString::fromLatin1(kKeys[f]));
             return std::nullopt;
         }
         *targets[f] = *value;
+        if (f == kBsat) m.Bsat_T = Bsat_T;
     }
     m.note = m_note->text();
     return m;

@@ -21,7 +21,9 @@ class UserMaterialsStore;
 class UserMaterialForm : public QDialog {
     Q_OBJECT
 public:
-    UserMaterialForm(UserMaterialsStore& store, const CoreCatalogue& catalogue, QWidget* parent = nullptr);
+    // The measured ring starts as the core given, when the catalogue holds it.
+    UserMaterialForm(UserMaterialsStore& store, const CoreCatalogue& catalogue, const QString& core,
+                     QWidget* parent = nullptr);
 
     // The material as the fields hold it, or what keeps them from being one.
     std::optional<UserMaterial> TypedMaterial(QString& problem) const;

@@ -95,15 +95,20 @@ void PfcWindow::SetCatalogue(const CoreCatalogue& catalogue)
     ShowFields();
 }
 
-void PfcWindow::TakeFields()
+PfcDesign PfcWindow::InputsOnScreen() const
 {
-    for (int i = 0; i < kPfcDecimalInputs; ++i) TextOf(m_design, PfcInput(i)) = m_boxes[std::size_t(i)]->text();
-    // A name that no entry of a list holds (from a file) stays as it was read.
-    if (m_coreList->currentIndex() >= 0) m_design.core = m_coreList->currentText();
-    if (m_materialList->currentIndex() >= 0) m_design.mater = m_materialList->currentText();
-    m_design.stek = m_stackList->currentText();
-    m_design.use_D = m_useDiameter->isChecked() ? 1 : 0;
+    PfcDesign design = m_design;
+    for (int i = 0; i < kPfcDecimalInputs; ++i) TextOf(design, PfcInput(i)) = m_boxes[std::size_t(i)]->text();
+    // A name that no entry of a list holds (from a file) stays as it was read; the text typed into
+    // the material's field to search the list is no material until an entry is picked.
+    if (m_coreList->currentIndex() >= 0) design.core = m_coreList->currentText();
+    if (m_materialList->currentIndex() >= 0) design.mater = m_materialList->itemText(m_materialList->currentIndex());
+    design.stek = m_stackList->currentText();
+    design.use_D = m_useDiameter->isChecked() ? 1 : 0;
+    return design;
 }
+
+void PfcWindow::TakeFields() { m_design = InputsOnScreen(); }
 
 void PfcWindow::ShowFields()
 {
@@ -166,6 +171,11 @@ void PfcWindow::ShowStatus()
         m_status->setText(StandingText(warnings) + QStringLiteral(". ") + Summary(*m_run));
     else
         m_status->setText(m_run->messages.isEmpty() ? QCoreApplication::translate("Pfc", "Расчет прерван.") : m_run->messages.last());
+    // Results shown under inputs they do not belong to are said to be out of date, first.
+    if (!(InputsOnScreen() == m_run->design))
+        m_status->setText(QCoreApplication::translate("Pfc", "Данные изменены после расчета, результаты устарели: "
+                                                             "нажмите «Рассчитать». Показан прежний расчет: %1")
+                              .arg(m_status->text()));
     const QString tip = WarningsTip(warnings);
     m_status->setToolTip(tip.isEmpty() ? m_status->text() : m_status->text() + QStringLiteral("\n\n") + tip);
     ShowSeverity(m_status, WorstSeverity(warnings));

@@ -88,6 +88,8 @@ private:
     QWidget* BuildResults();
     QWidget* BuildPlots();
     void SetPageTitles();
+    // The design as the boxes and lists now hold it.
+    PfcDesign InputsOnScreen() const;
     void TakeFields();
     void ShowFields();
     void ShowResults();

@@ -13,6 +13,7 @@
 #include "pfc/PfcWarnings.h"
 #include "plot/PfcPlots.h"
 #include "plot/PfcReport.h"
+#include "ui/shared/ControlBuilder.h"
 #include "ui/shared/MaterialList.h"
 #include "ui/shared/ModalWindows.h"
 #include "ui/shared/PlotView.h"
@@ -174,7 +175,9 @@ QWidget* PfcWindow::BuildInputs()
     m_coreList->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_coreList->setMinimumContentsLength(12);
     addRow(kPfcCoreCaption, m_coreList, {}, QString::fromUtf8(QT_TRANSLATE_NOOP("Pfc", "Кольцо из базы сердечников главного окна")));
-    m_materialList = new QComboBox(box);
+    // Searchable as the main window's list: typing offers the names holding the text, and only an
+    // entry picked from the list or the offer selects a material (and calculates).
+    m_materialList = NewListWithText(box);
     m_materialList->setObjectName(QStringLiteral("pfcMaterial"));
     // The names of the library are short enough to show whole.
     m_materialList->setSizeAdjustPolicy(QComboBox::AdjustToContents);
@@ -200,6 +203,14 @@ QWidget* PfcWindow::BuildInputs()
     m_useDiameter->setObjectName(QStringLiteral("pfc_use_D"));
     SetToolTipText(m_useDiameter, "Pfc", QT_TRANSLATE_NOOP("Pfc", "Мотать проводом указанного диаметра (ближайшего стандартного)"));
     grid->addWidget(m_useDiameter, row, 0, 1, 3);
+
+    // A list's pick calculates at once, as in the main window; any other change of an input leaves
+    // the results standing, said out of date until the next calculation.
+    for (QComboBox* list : {m_coreList, m_materialList, m_stackList})
+        connect(list, &QComboBox::activated, this, &PfcWindow::OnCalculate);
+    connect(m_stackList->lineEdit(), &QLineEdit::textEdited, this, &PfcWindow::ShowStatus);
+    for (QLineEdit* edit : m_boxes) connect(edit, &QLineEdit::textChanged, this, &PfcWindow::ShowStatus);
+    connect(m_useDiameter, &QCheckBox::toggled, this, &PfcWindow::ShowStatus);
     return box;
 }
 

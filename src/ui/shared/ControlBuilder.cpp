@@ -63,33 +63,7 @@ QWidget* CreateInputBox(const ControlSpec& row, QWidget* parent)
     return new InputBox(row.style & kDigitsOnly, parent);
 }
 
-// A Windows-style drop-down with a text field: typing completes nothing, inserts nothing and
-// selects nothing; only picking an entry selects it.
-QWidget* CreateListWithText(const ControlSpec&, QWidget* parent)
-{
-    auto* list = new QComboBox(parent);
-    list->setEditable(true);
-    list->setInsertPolicy(QComboBox::NoInsert);
-    list->setCompleter(nullptr);
-    list->setDuplicatesEnabled(true);
-    list->setMaxVisibleItems(30);
-    // Leaving or confirming the text field would otherwise select an entry whose text was typed.
-    QObject::disconnect(list->lineEdit(), &QLineEdit::editingFinished, list, nullptr);
-    QObject::disconnect(list->lineEdit(), &QLineEdit::returnPressed, list, nullptr);
-    // A name put there by picking or by the program is read from its start, however long it is;
-    // what the user types keeps the cursor where the typing is. Setting the text the field already
-    // holds changes nothing but the cursor, so the cursor is watched as well as the text.
-    QLineEdit* field = list->lineEdit();
-    QObject::connect(field, &QLineEdit::textChanged, field, [field] {
-        if (!field->isModified())
-            field->setCursorPosition(0);
-    });
-    QObject::connect(field, &QLineEdit::cursorPositionChanged, field, [field] {
-        if (!field->hasFocus() && !field->isModified())
-            field->setCursorPosition(0);
-    });
-    return list;
-}
+QWidget* CreateListWithText(const ControlSpec&, QWidget* parent) { return NewListWithText(parent); }
 
 QWidget* CreateCheckBox(const ControlSpec& row, QWidget* parent) { return new QCheckBox(TextOf(row), parent); }
 
@@ -220,6 +194,34 @@ void Retranslate(QWidget* control, const char* source)
 }
 
 } // namespace
+
+// A Windows-style drop-down with a text field: typing completes nothing, inserts nothing and
+// selects nothing; only picking an entry selects it.
+QComboBox* NewListWithText(QWidget* parent)
+{
+    auto* list = new QComboBox(parent);
+    list->setEditable(true);
+    list->setInsertPolicy(QComboBox::NoInsert);
+    list->setCompleter(nullptr);
+    list->setDuplicatesEnabled(true);
+    list->setMaxVisibleItems(30);
+    // Leaving or confirming the text field would otherwise select an entry whose text was typed.
+    QObject::disconnect(list->lineEdit(), &QLineEdit::editingFinished, list, nullptr);
+    QObject::disconnect(list->lineEdit(), &QLineEdit::returnPressed, list, nullptr);
+    // A name put there by picking or by the program is read from its start, however long it is;
+    // what the user types keeps the cursor where the typing is. Setting the text the field already
+    // holds changes nothing but the cursor, so the cursor is watched as well as the text.
+    QLineEdit* field = list->lineEdit();
+    QObject::connect(field, &QLineEdit::textChanged, field, [field] {
+        if (!field->isModified())
+            field->setCursorPosition(0);
+    });
+    QObject::connect(field, &QLineEdit::cursorPositionChanged, field, [field] {
+        if (!field->hasFocus() && !field->isModified())
+            field->setCursorPosition(0);
+    });
+    return list;
+}
 
 ControlMap BuildControls(QWidget* client, std::span<const ControlSpec> controls, const DialogUnits& units)
 {

@@ -6,7 +6,12 @@
 
 #include <span>
 
+class QComboBox;
 class QWidget;
+
+// A Windows-style drop-down with a text field: typing completes nothing, inserts nothing and
+// selects nothing; only picking an entry (from the list or from a completer's offer) selects it.
+QComboBox* NewListWithText(QWidget* parent);
 
 // Creates the controls of a template inside `client`, each at its place, with its text and
 // style; every control with an id gets that id as its object name.

@@ -42,7 +42,8 @@ void FillMaterialList(QComboBox* list)
 void RefillMaterialList(QComboBox* list)
 {
     const QSignalBlocker blocker(list);
-    const QString chosen = list->currentIndex() >= 0 ? list->currentText() : QString();
+    // The entry selected, not the text being typed into the field to search the list.
+    const QString chosen = list->currentIndex() >= 0 ? list->itemText(list->currentIndex()) : QString();
     QCompleter* old = list->completer();
     list->clear();
     FillMaterialList(list);
