@@ -55,6 +55,10 @@
         <source>Взять диаметр выбранной строки желаемым диаметром провода главного окна и рассчитать</source>
         <translation>Take the diameter of the chosen row as the main window&apos;s preferred wire diameter and calculate</translation>
     </message>
+    <message>
+        <source>Медь, %1</source>
+        <translation>Copper, %1</translation>
+    </message>
 </context>
 <context>
     <name>Adviser</name>
@@ -577,30 +581,6 @@ Exit status:
 </translation>
     </message>
     <message>
-        <source>  --strands          (с --json) добавить таблицу жил: провод расчета и каждый тоньше с числом
-                     жил по правилу желаемого диаметра, &quot;strands&quot;: {&quot;rows&quot;: [{&quot;d&quot;, &quot;strands&quot;,
-                     &quot;fits&quot;, &quot;layers&quot;, &quot;Fr1&quot;, &quot;Pwind_ac&quot;, &quot;Ptot_ac&quot;, &quot;dT_ac&quot;}, ...], &quot;lowest&quot;}
-  --rank --order ac  упорядочить варианты по полным потерям с сопротивлением обмотки на частоте
-                     (&quot;ac_winding&quot;: {&quot;Ptot_ac&quot;} у рассчитанных, в --csv столбец Ptot_ac_W);
-                     --order Ptot - по полным потерям расчета (по умолчанию)
-  После выполненного расчета --json дает также &quot;ac_winding&quot;: {&quot;layers&quot;, &quot;Fr1&quot;, &quot;Pwind_ac&quot;,
-                     &quot;Ptot_ac&quot;, &quot;dT_ac&quot;} (Вт, К): обмотка с сопротивлением на частоте F и ее
-                     гармониках до 100-й (Dowell, треугольная пульсация); так же в каждом
-                     рассчитанном режиме --range и в results.low и results.high с --pfc --json
-</source>
-        <translation>  --strands          (with --json) add the strands table: the design&apos;s wire and each thinner one in
-                     the strands of the preferred-diameter rule, &quot;strands&quot;: {&quot;rows&quot;: [{&quot;d&quot;, &quot;strands&quot;,
-                     &quot;fits&quot;, &quot;layers&quot;, &quot;Fr1&quot;, &quot;Pwind_ac&quot;, &quot;Ptot_ac&quot;, &quot;dT_ac&quot;}, ...], &quot;lowest&quot;}
-  --rank --order ac  rank the candidates by the total loss with the winding&apos;s AC resistance
-                     (&quot;ac_winding&quot;: {&quot;Ptot_ac&quot;} for those calculated, the column Ptot_ac_W in --csv);
-                     --order Ptot ranks by the calculation&apos;s total loss (the default)
-  After a completed calculation --json also gives &quot;ac_winding&quot;: {&quot;layers&quot;, &quot;Fr1&quot;, &quot;Pwind_ac&quot;,
-                     &quot;Ptot_ac&quot;, &quot;dT_ac&quot;} (W, K): the winding with its resistance at F and its
-                     harmonics up to the 100th (Dowell, triangular ripple); so does each
-                     calculated operating point of --range, and results.low and results.high of --pfc --json
-</translation>
-    </message>
-    <message>
         <source>Использование: kalvex-cli [--catalogue FILE] [--set KEY=VALUE]...
                           [--json [--curves] [--tolerance PERCENT] [--range] | --csv | --tsv]
                           [--spice FILE [--dialect ngspice|ltspice]] [DESIGN_FILE]
@@ -720,6 +700,32 @@ Options:
         <translation>  --rank --max-od MM --max-height MM  (also with --pfc --rank) keep only the candidates that,
                      wound, fit within this outside diameter and this height (the stack included),
                      as the calculation estimates them; an equal size fits
+</translation>
+    </message>
+    <message>
+        <source>  --strands          (с --json) добавить таблицу жил: провод расчета и каждый тоньше с числом
+                     жил по правилу желаемого диаметра, &quot;strands&quot;: {&quot;rows&quot;: [{&quot;d&quot;, &quot;strands&quot;,
+                     &quot;Scu&quot; (медь жил, мм2), &quot;Kfill&quot; (заполнение окна), &quot;fits&quot;, &quot;layers&quot;, &quot;Fr1&quot;,
+                     &quot;Pwind_ac&quot;, &quot;Ptot_ac&quot;, &quot;dT_ac&quot;}, ...], &quot;lowest&quot;}
+  --rank --order ac  упорядочить варианты по полным потерям с сопротивлением обмотки на частоте
+                     (&quot;ac_winding&quot;: {&quot;Ptot_ac&quot;} у рассчитанных, в --csv столбец Ptot_ac_W);
+                     --order Ptot - по полным потерям расчета (по умолчанию)
+  После выполненного расчета --json дает также &quot;ac_winding&quot;: {&quot;layers&quot;, &quot;Fr1&quot;, &quot;Pwind_ac&quot;,
+                     &quot;Ptot_ac&quot;, &quot;dT_ac&quot;} (Вт, К): обмотка с сопротивлением на частоте F и ее
+                     гармониках до 100-й (Dowell, треугольная пульсация); так же в каждом
+                     рассчитанном режиме --range и в results.low и results.high с --pfc --json
+</source>
+        <translation>  --strands          (with --json) add the strands table: the design&apos;s wire and each thinner one in
+                     the strands of the preferred-diameter rule, &quot;strands&quot;: {&quot;rows&quot;: [{&quot;d&quot;, &quot;strands&quot;,
+                     &quot;Scu&quot; (the strands&apos; copper, mm2), &quot;Kfill&quot; (window fill), &quot;fits&quot;, &quot;layers&quot;, &quot;Fr1&quot;,
+                     &quot;Pwind_ac&quot;, &quot;Ptot_ac&quot;, &quot;dT_ac&quot;}, ...], &quot;lowest&quot;}
+  --rank --order ac  rank the candidates by the total loss with the winding&apos;s AC resistance
+                     (&quot;ac_winding&quot;: {&quot;Ptot_ac&quot;} for those calculated, the column Ptot_ac_W in --csv);
+                     --order Ptot ranks by the calculation&apos;s total loss (the default)
+  After a completed calculation --json also gives &quot;ac_winding&quot;: {&quot;layers&quot;, &quot;Fr1&quot;, &quot;Pwind_ac&quot;,
+                     &quot;Ptot_ac&quot;, &quot;dT_ac&quot;} (W, K): the winding with its resistance at F and its
+                     harmonics up to the 100th (Dowell, triangular ripple); so does each
+                     calculated operating point of --range, and results.low and results.high of --pfc --json
 </translation>
     </message>
 </context>
@@ -998,6 +1004,18 @@ from the desktop menu, kalvex-launcher starts it in the user&apos;s folder.</tra
     <message>
         <source>Отличается от первого столбца</source>
         <translation>Differs from the first column</translation>
+    </message>
+    <message>
+        <source>Температура сердечника при 25 °C вокруг</source>
+        <translation>Core temperature in 25 °C air</translation>
+    </message>
+    <message>
+        <source>Проницаемость нагретого сердечника в долях от справочной</source>
+        <translation>Permeability of the hot core as a share of the data sheet&apos;s</translation>
+    </message>
+    <message>
+        <source>Индуктивность нагретого сердечника при номинальном токе</source>
+        <translation>Inductance of the hot core at rated current</translation>
     </message>
 </context>
 <context>
@@ -1330,6 +1348,17 @@ from the desktop menu, kalvex-launcher starts it in the user&apos;s folder.</tra
     <message>
         <source>Ae, мм²</source>
         <translation>Ae, mm²</translation>
+    </message>
+</context>
+<context>
+    <name>Csv</name>
+    <message>
+        <source>%1, разделитель «%2», десятичная запятая</source>
+        <translation>%1, separator “%2”, decimal comma</translation>
+    </message>
+    <message>
+        <source>%1, разделитель «%2», десятичная точка</source>
+        <translation>%1, separator “%2”, decimal point</translation>
     </message>
 </context>
 <context>
@@ -1987,10 +2016,6 @@ Help is not loaded</translation>
         <translation>Save the comparison table</translation>
     </message>
     <message>
-        <source>Таблица CSV (*.csv)</source>
-        <translation>CSV table (*.csv)</translation>
-    </message>
-    <message>
         <source>&amp;Файл</source>
         <translation>&amp;File</translation>
     </message>
@@ -2049,6 +2074,10 @@ Help is not loaded</translation>
     <message>
         <source>Все материалы рядом: таблица, графики, ваши материалы</source>
         <translation>Every material side by side: table, plots, your own materials</translation>
+    </message>
+    <message>
+        <source>Таблица CSV: %1 (*.csv)</source>
+        <translation>CSV table: %1 (*.csv)</translation>
     </message>
 </context>
 <context>
@@ -2290,6 +2319,10 @@ Help is not loaded</translation>
     <message>
         <source>неизвестна</source>
         <translation>unknown</translation>
+    </message>
+    <message>
+        <source>таблица аппроксимаций производителя (%1)</source>
+        <translation>maker&apos;s curve-fit table (%1)</translation>
     </message>
 </context>
 <context>

@@ -65,6 +65,8 @@ std::array<QString, kStrandsColumns> StrandsHeadings()
 {
     return {QCoreApplication::translate("AcWinding", "Провод, мм"),
             QCoreApplication::translate("AcWinding", "Жил"),
+            QCoreApplication::translate("AcWinding", "Медь, %1").arg(DisplayedUnit(unit::kSquareMillimetre)),
+            CaptionOf(Figure::Kfill).symbol,
             QCoreApplication::translate("AcWinding", "Слоев"),
             QStringLiteral("Fr1"),
             QStringLiteral("Pwind~, ") + DisplayedUnit(unit::kWatt),
@@ -73,10 +75,17 @@ std::array<QString, kStrandsColumns> StrandsHeadings()
 
 std::array<QString, kStrandsColumns> StrandsRowTexts(const StrandsRow& row)
 {
+    const QString wire = FormatFixed(row.bare_mm, 3), strands = QString::number(row.strands),
+                  copper = FormatFixed(row.Scu_mm2, 3), fill = FormatFixed(row.Kfill, 3);
     if (!row.fits)
-        return {FormatFixed(row.bare_mm, 3), QString::number(row.strands),
-                QCoreApplication::translate("AcWinding", "не помещается"), kNoValue, kNoValue, kNoValue};
-    return {FormatFixed(row.bare_mm, 3),          QString::number(row.strands),
-            QString::number(row.ac.layers),        AcFigureValue(row.ac, AcFigure::Fr1),
-            AcFigureValue(row.ac, AcFigure::Pwind), AcFigureValue(row.ac, AcFigure::dT)};
+        return {wire, strands, copper, fill, QCoreApplication::translate("AcWinding", "не помещается"), kNoValue, kNoValue,
+                kNoValue};
+    return {wire,
+            strands,
+            copper,
+            fill,
+            QString::number(row.ac.layers),
+            AcFigureValue(row.ac, AcFigure::Fr1),
+            AcFigureValue(row.ac, AcFigure::Pwind),
+            AcFigureValue(row.ac, AcFigure::dT)};
 }

@@ -29,7 +29,7 @@ std::vector<DesignTableLine> AcWindingLines(const AcWindingLoss& ac);
 QString AcWindingSummary(const AcWindingLoss& ac, const LossResult& dc);
 
 // The strands table's columns: headings, and a row's texts ("не помещается" in place of the layers
-// of a row that does not fit, dashes for its figures).
-inline constexpr std::size_t kStrandsColumns = 6;
+// of a row that does not fit, dashes for its figures; its copper and fill stand, they say why).
+inline constexpr std::size_t kStrandsColumns = 8;
 std::array<QString, kStrandsColumns> StrandsHeadings();
 std::array<QString, kStrandsColumns> StrandsRowTexts(const StrandsRow& row);

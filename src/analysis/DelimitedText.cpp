@@ -10,8 +10,13 @@ QString DelimitedField(const QString& text, TableFormat format)
             if (c == u'\t' || c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f') c = u' ';
         return field;
     }
+    return CsvField(text, u',');
+}
+
+QString CsvField(const QString& text, QChar separator)
+{
     const bool quoted = std::any_of(text.begin(), text.end(),
-                                    [](QChar c) { return c == u',' || c == u'"' || c == u'\r' || c == u'\n'; });
+                                    [separator](QChar c) { return c == separator || c == u'"' || c == u'\r' || c == u'\n'; });
     if (!quoted) return text;
     return u'"' + QString(text).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
 }

@@ -13,6 +13,10 @@
 enum class TableFormat { Csv, Tsv };
 
 QString DelimitedField(const QString& text, TableFormat format);
+
+// A CSV field with the given separator (a comma by RFC 4180; a spreadsheet's `;` under a locale with
+// decimal commas): quoted, its quotes doubled, when it holds the separator, a quote or a line break.
+QString CsvField(const QString& text, QChar separator);
 char FieldSeparator(TableFormat format);
 const char* RowEnd(TableFormat format);
 

@@ -1,7 +1,13 @@
 #include "analysis/DesignComparison.h"
 
+#include "analysis/AcWindingTexts.h"
 #include "analysis/DelimitedText.h"
 #include "analysis/DesignTable.h"
+#include "analysis/OperatingRange.h"
+#include "calc/AcWinding.h"
+#include "calc/Constants.h"
+#include "calc/NumberFormat.h"
+#include "calc/Units.h"
 
 #include <QCoreApplication>
 
@@ -24,6 +30,29 @@ QString OutcomeText(const ComparedDesign& d)
                              : QCoreApplication::translate("Comparison", "прерван");
 }
 
+// The winding with its AC resistance at the rated current, and the core at the temperature the
+// winding's rise gives it in 25 °C air (as the operating range takes its nominal point).
+void AddHotFigures(std::vector<std::pair<QString, DesignTableLine>>& keyed, const CalculatedDesign& run)
+{
+    const AcWindingLoss ac = ComputeAcWinding(run.n, run.c, run.core);
+    for (const auto& [key, figure] : {std::pair{u"Pwind_ac", AcFigure::Pwind}, std::pair{u"Ptot_ac", AcFigure::Ptot},
+                                      std::pair{u"dT_ac", AcFigure::dT}})
+        keyed.emplace_back(QString::fromUtf16(key), DesignTableLine{AcFigureCaption(figure), AcFigureValue(ac, figure),
+                                                                    AcFigureUnit(figure), true});
+    const std::optional<HotCore> hot =
+        HotCoreAt(*run.material, run.core, run.n.turns.N, run.c.in.Inom, kAmbient_C + run.n.shown.dT);
+    if (!hot) return;
+    keyed.emplace_back(QStringLiteral("T_core"),
+                       DesignTableLine{QCoreApplication::translate("Comparison", "Температура сердечника при 25 °C вокруг"),
+                                       FormatFixed(hot->T_core_C, 0), DisplayedUnit(unit::kDegreeCelsius), true});
+    keyed.emplace_back(QStringLiteral("kT"),
+                       DesignTableLine{QCoreApplication::translate("Comparison", "Проницаемость нагретого сердечника в долях от справочной"),
+                                       FormatFixed(hot->kT, 4), QString(), true});
+    keyed.emplace_back(QStringLiteral("L_T"),
+                       DesignTableLine{QCoreApplication::translate("Comparison", "Индуктивность нагретого сердечника при номинальном токе"),
+                                       FormatFixed(hot->L_T_uH, 3), DisplayedUnit(unit::kMicrohenry), true});
+}
+
 // The lines of one design with their keys: inputs, core, and its results when it completed.
 std::vector<std::pair<QString, DesignTableLine>> KeyedLines(const ComparedDesign& d)
 {
@@ -39,6 +68,7 @@ std::vector<std::pair<QString, DesignTableLine>> KeyedLines(const ComparedDesign
         const std::span<const Figure> order = DesignResultOrder();
         for (std::size_t k = 0; k < results.size() && k < order.size(); ++k)
             keyed.emplace_back(CaptionOf(order[k]).symbol, results[k]);
+        if (d.run.Completed()) AddHotFigures(keyed, d.run);
     }
     return keyed;
 }
@@ -96,7 +126,7 @@ DesignComparison CompareDesigns(const std::vector<ComparedDesign>& designs)
     // Rows in the order of the first design that has each key: the inputs and the core are the same
     // for all; the results come from any design that completed.
     for (std::size_t d = 0; d < count; ++d) {
-        table.names << designs[d].name;
+        table.names << DistinctName(designs[d].name, table.names);
         table.rows.front().cells[d].value = OutcomeText(designs[d]);
         for (const auto& keyed : KeyedLines(designs[d])) {
             const QString& key = keyed.first;
@@ -119,16 +149,39 @@ DesignComparison CompareDesigns(const std::vector<ComparedDesign>& designs)
     return table;
 }
 
-QString ComparisonCsv(const DesignComparison& comparison)
+QString ComparedDesignLabel(const ChokeDesign& design)
 {
+    // An empty box or 0 is one ring, as the calculation takes it.
+    const int stack = ParseLeadingInteger(design.stek);
+    QString core = design.core;
+    if (stack > 1) core += QStringLiteral(" ×") + QString::number(stack);
+    return QStringLiteral("%1, %2, %3 %4").arg(core, design.mater, design.L, DisplayedUnit(unit::kMicrohenry));
+}
+
+QString DistinctName(const QString& name, const QStringList& taken)
+{
+    if (!taken.contains(name)) return name;
+    for (int k = 2;; ++k) {
+        const QString numbered = QStringLiteral("%1 (%2)").arg(name).arg(k);
+        if (!taken.contains(numbered)) return numbered;
+    }
+}
+
+QString ComparisonCsv(const DesignComparison& comparison, const CsvDialect& dialect)
+{
+    // RFC 4180 is the dialect's case with commas and points; any other changes only these two.
+    const auto field = [&dialect](const QString& text) { return CsvField(text, dialect.separator); };
+    const QString lineEnd = QStringLiteral("\r\n");
     QStringList heading{QStringLiteral("key"), QStringLiteral("caption"), QStringLiteral("unit")};
-    heading << comparison.names << QStringLiteral("differs");
-    QString text = DelimitedRow(heading, TableFormat::Csv);
+    for (const QString& name : comparison.names) heading << field(name);
+    heading << QStringLiteral("differs");
+    QString text = heading.join(dialect.separator) + lineEnd;
     for (const ComparisonRow& row : comparison.rows) {
-        QStringList fields{row.key, row.caption, row.unit};
-        for (std::size_t k = 0; k < row.cells.size(); ++k) fields << row.CellText(k);
+        QStringList fields{field(row.key), field(row.caption), field(row.unit)};
+        for (std::size_t k = 0; k < row.cells.size(); ++k)
+            fields << field(row.number ? CsvNumberIn(row.CellText(k), dialect) : row.CellText(k));
         fields << (row.AnyDiffers() ? QStringLiteral("1") : QStringLiteral("0"));
-        text += DelimitedRow(fields, TableFormat::Csv);
+        text += fields.join(dialect.separator) + lineEnd;
     }
     return text;
 }

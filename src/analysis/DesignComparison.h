@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/SpreadsheetCsv.h"
 #include "calc/CalculatedDesign.h"
 
 #include <QChar>
@@ -46,13 +47,23 @@ struct DesignComparison {
 };
 
 // The table of the designs: the outcome, the inputs and the core, then the results of every design
-// that completed (empty cells for one that stopped). Nothing is calculated here.
+// that completed (empty cells for one that stopped), then its winding with the AC resistance and,
+// where the material has a temperature fit, its core at the temperature it runs at (25 °C around).
+// The headings are the designs' names, made distinct where two are alike.
 DesignComparison CompareDesigns(const std::vector<ComparedDesign>& designs);
+
+// A design named by what sets it apart when it has no file name: "D 27,69 ×2, 125u Kool Mu
+// Magnetics, 60 мкГн" (the stack only above one ring).
+QString ComparedDesignLabel(const ChokeDesign& design);
+
+// `name`, or "name (2)", "name (3)"… when `taken` holds it already.
+QString DistinctName(const QString& name, const QStringList& taken);
 
 // The table as CSV after RFC 4180: a heading line (key, caption, unit, the designs' names,
 // "differs"), one line per row, CR LF after each, a field in double quotes when it holds a comma, a
 // quote or a line break. Numbers with a point; "differs" is 1 where any cell differs from the first.
-QString ComparisonCsv(const DesignComparison& comparison);
+// Another dialect changes the separator and the numbers' decimal mark, nothing else.
+QString ComparisonCsv(const DesignComparison& comparison, const CsvDialect& dialect = kRfc4180Csv);
 
 // The table as tab-separated lines for a spreadsheet: the heading line of names, then caption, unit
 // and the cells, and "≠" at the end of a row that differs. Numbers take `decimalPoint` in place of

@@ -16,8 +16,8 @@ DesignCase CornerCase(const DesignCase& c, double Uimp_V, double I_A)
     return corner;
 }
 
-// The inductance of N turns at I with the permeability the material has at the core temperature;
-// none without a temperature fit.
+}  // namespace
+
 std::optional<HotCore> HotCoreAt(const Material& material, const CoreNumbers& core, int N, double I_A, double T_core_C)
 {
     const std::optional<double> kT = TemperatureFactor(material.temperature, T_core_C);
@@ -26,6 +26,8 @@ std::optional<HotCore> HotCoreAt(const Material& material, const CoreNumbers& co
     if (!L) return std::nullopt;
     return HotCore{T_core_C, *kT, *L};
 }
+
+namespace {
 
 // The winding is the design's at every corner: the same wire, layers and so Dowell's factors.
 RangeCorner ComputeCorner(const DesignCase& c, const Material& material, const CoreNumbers& core,

@@ -21,6 +21,10 @@ struct HotCore {
     double L_T_uH = 0;    // inductance at the point's current with mui · scale · kT
 };
 
+// The inductance of N turns at I with the permeability the material has at the core temperature;
+// none without a temperature fit.
+std::optional<HotCore> HotCoreAt(const Material& material, const CoreNumbers& core, int N, double I_A, double T_core_C);
+
 // One operating point of the built design.
 struct RangeCorner {
     double Uimp_V = 0, I_A = 0;  // the pulse amplitude and the load current there

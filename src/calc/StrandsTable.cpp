@@ -18,6 +18,8 @@ StrandsTable ComputeStrandsTable(const DesignNumbers& n, const DesignCase& c, co
         r.strands = choice.wire.strands;
         DesignNumbers wound = n;
         r.fits = !WindChosenWire(wound, {}, n.turns.N, core, &choice.wire);
+        r.Scu_mm2 = wound.copper.Scu;
+        r.Kfill = wound.copper.Kfill;
         if (!r.fits) {
             table.rows.push_back(r);
             break;

@@ -14,6 +14,8 @@ struct StrandsRow {
     int wireRow = 0;
     double bare_mm = 0;
     int strands = 0;
+    double Scu_mm2 = 0;  // copper cross-section of the strands together
+    double Kfill = 0;    // the window fill these strands give, by the calculation's own rule
     bool fits = false;   // the passes fit the window; the figures below are set only then
     AcWindingLoss ac{};  // layers, Fr1, Pwind, Ptot and dT with the AC resistance
 };

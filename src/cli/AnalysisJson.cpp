@@ -106,6 +106,8 @@ QJsonObject StrandsJson(const StrandsTable& table)
         const auto figure = [&r](QJsonValue value) { return r.fits ? value : QJsonValue(QJsonValue::Null); };
         rows.append(QJsonObject{{QStringLiteral("d"), r.bare_mm},
                                 {QStringLiteral("strands"), r.strands},
+                                {QStringLiteral("Scu"), r.Scu_mm2},
+                                {QStringLiteral("Kfill"), r.Kfill},
                                 {QStringLiteral("fits"), r.fits},
                                 {QStringLiteral("layers"), figure(r.ac.layers)},
                                 {QStringLiteral("Fr1"), figure(r.ac.Fr1)},

@@ -18,8 +18,9 @@ void AddAnalysisJson(QJsonObject& root, const DesignAnalysis& analysis, bool cur
 // {"layers", "Fr1", "Pwind_ac", "Ptot_ac", "dT_ac"}: numbers at full precision, W and K.
 QJsonObject AcWindingJson(const AcWindingLoss& ac);
 
-// {"rows": [{"d", "strands", "fits", "layers", "Fr1", "Pwind_ac", "Ptot_ac", "dT_ac"}, ...], "lowest"}: the
-// figures of a row that does not fit are null; "lowest" is the index of the row of the lowest winding
+// {"rows": [{"d", "strands", "Scu", "Kfill", "fits", "layers", "Fr1", "Pwind_ac", "Ptot_ac", "dT_ac"}, ...],
+// "lowest"}: Scu the strands' copper in mm², Kfill the window fill they give; the AC figures of a
+// row that does not fit are null; "lowest" is the index of the row of the lowest winding
 // loss, or null.
 QJsonObject StrandsJson(const StrandsTable& table);
 

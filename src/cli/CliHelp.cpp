@@ -59,7 +59,8 @@ QString AcWindingHelpText()
 {
     return QCoreApplication::translate("CliHelp", "  --strands          (с --json) добавить таблицу жил: провод расчета и каждый тоньше с числом\n"
         "                     жил по правилу желаемого диаметра, \"strands\": {\"rows\": [{\"d\", \"strands\",\n"
-        "                     \"fits\", \"layers\", \"Fr1\", \"Pwind_ac\", \"Ptot_ac\", \"dT_ac\"}, ...], \"lowest\"}\n"
+        "                     \"Scu\" (медь жил, мм2), \"Kfill\" (заполнение окна), \"fits\", \"layers\", \"Fr1\",\n"
+        "                     \"Pwind_ac\", \"Ptot_ac\", \"dT_ac\"}, ...], \"lowest\"}\n"
         "  --rank --order ac  упорядочить варианты по полным потерям с сопротивлением обмотки на частоте\n"
         "                     (\"ac_winding\": {\"Ptot_ac\"} у рассчитанных, в --csv столбец Ptot_ac_W);\n"
         "                     --order Ptot - по полным потерям расчета (по умолчанию)\n"

@@ -141,7 +141,8 @@ std::vector<DesignTableLine> ReportInputLines(const CalculatedDesign& run)
     return lines;
 }
 
-void PaintDesignReport(QPainter& painter, const QRectF& area, const DesignAnalysis& analysis, const QDate& date)
+void PaintDesignReport(QPainter& painter, const QRectF& area, const DesignAnalysis& analysis, const QDate& date,
+                       std::vector<PlotLayout>* plots)
 {
     const CalculatedDesign& run = analysis.run;
     const ChokeDesign& d = run.design;
@@ -168,8 +169,9 @@ void PaintDesignReport(QPainter& painter, const QRectF& area, const DesignAnalys
     const double plotHeight = 64;
     const QRectF inductance = page.Rect(kMargin, y, half, plotHeight);
     const QRectF permeability = page.Rect(kMargin + half + 8, y, half, plotHeight);
-    PaintPlot(painter, inductance, InductancePlot(analysis.figures.inductance));
-    PaintPlot(painter, permeability, PermeabilityPlot(analysis.figures.permeability));
+    PlotLayout inductanceLayout = PaintPlot(painter, inductance, InductancePlot(analysis.figures.inductance));
+    PlotLayout permeabilityLayout = PaintPlot(painter, permeability, PermeabilityPlot(analysis.figures.permeability));
+    if (plots) *plots = {std::move(inductanceLayout), std::move(permeabilityLayout)};
     Frame(page, inductance);
     Frame(page, permeability);
     y += plotHeight + 4;

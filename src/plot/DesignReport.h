@@ -4,6 +4,7 @@
 #include "analysis/DesignTable.h"
 #include "calc/CalculatedDesign.h"
 #include "files/FileAccess.h"
+#include "plot/PlotLayout.h"
 
 #include <QDate>
 #include <QRectF>
@@ -19,8 +20,10 @@ class QPainter;
 // comes from the run the analysis holds.
 
 // Paints the first page onto a page given in the painter's device pixels (any device; an A4 page of
-// a PDF file is what it is laid out for). `analysis` must be ready.
-void PaintDesignReport(QPainter& painter, const QRectF& page, const DesignAnalysis& analysis, const QDate& date);
+// a PDF file is what it is laid out for). `analysis` must be ready. `plots`, when given, receives
+// the layouts the plots L(I) and µ(H) were drawn by, in that order.
+void PaintDesignReport(QPainter& painter, const QRectF& page, const DesignAnalysis& analysis, const QDate& date,
+                       std::vector<PlotLayout>* plots = nullptr);
 
 // Paints the second page, the operating range, the same way.
 void PaintRangeReport(QPainter& painter, const QRectF& page, const DesignAnalysis& analysis);

@@ -120,7 +120,7 @@ void PaintCaptions(QPainter& p, const Plot& plot, const PlotLayout& layout)
     }
 }
 
-double DotRadius(const PlotMetrics& m) { return m.Points(2.0); }
+double DotRadius(const PlotMetrics& m) { return m.DotRadius(); }
 
 // The part of the segment a-b inside the rectangle (Liang-Barsky); false when none is. Picture
 // files get no clipping from every paint device, so the geometry is cut here.
@@ -364,9 +364,9 @@ bool HasData(const Plot& plot)
 
 }  // namespace
 
-void PaintPlot(QPainter& painter, const QRectF& area, const Plot& plot)
+PlotLayout PaintPlot(QPainter& painter, const QRectF& area, const Plot& plot)
 {
-    if (!painter.isActive() || area.isEmpty()) return;
+    if (!painter.isActive() || area.isEmpty()) return {};
     const PlotLayout layout = LayoutPlot(plot, area, *painter.device());
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
@@ -389,4 +389,5 @@ void PaintPlot(QPainter& painter, const QRectF& area, const Plot& plot)
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(layout.mapping.Area());
     painter.restore();
+    return layout;
 }

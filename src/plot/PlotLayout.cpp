@@ -121,6 +121,8 @@ constexpr double kNearerAnotherCost = 1e4;
 // A label whose own marker is not clearly the nearest reads as either's: another marker less than
 // twice as far from it as its own.
 constexpr double kAmbiguousCost = 1e3;
+// Two labels in the reverse order of their markers read each as the other's.
+constexpr double kCrosswiseCost = 1e4;
 constexpr double kClearRatio = 2.0;
 // Places tried around a mark: eight sides, at four distances half a line apart.
 constexpr int kLabelSteps = 4;
@@ -141,12 +143,27 @@ double Distance(const QRectF& r, QPointF p)
     return std::hypot(dx, dy);
 }
 
+// Two labels stand crosswise when, along the line from one marker to the other, their order is the
+// markers' reversed and one of them stands beyond the other's marker: each reads as the other's.
+bool Crosswise(QPointF a, QPointF labelA, QPointF b, QPointF labelB)
+{
+    const QPointF ab = b - a;
+    const double length2 = QPointF::dotProduct(ab, ab);
+    if (length2 <= 0.0) return false;
+    const double ta = QPointF::dotProduct(labelA - a, ab) / length2;  // 0 at a, 1 at b
+    const double tb = QPointF::dotProduct(labelB - a, ab) / length2;
+    return ta > tb && (ta > 1.0 || tb < 0.0);
+}
+
 // The places a label may take beside its mark, each with what it costs: the nearer and the
 // earlier in the order (above right first, where a falling curve leaves room, then the opposite
-// corner), the cheaper, plus the penalties that do not depend on the other labels.
-std::vector<LabelCandidate> LabelCandidates(std::size_t own, const std::vector<QPointF>& marks, const QSizeF& size,
-                                            const PlotMetrics& m, const QRectF& area)
+// corner), the cheaper, plus the penalties that do not depend on the other labels. `dots` are the
+// scatter series' points (a material's data): a label may not hide them either.
+std::vector<LabelCandidate> LabelCandidates(std::size_t own, const std::vector<QPointF>& marks,
+                                            const std::vector<QPointF>& dots, const QSizeF& size, const PlotMetrics& m,
+                                            const QRectF& area)
 {
+    const double dot = m.DotRadius() + m.Points(0.4);
     const QPointF at = marks[own];
     const double reach = m.MarkerReach();
     const double w = size.width();
@@ -178,6 +195,8 @@ std::vector<LabelCandidate> LabelCandidates(std::size_t own, const std::vector<Q
                 nearerAnother = nearerAnother || otherDistance <= ownDistance;
                 ambiguous = ambiguous || otherDistance < kClearRatio * ownDistance;
             }
+            for (const QPointF& o : dots)
+                if (c.rect.intersects(QRectF(o.x() - dot, o.y() - dot, 2 * dot, 2 * dot))) c.cost += kCoverCost;
             if (nearerAnother) c.cost += kNearerAnotherCost;
             else if (ambiguous) c.cost += kAmbiguousCost;
             candidates.push_back(c);
@@ -189,11 +208,12 @@ std::vector<LabelCandidate> LabelCandidates(std::size_t own, const std::vector<Q
 // The cheapest places of all labels together (depth first, cheapest first, cut off where it cannot
 // beat the best found), so that a label moves aside for a neighbour rather than cover it. Labels
 // keep `gap` pixels apart: two labels that touch read as one block, whose lines the reader may
-// give to either marker.
+// give to either marker. Two labels crosswise cost as much as one nearer another marker.
 class LabelSearch {
 public:
-    LabelSearch(std::vector<std::vector<LabelCandidate>> candidates, double gap)
-        : m_candidates(std::move(candidates)), m_gap(gap), m_chosen(m_candidates.size()), m_best(m_candidates.size())
+    LabelSearch(std::vector<std::vector<LabelCandidate>> candidates, std::vector<QPointF> anchors, double gap)
+        : m_candidates(std::move(candidates)), m_anchors(std::move(anchors)), m_gap(gap), m_chosen(m_candidates.size()),
+          m_best(m_candidates.size())
     {
         m_cheapestRest.assign(m_candidates.size() + 1, 0.0);
         for (std::size_t i = m_candidates.size(); i-- > 0;) {
@@ -221,8 +241,11 @@ private:
         m_weighed += long(options.size() * (label + 1));
         for (LabelCandidate& c : options) {
             const QRectF apart = c.rect.adjusted(-m_gap, -m_gap, m_gap, m_gap);
-            for (std::size_t placed = 0; placed < label; ++placed)
+            for (std::size_t placed = 0; placed < label; ++placed) {
                 if (apart.intersects(m_chosen[placed])) c.cost += kCoverCost;
+                if (Crosswise(m_anchors[label], c.rect.center(), m_anchors[placed], m_chosen[placed].center()))
+                    c.cost += kCrosswiseCost;
+            }
         }
         std::stable_sort(options.begin(), options.end(),
                          [](const LabelCandidate& a, const LabelCandidate& b) { return a.cost < b.cost; });
@@ -233,6 +256,7 @@ private:
     }
 
     std::vector<std::vector<LabelCandidate>> m_candidates;
+    std::vector<QPointF> m_anchors;  // each label's marker
     double m_gap;
     std::vector<double> m_cheapestRest;  // the least the labels from an index on can cost
     std::vector<QRectF> m_chosen;
@@ -245,30 +269,39 @@ std::vector<PlacedMarker> LayoutMarkers(const Plot& plot, const PlotMapping& map
                                         const QFontMetricsF& fm)
 {
     std::vector<PlacedMarker> markers;
+    std::vector<QPointF> dots;
+    // A cloud of scatter points without a labelled marker (the adviser's) is not walked at all.
+    const bool labels = std::any_of(plot.series.begin(), plot.series.end(), [](const PlotSeries& s) {
+        return s.kind == SeriesKind::Markers && !s.labels.isEmpty();
+    });
     for (int i = 0; i < int(plot.series.size()); ++i) {
         const PlotSeries& s = plot.series[std::size_t(i)];
-        if (s.kind != SeriesKind::Markers) continue;
+        if (s.kind != SeriesKind::Markers && (s.kind != SeriesKind::Scatter || !labels)) continue;
         for (int j = 0; j < int(s.points.size()); ++j) {
             const QPointF d = s.points[std::size_t(j)];
             const QPointF px = mapping.ToPixel(d);
-            if (std::isfinite(d.x()) && std::isfinite(d.y()) && std::isfinite(px.x()) && std::isfinite(px.y()) &&
-                mapping.Area().contains(px))
-                markers.push_back({i, j, px, {}});
+            if (!std::isfinite(d.x()) || !std::isfinite(d.y()) || !std::isfinite(px.x()) || !std::isfinite(px.y()) ||
+                !mapping.Area().contains(px))
+                continue;
+            if (s.kind == SeriesKind::Markers) markers.push_back({i, j, px, {}});
+            else dots.push_back(px);
         }
     }
     std::vector<QPointF> marks;
     for (const PlacedMarker& marker : markers) marks.push_back(marker.centre);
     std::vector<std::size_t> labelled;
     std::vector<std::vector<LabelCandidate>> candidates;
+    std::vector<QPointF> anchors;
     for (std::size_t k = 0; k < markers.size(); ++k) {
         const QStringList& labels = plot.series[std::size_t(markers[k].series)].labels;
         const QString label = markers[k].point < labels.size() ? labels[markers[k].point] : QString();
         if (label.isEmpty()) continue;
         const QSizeF size(fm.horizontalAdvance(label) + m.Points(4.0), m.lineHeight);
         labelled.push_back(k);
-        candidates.push_back(LabelCandidates(k, marks, size, m, mapping.Area()));
+        anchors.push_back(markers[k].centre);
+        candidates.push_back(LabelCandidates(k, marks, dots, size, m, mapping.Area()));
     }
-    const std::vector<QRectF> places = LabelSearch(std::move(candidates), 0.3 * m.lineHeight).Best();
+    const std::vector<QRectF> places = LabelSearch(std::move(candidates), std::move(anchors), 0.3 * m.lineHeight).Best();
     for (std::size_t k = 0; k < labelled.size(); ++k) markers[labelled[k]].label = places[k];
     return markers;
 }

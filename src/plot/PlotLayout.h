@@ -28,6 +28,8 @@ struct PlotMetrics {
     double Points(double points) const { return points * pixelsPerPoint; }
     // From the centre of a marker's diamond to its tips.
     double MarkerReach() const { return Points(3.2 * 1.3); }
+    // Of a scatter series' dot.
+    double DotRadius() const { return Points(2.0); }
 };
 
 // The sizes of a picture drawn into an area on a device: text one thirtieth of the area's shorter

@@ -5,6 +5,8 @@
 #include "ui/compare/CompareWindow.h"
 #include "ui/shared/WindowPlacement.h"
 
+#include <QFileInfo>
+
 void CKalvexDlg::CreateCompare()
 {
     if (m_compare) return;
@@ -30,7 +32,10 @@ void CKalvexDlg::PinCurrentDesign()
     TakeFields();
     // The results pinned are those of the inputs as they stand.
     if (!m_lastRun || !SameInputs(m_lastRun->design, m_design)) OnCalculate();
-    m_compare->Pin({m_lastRun->design.core, *m_lastRun, {}});
+    // Headed by its file while it is the file's design; else by what sets it apart.
+    const bool asSaved = !m_designFile.isEmpty() && m_designFileInputs && InputsOf(m_design) == *m_designFileInputs;
+    const QString name = asSaved ? QFileInfo(m_designFile).completeBaseName() : ComparedDesignLabel(m_lastRun->design);
+    m_compare->Pin({name, *m_lastRun, {}});
 }
 
 void CKalvexDlg::PinDesignFile()

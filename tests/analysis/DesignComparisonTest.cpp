@@ -4,6 +4,8 @@
 #include "calc/CalculationRun.h"
 #include "cores/CoreEntry.h"
 
+#include "CalculatedRun.h"
+#include "Designs.h"
 #include "QtPrinters.h"
 #include "ReferenceDesigns.h"
 #include "RunRecorder.h"
@@ -126,6 +128,90 @@ TEST_F(Comparison, ClipboardTextTakesTheLocalesDecimalSeparator)
     EXPECT_TRUE(lines.contains(QStringLiteral("Полная мощность потерь\tВт\t10,556\t7,264\t\t≠")));
     // Names and other texts keep their commas and points as they are.
     EXPECT_TRUE(lines.contains(QStringLiteral("Магнитопровод\t\tD 51,69\tD 58,04 x 25,58\tT130\t≠")));
+}
+
+// For a spreadsheet under a locale with decimal commas: semicolons, and numbers with a comma; the
+// keys, names and texts as they are; a field quoted only for the semicolon, a quote or a line break.
+TEST_F(Comparison, SpreadsheetCsvTakesSemicolonsAndDecimalCommas)
+{
+    const CsvDialect dialect = SpreadsheetCsvDialect(u',');
+    EXPECT_EQ(dialect.separator, u';');
+    EXPECT_EQ(dialect.decimalMark, u',');
+    EXPECT_TRUE(dialect.byteOrderMark);
+    const QString csv = ComparisonCsv(table, dialect);
+    const QStringList lines = csv.split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), qsizetype(table.rows.size()) + 2);
+    EXPECT_EQ(lines[0], QStringLiteral("key;caption;unit;A;B, вариант;C;differs"));
+    EXPECT_TRUE(lines.contains(QStringLiteral("core;Магнитопровод;;D 51,69;D 58,04 x 25,58;T130;1")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Ptot;Полная мощность потерь;Вт;10,556;7,264;;1")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("L;Индуктивность дросселя;мкГн;728,5;701,5;781;1")));
+    EXPECT_TRUE(csv.contains(QStringLiteral(";Плотность тока, максимальная;")));
+    DesignComparison quoted = table;
+    quoted.names[0] = QStringLiteral("27\" ring");
+    quoted.names[1] = QStringLiteral("a;b");
+    EXPECT_TRUE(ComparisonCsv(quoted, dialect).startsWith(QStringLiteral("key;caption;unit;\"27\"\" ring\";\"a;b\";C;")));
+    // The file: a byte-order mark, then the text in UTF-8.
+    const QByteArray bytes = CsvFileBytes(csv, dialect);
+    EXPECT_TRUE(bytes.startsWith(QByteArrayLiteral("\xEF\xBB\xBFkey;caption;")));
+    EXPECT_EQ(bytes.mid(3), csv.toUtf8());
+}
+
+// Under a locale with decimal points the spreadsheet's file is RFC 4180 behind a byte-order mark;
+// the command line's is RFC 4180 alone.
+TEST_F(Comparison, SpreadsheetCsvUnderDecimalPointsIsRfc4180WithAByteOrderMark)
+{
+    const CsvDialect dialect = SpreadsheetCsvDialect(u'.');
+    EXPECT_EQ(ComparisonCsv(table, dialect), ComparisonCsv(table));
+    EXPECT_EQ(CsvFileBytes(ComparisonCsv(table), dialect), QByteArrayLiteral("\xEF\xBB\xBF") + ComparisonCsv(table).toUtf8());
+    EXPECT_EQ(CsvFileBytes(ComparisonCsv(table), kRfc4180Csv), ComparisonCsv(table).toUtf8());
+}
+
+// Two pins of one core and one name must still be told apart; a design without a file is named by
+// its core, stack, material and inductance.
+TEST(ComparisonHeadings, EachPinIsHeadedDistinctly)
+{
+    ChokeDesign d;
+    EXPECT_EQ(ComparedDesignLabel(d), QStringLiteral("D 27,69, 125u Kool Mu Magnetics, 20 мкГн"));
+    d.stek = QStringLiteral("2");
+    d.L = QStringLiteral("60");
+    EXPECT_EQ(ComparedDesignLabel(d), QStringLiteral("D 27,69 ×2, 125u Kool Mu Magnetics, 60 мкГн"));
+
+    EXPECT_EQ(DistinctName(QStringLiteral("A"), {}), QStringLiteral("A"));
+    EXPECT_EQ(DistinctName(QStringLiteral("A"), {QStringLiteral("B")}), QStringLiteral("A"));
+    EXPECT_EQ(DistinctName(QStringLiteral("A"), {QStringLiteral("A")}), QStringLiteral("A (2)"));
+    EXPECT_EQ(DistinctName(QStringLiteral("A"), {QStringLiteral("A"), QStringLiteral("A (2)")}), QStringLiteral("A (3)"));
+    const DesignComparison table = CompareDesigns(
+        {Reference(0, QStringLiteral("D 51,69")), Reference(0, QStringLiteral("D 51,69")), Reference(4, QStringLiteral("D 51,69"))});
+    EXPECT_EQ(table.names, (QStringList{QStringLiteral("D 51,69"), QStringLiteral("D 51,69 (2)"), QStringLiteral("D 51,69 (3)")}));
+}
+
+// The default design (14 turns of 1.45 mm in one layer on D 27,69, 125u Kool Mu: no temperature fit)
+// beside the worked example on Mix -26 (a temperature fit): the AC winding of both, the hot core of
+// the second only. Expected values from ac_winding_reference.py (Pwind 0.7745 W, Ptot 1.1495 W,
+// dT 24.51 °C) and from fit_design_reference.py with the hot core's rule of hot_core_reference.py at
+// 25 °C, 24 V, 10 A (dT 42.446 °C, kT 1.035018 at 67.446 °C, L(T) 22.4054 µH).
+TEST(ComparisonHotFigures, AcWindingForEveryDesignHotCoreWhereTheMaterialHasAFit)
+{
+    ChokeDesign plain;
+    TakeCoreValues(plain, {QStringLiteral("D 27,69"), QStringLiteral("27.69"), QStringLiteral("14.1"),
+                           QStringLiteral("11.94"), QStringLiteral("65.4"), QStringLiteral("63.5")});
+    ChokeDesign fit = WorkedExampleDesign();
+    fit.mater = QStringLiteral("Mix -26 Micrometals");
+    const DesignComparison table = CompareDesigns({{QStringLiteral("A"), Calculate(plain), {}},
+                                                   {QStringLiteral("B"), Calculate(fit), {}},
+                                                   Reference(1, QStringLiteral("C"))});
+    EXPECT_EQ(Cells(Row(table, "Pwind_ac")).first(), QStringLiteral("0.775"));
+    EXPECT_EQ(Cells(Row(table, "Ptot_ac")).first(), QStringLiteral("1.150"));
+    EXPECT_EQ(Cells(Row(table, "dT_ac")).first(), QStringLiteral("25"));
+    EXPECT_EQ(Row(table, "Ptot_ac").unit, QStringLiteral("Вт"));
+    EXPECT_EQ(Row(table, "dT_ac").unit, QStringLiteral("°C"));
+    EXPECT_EQ(Cells(Row(table, "Ptot_ac"))[2], QString());  // the stopped design has none
+    EXPECT_EQ(Cells(Row(table, "T_core")), (QStringList{QString(), QStringLiteral("67"), QString()}));
+    EXPECT_EQ(Cells(Row(table, "kT")), (QStringList{QString(), QStringLiteral("1.0350"), QString()}));
+    EXPECT_EQ(Cells(Row(table, "L_T")), (QStringList{QString(), QStringLiteral("22.405"), QString()}));
+    EXPECT_EQ(Row(table, "L_T").unit, QStringLiteral("мкГн"));
+    // The rows follow the specified results, in the CSV as in the window.
+    EXPECT_TRUE(ComparisonCsv(table).contains(QStringLiteral("\r\nkT,")));
 }
 
 }  // namespace

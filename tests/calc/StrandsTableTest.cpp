@@ -45,6 +45,36 @@ TEST(StrandsTable, RowOfThinnerWireMatchesTheIndependentScript)
     EXPECT_EQ(t.lowest, 2u);
 }
 
+// The copper and the fill beside the loss: the strands' copper and N·Scu over the window π/4·14.1²
+// = 156.145 mm². The design's own 1.45 mm (1.651299 mm²) gives 0.148056, as its run does; two
+// strands of 1.32 mm (2 · 1.368477 mm²) give 0.245396.
+TEST(StrandsTable, EachRowGivesItsCopperAndTheFillItWouldMake)
+{
+    const CalculatedDesign run = Calculate(DefaultDesign());
+    const StrandsTable t = ComputeStrandsTable(run.n, run.c, run.core);
+    ASSERT_GE(t.rows.size(), 3u);
+    EXPECT_NEAR(t.rows[0].Scu_mm2, 1.651299, 1e-9);
+    EXPECT_NEAR(t.rows[0].Kfill, 0.1480559, 1e-6);
+    EXPECT_EQ(t.rows[0].Kfill, run.n.copper.Kfill);
+    EXPECT_NEAR(t.rows[2].Scu_mm2, 2.736954, 1e-9);
+    EXPECT_NEAR(t.rows[2].Kfill, 0.2453960, 1e-6);
+}
+
+// A size whose strands no longer fit still says how much copper and fill it would take: that is why.
+TEST(StrandsTable, RowThatDoesNotFitKeepsItsCopperAndFill)
+{
+    ChokeDesign d = DefaultDesign();
+    d.Inom = QStringLiteral("14");
+    d.j = QStringLiteral("4");
+    const CalculatedDesign run = Calculate(d);
+    const StrandsTable t = ComputeStrandsTable(run.n, run.c, run.core);
+    ASSERT_FALSE(t.rows.empty());
+    const StrandsRow& last = t.rows.back();
+    ASSERT_FALSE(last.fits);
+    EXPECT_NEAR(last.Scu_mm2, last.strands * WireTable()[std::size_t(last.wireRow)].area, 1e-12);
+    EXPECT_NEAR(last.Kfill, run.n.turns.N * last.Scu_mm2 / 156.1450088650467, 1e-9);
+}
+
 // 14 A at 4 A/mm²: the thinner the wire, the more room its strands take, until 0.224 mm no longer fits.
 TEST(StrandsTable, RunsDownTheWireTableToTheFirstSizeThatDoesNotFit)
 {

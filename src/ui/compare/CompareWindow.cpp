@@ -141,6 +141,9 @@ bool CompareWindow::Pin(ComparedDesign design)
                         .arg(kMaxComparedDesigns));
         return false;
     }
+    QStringList taken;
+    for (const ComparedDesign& pinned : m_designs) taken << pinned.name;
+    design.name = DistinctName(design.name, taken);
     m_designs.push_back(std::move(design));
     ShowDesigns();
     SelectColumn(int(m_designs.size()) - 1);
@@ -187,7 +190,8 @@ void CompareWindow::OnSaveCsv()
         m_modal.AskExportFileName(QCoreApplication::translate("Comparison", "сравнение.csv"), QStringLiteral("CSV"));
     if (!chosen || chosen->trimmed().isEmpty()) return;
     const QString path = WithFileExtension(*chosen, QStringLiteral(".csv"));
-    const FileWriteResult written = ReplaceFileContents(path, ComparisonCsv(m_table).toUtf8());
+    const CsvDialect dialect = SpreadsheetCsvDialect(QLocale::system().decimalPoint().front());
+    const FileWriteResult written = ReplaceFileContents(path, CsvFileBytes(ComparisonCsv(m_table, dialect), dialect));
     if (!written.written)
         ShowMessage(QCoreApplication::translate("Comparison", "Таблица не сохранена в файл «%1»:\n%2.")
                         .arg(QFileInfo(path).fileName(), written.error));

@@ -16,6 +16,16 @@ QString OptionalText(const std::optional<double>& value, int decimals)
 // A missing figure sorts below every number.
 QVariant OptionalKey(const std::optional<double>& value) { return value ? *value : -1e300; }
 
+// Where a fit's numbers come from, in the program's language: the library's data name the maker's
+// table in English ("maker's curve-fit table (…)"); the user's own text stays as typed.
+QString SourceText(const QString& source)
+{
+    static const QString kMakersTable = QStringLiteral("maker's curve-fit table (");
+    if (!source.startsWith(kMakersTable) || !source.endsWith(u')')) return source;
+    const QString table = source.mid(kMakersTable.size(), source.size() - kMakersTable.size() - 1);
+    return QCoreApplication::translate("Materials", "таблица аппроксимаций производителя (%1)").arg(table);
+}
+
 }  // namespace
 
 QString ModelText(MaterialModel model)
@@ -69,7 +79,7 @@ QVariant MaterialsTableModel::data(const QModelIndex& index, int role) const
     if (role == kSortRole) return SortKey(m, f, index.column());
     if (role == Qt::TextAlignmentRole && index.column() >= kMui && index.column() <= kCurie)
         return int(Qt::AlignRight | Qt::AlignVCenter);
-    if (role == Qt::ToolTipRole && index.column() == kSource) return m.source;
+    if (role == Qt::ToolTipRole && index.column() == kSource) return SourceText(m.source);
     return {};
 }
 
@@ -86,7 +96,7 @@ QString MaterialsTableModel::Text(const Material& m, const MaterialFigures& f, i
     case kBsat: return OptionalText(m.Bsat_T, 2);
     case kCurie: return OptionalText(m.curie_C, 0);
     case kModel: return ModelText(m.model);
-    case kSource: return m.source;
+    case kSource: return SourceText(m.source);
     default: return {};
     }
 }

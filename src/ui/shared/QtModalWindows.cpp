@@ -1,4 +1,5 @@
 #include "ui/shared/QtModalWindows.h"
+#include "analysis/SpreadsheetCsv.h"
 
 #include "ui/shared/AboutDlg.h"
 #include "ui/shared/CentredMessageBox.h"
@@ -9,6 +10,7 @@
 #include <QCoreApplication>
 #include <QApplication>
 #include <QFileDialog>
+#include <QLocale>
 #include <QMessageBox>
 
 namespace {
@@ -96,7 +98,9 @@ std::optional<QString> QtModalWindows::AskExportFileName(const QString& proposed
         filter = PfcFilter();
     } else if (format == QStringLiteral("CSV")) {
         title = QCoreApplication::translate("MainWindow", "Сохранить таблицу сравнения");
-        filter = QCoreApplication::translate("MainWindow", "Таблица CSV (*.csv)");
+        // The file is written for a spreadsheet of this system's locale; the filter says how.
+        filter = QCoreApplication::translate("MainWindow", "Таблица CSV: %1 (*.csv)")
+                     .arg(CsvDialectDescription(SpreadsheetCsvDialect(QLocale::system().decimalPoint().front())));
     }
     QFileDialog dialog(over, title, proposed);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
