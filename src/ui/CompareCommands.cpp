@@ -3,18 +3,18 @@
 #include "analysis/DesignFileRun.h"
 #include "files/DesignFile.h"
 #include "ui/compare/CompareWindow.h"
+#include "ui/shared/WindowKeys.h"
 #include "ui/shared/WindowPlacement.h"
 
 void CKalvexDlg::CreateCompare()
 {
     if (m_compare) return;
     m_compare = new CompareWindow(*m_modal, this);
+    CloseOnEscape(m_compare);
     connect(m_compare, &CompareWindow::PinCurrentRequested, this, [this] { RunCommand(&CKalvexDlg::PinCurrentDesign); });
     connect(m_compare, &CompareWindow::PinFileRequested, this, [this] { RunCommand(&CKalvexDlg::PinDesignFile); });
-    connect(m_compare, &CompareWindow::ApplyRequested, this, [this](const ChokeDesign& design) {
-        const CommandModalWindows::Command command(*m_modal);
-        ApplyDesignInputs(design);
-    });
+    connect(m_compare, &CompareWindow::ApplyRequested, this,
+            [this](const ChokeDesign& design) { RunCommand([&] { ApplyDesignInputs(design); }); });
 }
 
 void CKalvexDlg::OnCompare()
@@ -48,6 +48,7 @@ void CKalvexDlg::PinDesignFile()
 
 void CKalvexDlg::ApplyDesignInputs(const ChokeDesign& design)
 {
+    KeepInputsOnScreen();
     for (const QString& key : DesignFileKeys())
         SetDesignInput(m_design, key,
                        IsDesignFlagKey(key) ? QString::number(DesignFlagValue(design, key)) : DesignInputText(design, key));
