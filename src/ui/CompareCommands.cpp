@@ -3,6 +3,7 @@
 #include "analysis/DesignFileRun.h"
 #include "files/DesignFile.h"
 #include "ui/compare/CompareWindow.h"
+#include "ui/shared/WindowKeys.h"
 #include "ui/shared/WindowPlacement.h"
 
 #include <QFileInfo>
@@ -11,12 +12,11 @@ void CKalvexDlg::CreateCompare()
 {
     if (m_compare) return;
     m_compare = new CompareWindow(*m_modal, this);
+    CloseOnEscape(m_compare);
     connect(m_compare, &CompareWindow::PinCurrentRequested, this, [this] { RunCommand(&CKalvexDlg::PinCurrentDesign); });
     connect(m_compare, &CompareWindow::PinFileRequested, this, [this] { RunCommand(&CKalvexDlg::PinDesignFile); });
-    connect(m_compare, &CompareWindow::ApplyRequested, this, [this](const ChokeDesign& design) {
-        const CommandModalWindows::Command command(*m_modal);
-        ApplyDesignInputs(design);
-    });
+    connect(m_compare, &CompareWindow::ApplyRequested, this,
+            [this](const ChokeDesign& design) { RunCommand([&] { ApplyDesignInputs(design); }); });
 }
 
 void CKalvexDlg::OnCompare()
@@ -53,6 +53,7 @@ void CKalvexDlg::PinDesignFile()
 
 void CKalvexDlg::ApplyDesignInputs(const ChokeDesign& design)
 {
+    KeepInputsOnScreen();
     for (const QString& key : DesignFileKeys())
         SetDesignInput(m_design, key,
                        IsDesignFlagKey(key) ? QString::number(DesignFlagValue(design, key)) : DesignInputText(design, key));

@@ -256,13 +256,13 @@ void CKalvexDlg::OnPfc()
     const bool first = !m_pfc;
     if (first) {
         m_pfc = new PfcWindow(*m_modal, this);
+        CloseOnEscape(m_pfc);
         m_pfc->SetWireRating(m_wireRating_C);
         connect(this, &CKalvexDlg::Calculated, m_pfc, [this] { m_pfc->SetCatalogue(m_catalogue); });
         connect(m_pfc, &PfcWindow::Calculated, this, [this] {
             if (m_adviser && m_adviser->isVisible()) m_adviser->FollowPfc(m_pfc->Design());
         });
         connect(m_pfc, &PfcWindow::AdviserRequested, this, [this] { RunCommand(&CKalvexDlg::OnPfcAdviser); });
-        connect(m_pfc, &PfcWindow::MaterialsRequested, this, [this] { RunCommand(&CKalvexDlg::OnPfcMaterials); });
     }
     m_pfc->SetCatalogue(m_catalogue);
     ShowInFront(m_pfc);

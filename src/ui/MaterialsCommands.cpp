@@ -49,9 +49,15 @@ void CKalvexDlg::RefillMaterialLists()
     if (m_adviser) m_adviser->MaterialsChanged();
 }
 
-void CKalvexDlg::OnMaterials() { OpenMaterials(false); }
-
-void CKalvexDlg::OnPfcMaterials() { OpenMaterials(true); }
+// One command in every window: from "Дроссель ККМ" it serves that choke, from "Материалы" the
+// choke that window serves, from any other the main window's.
+void CKalvexDlg::OnMaterials()
+{
+    const bool fromMaterials = m_materials && m_materials->isActiveWindow();
+    const bool forPfc = m_pfc && (fromMaterials ? m_materials->CurrentTarget() == MaterialsWindow::Target::Pfc
+                                                : m_pfc->isActiveWindow());
+    OpenMaterials(forPfc);
+}
 
 void CKalvexDlg::OpenMaterials(bool forPfc)
 {
@@ -75,11 +81,13 @@ void CKalvexDlg::OpenMaterials(bool forPfc)
         });
     }
     TakeFields();
-    if (forPfc && m_pfc)
+    if (forPfc && m_pfc) {
+        m_pfc->TakeFields();
         m_materials->Follow(MaterialsWindow::Target::Pfc, FrequencyOf(m_pfc->Design()), m_pfc->Design().core);
-    else
+    } else {
         m_materials->Follow(MaterialsWindow::Target::Main, FrequencyOf(m_design), m_design.core,
                             OperatingPointOf(LastRun(), m_design));
+    }
     ShowInFront(m_materials);
 }
 

@@ -46,7 +46,10 @@ TEST_F(StatusLine, ShowsTheWorstWarningInRedAndEveryWarningInItsTip)
     modal->shown.clear();
     Calculate(ControlId::L, QStringLiteral("0.5"));
     EXPECT_TRUE(Standing()->text().startsWith(u"Обмотка нагревается до ")) << Standing()->text().toStdString();
-    EXPECT_TRUE(Standing()->text().contains(u"(и ещё предупреждений: ")) << Standing()->text().toStdString();
+    // Both red warnings fit in the line: each is named.
+    EXPECT_TRUE(Standing()->text().contains(u"; Размах пульсации тока 96.")) << Standing()->text().toStdString();
+    EXPECT_LE(Standing()->fontMetrics().horizontalAdvance(Standing()->text()),
+              Standing()->contentsRect().width() - 2 * Standing()->margin());
     EXPECT_EQ(StandingColour(), QColor(150, 0, 0));
     const QStringList tip = Standing()->toolTip().split(u'\n');
     ASSERT_GE(tip.size(), 2);
@@ -54,6 +57,24 @@ TEST_F(StatusLine, ShowsTheWorstWarningInRedAndEveryWarningInItsTip)
     EXPECT_TRUE(tip[1].startsWith(u"• Размах пульсации тока 96.")) << tip[1].toStdString();
     // The boxes of the calculation stay as they were: only a fill above 0.4 has one.
     for (const QString& message : modal->Messages()) EXPECT_EQ(message, kFillWarningMessage);
+}
+
+// After the worst, each further red warning is named while the line holds it; an amber one is
+// counted, never named.
+TEST(StandingLine, NamesTheRedWarningsThatFitAndCountsTheRest)
+{
+    const std::vector<DesignWarning> warnings = {{WarningKind::Overheated, WarningSeverity::Danger, QStringLiteral("hot")},
+                                                 {WarningKind::RippleAboveRated, WarningSeverity::Danger, QStringLiteral("ripple")},
+                                                 {WarningKind::FillAboveLimit, WarningSeverity::Caution, QStringLiteral("fill")}};
+    const auto upTo = [](qsizetype length) { return [length](const QString& text) { return text.size() <= length; }; };
+    const QString both = QStringLiteral("hot; ripple (и ещё предупреждений: 1)");
+    EXPECT_EQ(StandingText(warnings, upTo(1000)), both);
+    EXPECT_EQ(StandingText(warnings, upTo(both.size())), both);
+    EXPECT_EQ(StandingText(warnings, upTo(both.size() - 1)), u"hot (и ещё предупреждений: 2)");
+    EXPECT_EQ(StandingText(warnings), u"hot (и ещё предупреждений: 2)");
+    EXPECT_EQ(StandingText({warnings[0], warnings[1]}, upTo(1000)), u"hot; ripple");
+    EXPECT_EQ(StandingText({warnings[0], warnings[2]}, upTo(1000)), u"hot (и ещё предупреждений: 1)");
+    EXPECT_EQ(StandingText({}, upTo(1000)), u"Расчёт выполнен");
 }
 
 // The stop and its reason, in one line, beside the stop's own box.

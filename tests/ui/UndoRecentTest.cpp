@@ -152,6 +152,47 @@ TEST_F(RecentDesigns, AFileGoneLeavesTheListWithAMessage)
     EXPECT_EQ(Texts({ControlId::L, ControlId::Lnom}), shown);
 }
 
+// A load, from the list or through "Загрузить", is one step: a step back brings the inputs it
+// replaced, those typed and not yet calculated too, without a question before the load.
+TEST_F(RecentDesigns, ALoadIsOneStepBackToTheInputsItReplaced)
+{
+    Calculate(ControlId::L, QStringLiteral("33"));
+    Save(QStringLiteral("a.sav"));
+    Calculate(ControlId::L, QStringLiteral("25"));
+    TypeInto(ControlId::L, QStringLiteral("45"));
+    TypeInto(ControlId::Inom, QStringLiteral("7"));
+    // Nothing is asked or said on the way: only the file dialog of "Загрузить" shows.
+    const auto boxes = [this] {
+        QStringList kinds;
+        for (const auto& s : modal->shown)
+            if (s.kind != u"open") kinds << s.kind;
+        modal->shown.clear();
+        return kinds;
+    };
+    modal->shown.clear();
+    Recent(1)->trigger();
+    EXPECT_EQ(Texts({ControlId::L, ControlId::Inom}), Strings({"33", "10"}));
+    EXPECT_TRUE(boxes().isEmpty());
+    Keys(Qt::Key_Z);
+    EXPECT_EQ(Texts({ControlId::L, ControlId::Inom}), Strings({"45", "7"}));
+    Keys(Qt::Key_Z);
+    EXPECT_EQ(Texts({ControlId::L, ControlId::Inom}), Strings({"25", "10"}));
+    Keys(Qt::Key_Y);
+    Keys(Qt::Key_Y);
+    EXPECT_EQ(Text(ControlId::L), u"33");
+
+    // Inputs the same as the last calculation's give one step back, not two.
+    modal->openAnswers.push_back(QStringLiteral("a.sav"));
+    Calculate(ControlId::L, QStringLiteral("28"));
+    Click(ControlId::Load);
+    EXPECT_EQ(Text(ControlId::L), u"33");
+    EXPECT_TRUE(boxes().isEmpty());
+    Keys(Qt::Key_Z);
+    EXPECT_EQ(Text(ControlId::L), u"28");
+    Keys(Qt::Key_Z);
+    EXPECT_EQ(Text(ControlId::L), u"33");
+}
+
 // The status line names the file and marks inputs changed since, typed or calculated.
 TEST_F(RecentDesigns, StatusLineMarksInputsChangedSinceTheFile)
 {
@@ -166,6 +207,20 @@ TEST_F(RecentDesigns, StatusLineMarksInputsChangedSinceTheFile)
     EXPECT_EQ(FileLine(), u"a.sav (изменён)");
     Keys(Qt::Key_Z);
     EXPECT_EQ(FileLine(), u"a.sav");
+}
+
+// A name too long for the line is shortened in its middle: the mark of changed inputs stays in sight.
+TEST_F(RecentDesigns, ALongFileNameKeepsItsMarkInSight)
+{
+    const QString name = QStringLiteral("начало ") + QString(90, u'д') + QStringLiteral(" конец.sav");
+    Save(name);
+    TypeInto(ControlId::L, QStringLiteral("21"));
+    QLabel* line = dialog->StatusLine()->DesignFile();
+    EXPECT_TRUE(line->text().startsWith(u"начало ")) << line->text().toStdString();
+    EXPECT_TRUE(line->text().endsWith(u" конец.sav (изменён)")) << line->text().toStdString();
+    EXPECT_TRUE(line->text().contains(u'…'));
+    EXPECT_LE(line->fontMetrics().horizontalAdvance(line->text()), line->contentsRect().width() - 2 * line->margin());
+    EXPECT_TRUE(line->toolTip().contains(name));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "plot/PaintPlot.h"
 #include "plot/WindingPicture.h"
 #include "ui/curves/AcWindingPanel.h"
+#include "ui/shared/MenuButton.h"
 #include "ui/shared/ModalWindows.h"
 #include "ui/shared/PictureView.h"
 #include "ui/shared/PlotView.h"
@@ -168,7 +169,7 @@ void CurvesWindow::BuildWindow()
                           QT_TRANSLATE_NOOP("Curves", "Наведите мышь на график, чтобы прочесть значения; правый "
                                                       "щелчок по рисунку сохраняет его в файл PNG или SVG."));
     hint->setWordWrap(true);
-    auto* save = new QToolButton(this);
+    auto* save = new MenuButton(this);
     save->setObjectName(QStringLiteral("savePicture"));
     SetTranslatedText(save, "Curves", QT_TRANSLATE_NOOP("Curves", "Сохранить рисунок"));
     save->setPopupMode(QToolButton::InstantPopup);

@@ -45,6 +45,7 @@ bool CKalvexDlg::LoadDesignFile(const QString& fileName)
     }
     if (!file.Accepted())
         return false;
+    KeepInputsOnScreen();
     ParseDesignText(file.text, m_design);
     ShowReadDesign();
     RememberDesignFile(fileName);

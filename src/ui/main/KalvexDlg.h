@@ -136,7 +136,6 @@ public:
     CompareWindow* Compare() const { return m_compare; }
     // The window "Материалы", applying to the main window or to "Дроссель ККМ" when opened from it.
     void OnMaterials();
-    void OnPfcMaterials();
     MaterialsWindow* Materials() const { return m_materials; }
     // The material into the design, selected in the list, and calculated.
     void ApplyMaterial(const QString& material);
@@ -198,6 +197,7 @@ private:
                                Qt::ShortcutContext context = Qt::ApplicationShortcut);
     // Undo and recent designs.
     void RecordCalculation();
+    void KeepInputsOnScreen();
     void UpdateUndoCommands();
     void RestoreInputs(const DesignInputs& inputs);
     DesignInputs InputsOnScreen() const;

@@ -15,6 +15,17 @@ void CKalvexDlg::RecordCalculation()
     UpdateUndoCommands();
 }
 
+// A load replaces every input at once: what the window shows before it, typed or calculated, stays
+// one step back, so that a step back after the load brings it again.
+void CKalvexDlg::KeepInputsOnScreen()
+{
+    const DesignInputs shown = InputsOnScreen();
+    const DesignInputs* current = m_history.Current();
+    if (current && shown == *current) return;
+    m_history.Record(shown);
+    UpdateUndoCommands();
+}
+
 void CKalvexDlg::UpdateUndoCommands()
 {
     if (!m_undoAction) return;

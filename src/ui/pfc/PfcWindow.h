@@ -55,6 +55,8 @@ public:
     void SaveSettings();
 
     const PfcDesign& Design() const { return m_design; }
+    // The inputs as the boxes hold them into the design, for a command that reads them uncalculated.
+    void TakeFields();
     // The last calculation; null before the first.
     const CalculatedPfc* LastRun() const { return m_run ? &*m_run : nullptr; }
 
@@ -75,8 +77,6 @@ signals:
     void Calculated();
     // The user asks for the adviser over the PFC choke's inputs.
     void AdviserRequested();
-    // The user asks for the window "Материалы", to apply a material here.
-    void MaterialsRequested();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -90,7 +90,6 @@ private:
     void SetPageTitles();
     // The design as the boxes and lists now hold it.
     PfcDesign InputsOnScreen() const;
-    void TakeFields();
     void ShowFields();
     void ShowResults();
     void ShowStatus();

@@ -15,6 +15,7 @@
 #include "plot/PfcReport.h"
 #include "ui/shared/ControlBuilder.h"
 #include "ui/shared/MaterialList.h"
+#include "ui/shared/MenuButton.h"
 #include "ui/shared/ModalWindows.h"
 #include "ui/shared/PlotView.h"
 #include "ui/shared/SpiceExport.h"
@@ -35,7 +36,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QKeySequence>
-#include <QShortcut>
 #include <QScreen>
 #include <QTabWidget>
 #include <QToolButton>
@@ -104,16 +104,10 @@ void PfcWindow::BuildWindow()
         TakeFields();
         emit AdviserRequested();
     });
-    // Ctrl+L here opens the window "Материалы" for this choke: "Применить" there puts a material here.
-    auto* materials = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this);
-    connect(materials, &QShortcut::activated, this, [this] {
-        TakeFields();
-        emit MaterialsRequested();
-    });
     auto* report = WithText(new QPushButton(this), "Pfc", QT_TRANSLATE_NOOP("Pfc", "Отчёт…"));
     report->setObjectName(QStringLiteral("pfcReport"));
     SetToolTipText(report, "Pfc", QT_TRANSLATE_NOOP("Pfc", "Страница A4 в PDF: данные, результаты при обоих напряжениях сети, графики"));
-    auto* spice = new QToolButton(this);
+    auto* spice = new MenuButton(this);
     spice->setObjectName(QStringLiteral("pfcSpice"));
     SetTranslatedText(spice, "Pfc", QT_TRANSLATE_NOOP("Pfc", "Модель SPICE…"));
     SetToolTipText(spice, "Pfc", QT_TRANSLATE_NOOP("Pfc", "Подсхема дросселя: L(I) и сопротивление обмотки"));

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 // A one-line label that shows as much of its text as fits, ending in "…", with the whole text
@@ -23,6 +24,12 @@ protected:
 // The standing of a run in a line: the worst warning, with the count of the others; "Расчёт
 // выполнен" when there is none.
 QString StandingText(const std::vector<DesignWarning>& warnings);
+// The same, naming after the worst every further red warning (a danger or a stop) for which the
+// line still `fits`, the count of the others after them.
+QString StandingText(const std::vector<DesignWarning>& warnings, const std::function<bool(const QString&)>& fits);
+// A file's name with its mark, the name shortened in its middle where the whole does not fit in
+// `width` pixels of `metrics`: the mark stays in sight.
+QString MarkedFileName(const QString& name, bool changed, const QFontMetrics& metrics, int width);
 // Every warning, a line each.
 QString WarningsTip(const std::vector<DesignWarning>& warnings);
 // The label's colours for a severity: red for a stop and a danger, amber for a caution, green for a
@@ -47,8 +54,22 @@ public:
     QLabel* UsedInductance() const { return m_inductance; }
     QLabel* DesignFile() const { return m_file; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // The file's name takes the room it needs, up to a part of the line; the standing the rest.
+    void SizeDesignFile();
+    // The texts for the labels' widths as they now stand.
+    void FitStanding();
+    void FitDesignFile();
+
     ElidedLabel* m_standing;
     QLabel* m_inductance;
     ElidedLabel* m_file;
+    std::vector<DesignWarning> m_warnings;
+    bool m_calculated = false;
+    QString m_fileName;
+    bool m_fileChanged = false;
 };

@@ -2,6 +2,6 @@
 
 class QWidget;
 
-// Esc closes the window, as it closes a dialog, wherever the focus is in it (an open list takes
-// its own Esc first).
+// Esc closes the window, as it closes a dialog, wherever the focus is in it; an open drop-down list
+// or menu takes its own Esc, and only the list closes.
 void CloseOnEscape(QWidget* window);
