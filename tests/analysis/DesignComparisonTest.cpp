@@ -210,7 +210,7 @@ TEST(ComparisonHotFigures, AcWindingForEveryDesignHotCoreWhereTheMaterialHasAFit
     EXPECT_EQ(Cells(Row(table, "kT")), (QStringList{QString(), QStringLiteral("1.0350"), QString()}));
     EXPECT_EQ(Cells(Row(table, "L_T")), (QStringList{QString(), QStringLiteral("22.405"), QString()}));
     EXPECT_EQ(Row(table, "L_T").unit, QStringLiteral("мкГн"));
-    // The rows follow the specified results, in the CSV as in the window.
+    // The rows come after the results, in the CSV as in the window.
     EXPECT_TRUE(ComparisonCsv(table).contains(QStringLiteral("\r\nkT,")));
 }
 

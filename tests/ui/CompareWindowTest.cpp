@@ -6,6 +6,7 @@
 #include "ui/shared/PlotView.h"
 
 #include <QFile>
+#include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -118,16 +119,49 @@ TEST_F(CompareWindowTest, PinsTheInputsAsTypedAndHoldsSixAtMost)
     EXPECT_TRUE(modal->Messages().front().contains(QStringLiteral("6")));
 }
 
-TEST_F(CompareWindowTest, SavesTheTableAsCsv)
+// For a spreadsheet of the system's locale: a byte-order mark, then `;` and decimal commas where the
+// locale writes a decimal comma, RFC 4180 otherwise.
+TEST_F(CompareWindowTest, SavesTheTableAsCsvForTheLocalesSpreadsheet)
 {
     Compare();
     modal->openAnswers = {QStringLiteral("пример.sav")};
     ClickButton("compareFile");
     modal->exportAnswers = {QStringLiteral("таблица")};
     ClickButton("compareCsv");
-    const QString csv = QString::fromUtf8(ReadFile(QStringLiteral("таблица.csv")));
-    EXPECT_TRUE(csv.startsWith(QStringLiteral("key,caption,unit,\"D 27,69\",пример,differs\r\n"))) << csv.toStdString();
-    EXPECT_TRUE(csv.contains(QStringLiteral("\r\nPtot,Полная мощность потерь,Вт,"))) << csv.toStdString();
+    const QByteArray bytes = ReadFile(QStringLiteral("таблица.csv"));
+    ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+    const QString csv = QString::fromUtf8(bytes.mid(3));
+    const bool commas = QLocale::system().decimalPoint() == QStringLiteral(",");
+    if (commas) {
+        EXPECT_TRUE(csv.startsWith(QStringLiteral("key;caption;unit;D 27,69, 125u Kool Mu Magnetics, 20 мкГн;пример;differs\r\n")))
+            << csv.toStdString();
+        EXPECT_TRUE(csv.contains(QStringLiteral("\r\nPtot;Полная мощность потерь;Вт;"))) << csv.toStdString();
+        EXPECT_TRUE(csv.contains(QStringLiteral(";2,134;1\r\n"))) << csv.toStdString();
+    } else {
+        EXPECT_TRUE(csv.startsWith(QStringLiteral("key,caption,unit,\"D 27,69, 125u Kool Mu Magnetics, 20 мкГн\",пример,differs\r\n")))
+            << csv.toStdString();
+        EXPECT_TRUE(csv.contains(QStringLiteral("\r\nPtot,Полная мощность потерь,Вт,"))) << csv.toStdString();
+        EXPECT_TRUE(csv.contains(QStringLiteral(",2.134,1\r\n"))) << csv.toStdString();
+    }
+}
+
+// Pins of one core are told apart: the unsaved design by its core, material and L, a file by its
+// name, a second pin of either numbered.
+TEST_F(CompareWindowTest, HeadsEachPinDistinctly)
+{
+    Compare();
+    Compare();
+    modal->openAnswers = {QStringLiteral("пример.sav"), QStringLiteral("пример.sav")};
+    ClickButton("compareFile");
+    ClickButton("compareFile");
+    ASSERT_EQ(Table()->columnCount(), 4);
+    EXPECT_EQ(Table()->horizontalHeaderItem(0)->text(), QStringLiteral("1. D 27,69, 125u Kool Mu Magnetics, 20 мкГн"));
+    EXPECT_EQ(Table()->horizontalHeaderItem(1)->text(), QStringLiteral("2. D 27,69, 125u Kool Mu Magnetics, 20 мкГн (2)"));
+    EXPECT_EQ(Table()->horizontalHeaderItem(2)->text(), QStringLiteral("3. пример"));
+    EXPECT_EQ(Table()->horizontalHeaderItem(3)->text(), QStringLiteral("4. пример (2)"));
+    // The AC winding's rows stand for every completed design.
+    EXPECT_FALSE(Cell("Ptot_ac", 0).isEmpty());
+    EXPECT_FALSE(Cell("Ptot_ac", 2).isEmpty());
 }
 
 }  // namespace

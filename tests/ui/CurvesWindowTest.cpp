@@ -520,6 +520,11 @@ TEST_F(Curves, StrandsTableAppliesItsWireAsTheWantedDiameter)
     EXPECT_EQ(table->item(0, 0)->text(), QStringLiteral("1.450"));
     EXPECT_EQ(table->item(2, 0)->text(), QStringLiteral("1.320"));
     EXPECT_EQ(table->item(2, 1)->text(), QStringLiteral("2"));
+    // Its copper, 2 · 1.368477 mm², and the fill of 19 turns of it in the window π/4·14.1² mm².
+    EXPECT_EQ(table->horizontalHeaderItem(2)->text(), QStringLiteral("Медь, мм²"));
+    EXPECT_EQ(table->horizontalHeaderItem(3)->text(), QStringLiteral("Kfill"));
+    EXPECT_EQ(table->item(2, 2)->text(), QStringLiteral("2.737"));
+    EXPECT_EQ(table->item(2, 3)->text(), QStringLiteral("0.333"));
     EXPECT_TRUE(panel->Summary()->text().contains(QStringLiteral("Fr 5.22"))) << panel->Summary()->text().toStdString();
     EXPECT_TRUE(panel->Summary()->text().contains(QStringLiteral("против 1.042"))) << panel->Summary()->text().toStdString();
 
