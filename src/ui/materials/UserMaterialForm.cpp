@@ -7,6 +7,8 @@
 #include "ui/materials/UserMaterialsStore.h"
 #include "ui/shared/TranslatedTexts.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -157,8 +159,15 @@ QWidget* UserMaterialForm::BuildMeasurements()
     m_points->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_points->horizontalHeader()->setStretchLastSection(true);
     // Every heading whole in either language: the table is never narrower than its headings.
+    // Measured once polished, in the fonts the headings are drawn in.
+    m_points->ensurePolished();
+    QHeaderView* header = m_points->horizontalHeader();
+    header->ensurePolished();
     int width = 2 * m_points->frameWidth() + m_points->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    for (int c = 0; c < kPointColumns; ++c) width += m_points->horizontalHeader()->sectionSizeHint(c);
+    for (int c = 0; c < kPointColumns; ++c)
+        width += std::max(header->sectionSizeHint(c),
+                          header->fontMetrics().horizontalAdvance(m_points->horizontalHeaderItem(c)->text()) +
+                              4 * header->fontMetrics().averageCharWidth());
     m_points->setMinimumWidth(width);
     SetToolTipText(m_points, "Materials",
                    QT_TRANSLATE_NOOP("Materials", "Не меньше четырёх точек: первая при нулевом токе, затем растущие токи"));
