@@ -4,6 +4,7 @@
 #include "calc/MagneticDesign.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <numbers>
@@ -26,6 +27,18 @@ BoostPoint BoostAt(double v_V, double Vout_V, double F_kHz)
     return {duty, v_V * duty * 1000.0 / F_kHz};
 }
 
+// sin((k + ½)·π/K) of the samples of the first quarter cycle: the same for every line and every
+// choke, worked out once.
+const std::array<double, kPfcSamples / 2>& SampleSines()
+{
+    static const std::array<double, kPfcSamples / 2> sines = [] {
+        std::array<double, kPfcSamples / 2> s{};
+        for (int k = 0; k < kPfcSamples / 2; ++k) s[std::size_t(k)] = std::sin((k + 0.5) * kPi / kPfcSamples);
+        return s;
+    }();
+    return sines;
+}
+
 // The half cycle at one line voltage: the samples, their means and the peak. False when a current
 // of the half cycle lies beyond the material's curve.
 bool SweepLine(PfcLine& line, const PfcCase& c, const Material& material, const MagneticCore& core, int N,
@@ -40,8 +53,9 @@ bool SweepLine(PfcLine& line, const PfcCase& c, const Material& material, const 
     // The half cycle is symmetric about its crest: the sample k and the sample K-1-k share their
     // sine, and so every figure. Each pair is worked out once.
     static_assert(kPfcSamples % 2 == 0);
+    const std::array<double, kPfcSamples / 2>& sines = SampleSines();
     for (int k = 0; k < kPfcSamples / 2; ++k) {
-        const double s = std::sin((k + 0.5) * kPi / kPfcSamples);
+        const double s = sines[std::size_t(k)];
         PfcSample p{};
         p.v_V = vpk * s;
         p.i_A = line.Ipk * s;
