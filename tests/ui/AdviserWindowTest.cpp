@@ -200,17 +200,19 @@ TEST_F(Adviser, FiltersChangeTheRowsAndTheCountLine)
     EXPECT_EQ(int(Find<PlotView>(w, "adviserPlot")->ShownPlot().series[0].points.size()), Rows(w));
 }
 
-// The core column sorts by the rings' sizes, not their names as text: "D 6,99" before "D 10,8"
+// The core column sorts by the rings' sizes, not their names as text: "D 9,5" before "D 10,8"
 // before "D 27,69", and the other way round; each ring's rows stay together.
 TEST_F(Adviser, CoreColumnSortsBySize)
 {
     WriteCatalogue({WorkedExampleRing(),
                     {QStringLiteral("D 10,8"), QStringLiteral("10,8"), QStringLiteral("4,57"), QStringLiteral("4,6"),
                      QStringLiteral("9,57"), QStringLiteral("23")},
-                    {QStringLiteral("D 6,99"), QStringLiteral("6,99"), QStringLiteral("2,29"), QStringLiteral("3,43"),
-                     QStringLiteral("4,7"), QStringLiteral("13,6")}});
+                    {QStringLiteral("D 9,5"), QStringLiteral("9,5"), QStringLiteral("4"), QStringLiteral("4,6"),
+                     QStringLiteral("11"), QStringLiteral("21")}});
     Start();
     AdviserWindow& w = Open();
+    TypeInto(ControlId::Inom, QStringLiteral("1"));  // a current the small rings take as well
+    Calculate(w);
     QTableView* table = Table(w);
     const auto coresInOrder = [&] {
         QStringList order;
@@ -221,10 +223,10 @@ TEST_F(Adviser, CoreColumnSortsBySize)
     const QString worked = WorkedExampleRing().name;
     table->sortByColumn(AdviserTableModel::kCore, Qt::AscendingOrder);
     WaitForSweep(w);
-    EXPECT_EQ(coresInOrder(), (QStringList{QStringLiteral("D 6,99"), QStringLiteral("D 10,8"), worked}));
+    EXPECT_EQ(coresInOrder(), (QStringList{QStringLiteral("D 9,5"), QStringLiteral("D 10,8"), worked}));
     table->sortByColumn(AdviserTableModel::kCore, Qt::DescendingOrder);
     WaitForSweep(w);
-    EXPECT_EQ(coresInOrder(), (QStringList{worked, QStringLiteral("D 10,8"), QStringLiteral("D 6,99")}));
+    EXPECT_EQ(coresInOrder(), (QStringList{worked, QStringLiteral("D 10,8"), QStringLiteral("D 9,5")}));
 }
 
 // The room on the board: the wound choke's diameter and height, the stack included. A limit the

@@ -13,8 +13,10 @@
 
 namespace {
 
-// The entry that stands for every maker or family; the others carry their name as data.
-void AddEveryEntry(QComboBox* list) { AddItemText(list, "Adviser", QT_TRANSLATE_NOOP("Adviser", "все")); }
+// The entry that stands for every maker or family; the others carry their name as data. The lists
+// are filled anew as the maker changes, so their texts follow the language here, not as a fixed list's.
+const char* const kEveryEntry = QT_TRANSLATE_NOOP("Adviser", "все");
+void AddEveryEntry(QComboBox* list) { list->addItem(QCoreApplication::translate("Adviser", kEveryEntry), QString()); }
 
 QString ChosenName(const QComboBox* list) { return list->currentIndex() > 0 ? list->currentData().toString() : QString(); }
 
@@ -105,8 +107,10 @@ bool MaterialFilterBox::event(QEvent* event)
     // The makers' and families' names follow the language; the choice stays.
     if (event->type() == QEvent::LanguageChange && m_maker) {
         const QSignalBlocker makerBlocker(m_maker), familyBlocker(m_family);
-        for (QComboBox* list : {m_maker, m_family})
+        for (QComboBox* list : {m_maker, m_family}) {
+            list->setItemText(0, QCoreApplication::translate("Adviser", kEveryEntry));
             for (int i = 1; i < list->count(); ++i) list->setItemText(i, ShownName(list->itemData(i).toString()));
+        }
     }
     return QWidget::event(event);
 }
