@@ -273,8 +273,9 @@ TEST_F(Adviser, SpaceLimitsHideLargerChokes)
     EXPECT_GE(RowOf(Table(w), QStringLiteral("D 27,69"), QStringLiteral("-26 желтый-белый MicroMetals"), 1), 0);
     for (int r = 0; r < Rows(w); ++r) {
         EXPECT_LE(sizeOfRow(r).Hout, 22.2);
-        if (Cell(w, r, AdviserTableModel::kCore) == QStringLiteral("D 27,69"))
+        if (Cell(w, r, AdviserTableModel::kCore) == QStringLiteral("D 27,69")) {
             EXPECT_EQ(Cell(w, r, AdviserTableModel::kStack), QStringLiteral("1"));
+        }
     }
 }
 
