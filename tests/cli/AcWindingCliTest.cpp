@@ -68,9 +68,10 @@ TEST(KalvexCliAcWinding, StrandsTableStartsAtTheDesignsWire)
     EXPECT_EQ(first.value(QStringLiteral("strands")).toInt(), 1);
     EXPECT_TRUE(first.value(QStringLiteral("fits")).toBool());
     EXPECT_NEAR(first.value(QStringLiteral("Fr1")).toDouble(), 5.21551988989295, 1e-12);
-    // One strand of 1.45 mm (1.651299 mm²), 14 turns in the window π/4·14.1² mm².
+    // One strand of 1.45 mm (1.651299 mm²), the worked example's 19 turns in the window π/4·14.1² mm²:
+    // the design's own fill of 0.201.
     EXPECT_NEAR(first.value(QStringLiteral("Scu")).toDouble(), 1.651299, 1e-9);
-    EXPECT_NEAR(first.value(QStringLiteral("Kfill")).toDouble(), 0.1480559, 1e-6);
+    EXPECT_NEAR(first.value(QStringLiteral("Kfill")).toDouble(), 0.2009330, 1e-6);
     const int lowest = strands.value(QStringLiteral("lowest")).toInt(-1);
     ASSERT_GE(lowest, 0);
     ASSERT_LT(lowest, rows.size());
