@@ -25,12 +25,30 @@ char FieldSeparator(TableFormat format) { return format == TableFormat::Csv ? ',
 
 const char* RowEnd(TableFormat format) { return format == TableFormat::Csv ? "\r\n" : "\n"; }
 
-QString DelimitedRow(const QStringList& fields, TableFormat format)
+namespace {
+
+// The fields, each as `field` gives it, separated and ended.
+template <class FieldOf>
+QString JoinedRow(const QStringList& fields, QChar separator, FieldOf field, const char* end)
 {
     QString row;
     for (qsizetype i = 0; i < fields.size(); ++i) {
-        if (i > 0) row += QLatin1Char(FieldSeparator(format));
-        row += DelimitedField(fields[i], format);
+        if (i > 0) row += separator;
+        row += field(fields[i]);
     }
-    return row + QLatin1String(RowEnd(format));
+    return row + QLatin1String(end);
+}
+
+}  // namespace
+
+QString CsvRow(const QStringList& fields, QChar separator)
+{
+    return JoinedRow(fields, separator, [separator](const QString& text) { return CsvField(text, separator); },
+                     RowEnd(TableFormat::Csv));
+}
+
+QString DelimitedRow(const QStringList& fields, TableFormat format)
+{
+    return JoinedRow(fields, QLatin1Char(FieldSeparator(format)),
+                     [format](const QString& text) { return DelimitedField(text, format); }, RowEnd(format));
 }

@@ -17,6 +17,9 @@ QString DelimitedField(const QString& text, TableFormat format);
 // A CSV field with the given separator (a comma by RFC 4180; a spreadsheet's `;` under a locale with
 // decimal commas): quoted, its quotes doubled, when it holds the separator, a quote or a line break.
 QString CsvField(const QString& text, QChar separator);
+
+// One CSV row with the given separator: the fields as CsvField gives them, ended with CR LF.
+QString CsvRow(const QStringList& fields, QChar separator);
 char FieldSeparator(TableFormat format);
 const char* RowEnd(TableFormat format);
 

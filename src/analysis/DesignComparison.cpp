@@ -170,18 +170,15 @@ QString DistinctName(const QString& name, const QStringList& taken)
 QString ComparisonCsv(const DesignComparison& comparison, const CsvDialect& dialect)
 {
     // RFC 4180 is the dialect's case with commas and points; any other changes only these two.
-    const auto field = [&dialect](const QString& text) { return CsvField(text, dialect.separator); };
-    const QString lineEnd = QStringLiteral("\r\n");
     QStringList heading{QStringLiteral("key"), QStringLiteral("caption"), QStringLiteral("unit")};
-    for (const QString& name : comparison.names) heading << field(name);
-    heading << QStringLiteral("differs");
-    QString text = heading.join(dialect.separator) + lineEnd;
+    heading << comparison.names << QStringLiteral("differs");
+    QString text = CsvRow(heading, dialect.separator);
     for (const ComparisonRow& row : comparison.rows) {
-        QStringList fields{field(row.key), field(row.caption), field(row.unit)};
+        QStringList fields{row.key, row.caption, row.unit};
         for (std::size_t k = 0; k < row.cells.size(); ++k)
-            fields << field(row.number ? CsvNumberIn(row.CellText(k), dialect) : row.CellText(k));
+            fields << (row.number ? CsvNumberIn(row.CellText(k), dialect) : row.CellText(k));
         fields << (row.AnyDiffers() ? QStringLiteral("1") : QStringLiteral("0"));
-        text += fields.join(dialect.separator) + lineEnd;
+        text += CsvRow(fields, dialect.separator);
     }
     return text;
 }
